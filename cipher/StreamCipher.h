@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+class CInputStream;
+class COutputStream;
+
+// The password stream cipher: each byte of the input is XORed with one byte of a key as long
+// as the password, repeated over the file. Its own inverse. The engine borrows its streams and
+// owns a copy of the password, which is wiped before it is released.
+class CStreamCipher {
+public:
+    explicit CStreamCipher(CInputStream* input = nullptr, COutputStream* output = nullptr);
+    ~CStreamCipher();
+    CStreamCipher(const CStreamCipher&) = delete;
+    CStreamCipher& operator=(const CStreamCipher&) = delete;
+
+    // Keeps a copy of text. Null or empty: false, and a password held before stays.
+    [[nodiscard]] bool SetPassword(const char* text);
+    // Attaches both streams. Either missing or not open: false, the earlier streams stay.
+    [[nodiscard]] bool SetStreams(CInputStream* input, COutputStream* output);
+    // Transforms the input from its current position to its end into the output and flushes
+    // it. False when it could not run (no streams, no password) or did not complete (a read
+    // error, a refused write, a failed flush). Never closes or repositions a stream.
+    [[nodiscard]] bool Transform();
+
+private:
+    CInputStream* m_input;
+    COutputStream* m_output;
+    // filled in by the implementation: the password copy
+};
