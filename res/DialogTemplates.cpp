@@ -1,7 +1,7 @@
 #include <array>
 
-#include "DialogTemplate.h"
-#include "Resource.h"
+#include "res/DialogTemplate.h"
+#include "res/Resource.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "IconResource.h"
+#include "res/IconResource.h"
 
 #include <array>
 
-#include "Resource.h"
+#include "res/Resource.h"
 
 namespace {
 

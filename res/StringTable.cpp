@@ -1,9 +1,9 @@
-#include "StringTable.h"
+#include "res/StringTable.h"
 
 #include <array>
 #include <utility>
 
-#include "Resource.h"
+#include "res/Resource.h"
 
 namespace {
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Which of the main window's two guarded buttons can be pressed.
+struct CButtonStates {
+    bool m_bRun;
+    bool m_bRemoveFile;
+};
+
+// The password must have at least this many bytes before Run can be pressed.
+inline constexpr std::size_t kMinPasswordBytes = 6;
+
+// Run: the list holds an entry, the two texts are equal byte for byte and the password has at
+// least kMinPasswordBytes bytes (in the locale's 8-bit encoding). Remove file: an entry is
+// selected. A pure function of what the window shows.
+CButtonStates EnablingRule(std::size_t entryCount, const std::string& password,
+                           const std::string& verification, bool hasSelection);

@@ -1,0 +1,335 @@
+#include "TemplateDialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "DialogUnits.h"
+#include "FileCipherApp.h"
+#include "IconLoader.h"
+#include "res/DialogTemplate.h"
+#include "res/Resource.h"
+
+namespace {
+
+// Template texts mark a mnemonic with '&' and write a literal one as "&&".
+QString LabelText(const char* text, bool processPrefix) {
+    QString result = QString::fromUtf8(text);
+    if (!processPrefix) {
+        return result;
+    }
+    QString plain;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (result[i] == u'&' && i + 1 < result.size()) {
+            ++i;
+        }
+        plain += result[i];
+    }
+    return plain;
+}
+
+Qt::WindowFlags WindowFlagsFor(const CDialogTemplate& dialog) {
+    // A window with a taskbar button of its own is a normal window to the window manager.
+    Qt::WindowFlags flags = (dialog.m_dwExStyle & WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint;
+    if ((dialog.m_dwStyle & WS_CAPTION) == WS_CAPTION) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (dialog.m_dwStyle & WS_SYSMENU) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (dialog.m_dwStyle & WS_MINIMIZEBOX) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
+}
+
+// The desktop's font is wider against its dialog units than the template's font was, so a
+// one-line label or check box whose text does not fit its rectangle grows to the right, up
+// to the next control beside it or the dialog's edge, rather than losing its last words.
+void FitSingleLineTexts(const std::vector<std::pair<const CDialogItem*, QWidget*>>& made,
+                        int clientWidth) {
+    for (const auto& [item, control] : made) {
+        auto* label = qobject_cast<QLabel*>(control);
+        const bool checkBox = qobject_cast<QCheckBox*>(control) != nullptr;
+        if (label == nullptr && !checkBox) {
+            continue;
+        }
+        if (label != nullptr &&
+            (!label->pixmap().isNull() || (item->m_dwStyle & SS_TYPEMASK) != SS_LEFT)) {
+            continue;
+        }
+        QRect rect = control->geometry();
+        const int lineHeight = control->fontMetrics().height();
+        if (label != nullptr && rect.height() >= 2 * lineHeight) {
+            continue;  // room for two lines: the text wraps as it always did
+        }
+        int wanted = control->sizeHint().width();
+        if (label != nullptr) {
+            label->setWordWrap(false);
+            wanted = label->sizeHint().width();
+        }
+        if (wanted <= rect.width()) {
+            if (label != nullptr) {
+                label->setWordWrap(true);
+            }
+            continue;
+        }
+        int limit = clientWidth;
+        for (const auto& [otherItem, other] : made) {
+            const QRect o = other->geometry();
+            if (other != control && o.left() >= rect.right() && o.top() <= rect.bottom() &&
+                o.bottom() >= rect.top()) {
+                limit = std::min(limit, o.left());
+            }
+        }
+        rect.setWidth(std::min(wanted, limit - rect.left()));
+        control->setGeometry(rect);
+    }
+}
+
+}  // namespace
+
+CTemplateDialog::CTemplateDialog(int templateId, QWidget* parent)
+    : QDialog(parent), m_nTemplateId(templateId) {}
+
+CTemplateDialog::~CTemplateDialog() = default;
+
+bool CTemplateDialog::Create() {
+    if (m_bCreated) {
+        return true;
+    }
+    const CDialogTemplate* dialog = FindDialogTemplate(m_nTemplateId);
+    if (dialog == nullptr) {
+        return false;
+    }
+    m_bCreated = true;
+    setWindowFlags(WindowFlagsFor(*dialog));
+    setWindowTitle(QString::fromUtf8(dialog->m_pszCaption));
+
+    // The desktop's font stands in for the template's: the dialog units follow it.
+    const CDialogUnits units = CDialogUnits::FromFont(font());
+    const QRect frame = units.MapDialogRect(dialog->m_x, dialog->m_y, dialog->m_cx, dialog->m_cy);
+    setFixedSize(frame.size());
+    if (parentWidget() == nullptr && !(dialog->m_dwStyle & DS_CENTER)) {
+        move(frame.topLeft());
+    }
+
+    std::vector<std::pair<const CDialogItem*, QWidget*>> made;
+    for (const CDialogItem& item : dialog->m_items) {
+        QWidget* control = CreateControl(item, units);
+        made.emplace_back(&item, control);
+        if (item.m_nId != IDC_STATIC) {
+            m_controls.emplace_back(item.m_nId, control);
+        }
+    }
+    // A label's mnemonic moves the focus to the next control in tab order.
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(made[i].second);
+        const char* text = made[i].first->m_pszText;
+        if (label == nullptr || (made[i].first->m_dwStyle & SS_NOPREFIX) ||
+            QString::fromUtf8(text).remove(QStringLiteral("&&")).indexOf(u'&') < 0) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < made.size(); ++j) {
+            if (made[j].first->m_dwStyle & WS_TABSTOP) {
+                label->setTextFormat(Qt::PlainText);
+                label->setText(QString::fromUtf8(text));
+                label->setBuddy(made[j].second);
+                break;
+            }
+        }
+    }
+
+    FitSingleLineTexts(made, frame.width());
+
+    ConnectMessageMap();
+    if (OnInitDialog()) {
+        for (const auto& [item, control] : made) {
+            if ((item->m_dwStyle & WS_TABSTOP) && control->isEnabled()) {
+                control->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+QWidget* CTemplateDialog::CreateControl(const CDialogItem& item, const CDialogUnits& units) {
+    QWidget* control = nullptr;
+    const QString text = QString::fromUtf8(item.m_pszText);
+    switch (item.m_class) {
+        case EControlClass::Button: {
+            const std::uint32_t kind = item.m_dwStyle & BS_TYPEMASK;
+            if (kind == BS_AUTOCHECKBOX) {
+                control = new QCheckBox(text, this);
+            } else {
+                auto* button = new QPushButton(text, this);
+                // Enter is the dialog's to handle; no button takes it by itself.
+                button->setAutoDefault(false);
+                button->setDefault(kind == BS_DEFPUSHBUTTON);
+                if (item.m_nId == IDOK) {
+                    connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
+                } else if (item.m_nId == IDCANCEL) {
+                    connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
+                }
+                control = button;
+            }
+            break;
+        }
+        case EControlClass::Edit: {
+            auto* edit = new QLineEdit(text, this);
+            if (item.m_dwStyle & ES_PASSWORD) {
+                edit->setEchoMode(QLineEdit::Password);
+            }
+            if (item.m_dwStyle & ES_CENTER) {
+                edit->setAlignment(Qt::AlignCenter);
+            }
+            edit->setFrame((item.m_dwStyle & WS_BORDER) != 0);
+            control = edit;
+            break;
+        }
+        case EControlClass::Static: {
+            auto* label = new QLabel(this);
+            const std::uint32_t kind = item.m_dwStyle & SS_TYPEMASK;
+            if (kind == SS_ICON) {
+                const int side = units.MapDialogRect(0, 0, item.m_cx, item.m_cy).size().width();
+                label->setPixmap(LoadIconResource(item.m_nImageId).pixmap(side < 32 ? side : 32));
+            } else {
+                label->setTextFormat(Qt::PlainText);
+                label->setText(LabelText(item.m_pszText, !(item.m_dwStyle & SS_NOPREFIX)));
+                label->setWordWrap(true);
+                label->setAlignment((kind == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                    Qt::AlignTop);
+            }
+            control = label;
+            break;
+        }
+        case EControlClass::ListBox: {
+            auto* list = new QListWidget(this);
+            const bool multiple = (item.m_dwStyle & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+            list->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
+                                            : QAbstractItemView::SingleSelection);
+            list->setSortingEnabled((item.m_dwStyle & LBS_SORT) != 0);
+            list->setUniformItemSizes(true);
+            list->setVerticalScrollBarPolicy(
+                (item.m_dwStyle & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            list->setHorizontalScrollBarPolicy(
+                (item.m_dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            control = list;
+            break;
+        }
+    }
+    control->setGeometry(units.MapDialogRect(item.m_x, item.m_y, item.m_cx, item.m_cy));
+    control->setProperty("controlId", item.m_nId);
+    control->setObjectName(item.m_nId == IDC_STATIC ? QStringLiteral("static")
+                                                    : QStringLiteral("control%1").arg(item.m_nId));
+    if (item.m_dwStyle & WS_TABSTOP) {
+        control->setFocusPolicy(Qt::StrongFocus);
+    } else if (item.m_class != EControlClass::Static) {
+        control->setFocusPolicy(Qt::ClickFocus);
+    }
+    control->setEnabled(!(item.m_dwStyle & WS_DISABLED));
+    control->setVisible((item.m_dwStyle & WS_VISIBLE) != 0);
+    return control;
+}
+
+int CTemplateDialog::DoModal() {
+    if (!Create()) {
+        return -1;
+    }
+    const int result = exec();
+    // Leaving the loop another way (the application quitting) still passes the one place.
+    if (!m_bEnded) {
+        done(IDCANCEL);
+    }
+    return result;
+}
+
+QWidget* CTemplateDialog::GetDlgItem(int id) const {
+    for (const auto& [nId, control] : m_controls) {
+        if (nId == id) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+void CTemplateDialog::EndDialog(int result) {
+    done(result);
+}
+
+void CTemplateDialog::DestroyWindow() {
+    done(0);
+}
+
+void CTemplateDialog::ConnectMessageMap() {}
+
+bool CTemplateDialog::OnInitDialog() {
+    return true;
+}
+
+void CTemplateDialog::OnOK() {
+    EndDialog(IDOK);
+}
+
+void CTemplateDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CTemplateDialog::OnDestroy() {}
+
+void CTemplateDialog::done(int result) {
+    if (!m_bEnded) {
+        m_bEnded = true;
+        OnDestroy();
+    }
+    QDialog::done(result);
+}
+
+void CTemplateDialog::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (modifiers & Qt::AltModifier) {
+                break;
+            }
+            // A focused push button takes Enter; anywhere else Enter is the dialog's OK.
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+            } else {
+                OnOK();
+            }
+            event->accept();
+            return;
+        case Qt::Key_Escape:
+            OnCancel();
+            event->accept();
+            return;
+        case Qt::Key_F1:
+            if (modifiers == Qt::NoModifier) {
+                theApp.OnHelp(this);
+                event->accept();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CTemplateDialog::closeEvent(QCloseEvent* event) {
+    OnCancel();
+    if (isVisible()) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}

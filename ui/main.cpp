@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "DesktopSession.h"
+#include "FileCipherApp.h"
+
+int main(int argc, char** argv) {
+    // Without a session Qt would abort with a message about plugins; say what is missing.
+    if (!HasDesktopSession(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                           std::getenv("QT_QPA_PLATFORM"))) {
+        std::fprintf(stderr, "%s\n", kNoDesktopMessage);
+        return EXIT_FAILURE;
+    }
+    QApplication app(argc, argv);
+    theApp.InitInstance();
+    return EXIT_SUCCESS;
+}
