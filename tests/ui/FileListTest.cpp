@@ -1,0 +1,193 @@
+// The file list: appending in the order given, display names, Remove file's selection rule,
+// drops, the Open dialog, and a run's removal of many entries at once.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest/QTest>
+#include <fstream>
+
+#include "DialogFixture.h"
+
+namespace {
+
+using CFileListTest = CDialogTest;
+
+std::string Bytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+void Touch(const QString& path) {
+    std::ofstream(QFile::encodeName(path).constData()) << "x";
+}
+
+struct CRemoveCase {
+    const char* name;
+    int entries;
+    int selected;
+    std::vector<std::string> left;
+    int selectedAfter;
+};
+
+TEST_F(CFileListTest, RemoveFileSelectsTheFollowingEntryElseThePrevious) {
+    const CRemoveCase cases[] = {
+        {"last of three", 3, 2, {"/d/0", "/d/1"}, 1},
+        {"first of three", 3, 0, {"/d/1", "/d/2"}, 0},
+        {"middle of three", 3, 1, {"/d/0", "/d/2"}, 1},
+        {"the only one", 1, 0, {}, -1},
+    };
+    for (const CRemoveCase& c : cases) {
+        List()->clear();
+        m_dlg->m_pathList->clear();
+        for (int i = 0; i < c.entries; ++i) {
+            m_dlg->AppendPath("/d/" + std::to_string(i));
+        }
+        Edit(IDC_PASSWORD)->setText(QStringLiteral("secret"));
+        Edit(IDC_VERIFY)->setText(QStringLiteral("secret"));
+        List()->setCurrentRow(c.selected);
+        ASSERT_TRUE(Button(IDC_REMOVE_FILE)->isEnabled()) << c.name;
+        QTest::mouseClick(Button(IDC_REMOVE_FILE), Qt::LeftButton);
+        EXPECT_EQ(Paths(), c.left) << c.name;
+        const QList<QListWidgetItem*> selected = List()->selectedItems();
+        EXPECT_EQ(selected.isEmpty() ? -1 : List()->row(selected.front()), c.selectedAfter)
+            << c.name;
+        EXPECT_EQ(Button(IDC_REMOVE_FILE)->isEnabled(), c.selectedAfter != -1) << c.name;
+        EXPECT_EQ(Button(IDC_RUN)->isEnabled(), !c.left.empty()) << c.name;
+    }
+}
+
+TEST_F(CFileListTest, RemoveFileWithoutSelectionChangesNothing) {
+    m_dlg->AppendPath("/d/a");
+    m_dlg->AppendPath("/d/b");
+    m_dlg->OnRemoveFile();
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/d/a", "/d/b"}));
+}
+
+TEST_F(CFileListTest, DisplayNamesTooltipsAndDuplicates) {
+    const std::string odd = "/tmp/caf\xC3\xA9 back\\slash.txt";
+    m_dlg->AppendPath(odd);
+    m_dlg->AppendPath(odd);
+    m_dlg->AppendPath("/tmp/folder/");
+    ASSERT_EQ(Paths(), (std::vector<std::string>{odd, odd, "/tmp/folder/"}));
+    EXPECT_EQ(List()->item(0)->text(), QString::fromUtf8("caf\xC3\xA9 back\\slash.txt"));
+    EXPECT_EQ(List()->item(0)->toolTip(), QString::fromUtf8(odd.c_str()));
+    EXPECT_EQ(List()->item(2)->text(), QString());
+}
+
+TEST_F(CFileListTest, ADropAppendsLocalFilesInItsOrderFoldersIncluded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString c = dir.filePath(QStringLiteral("c.txt"));
+    const QString folder = dir.filePath(QStringLiteral("sub"));
+    const QString a = dir.filePath(QStringLiteral("a b.txt"));
+    Touch(c);
+    Touch(a);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    m_dlg->AppendPath("/already/there");
+    Edit(IDC_PASSWORD)->setText(QStringLiteral("secret"));
+    Edit(IDC_VERIFY)->setText(QStringLiteral("secret"));
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(c), QUrl(QStringLiteral("https://example.org/x.txt")),
+                  QUrl::fromLocalFile(folder), QUrl::fromLocalFile(a)});
+    const QPoint at = List()->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_dlg.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_dlg.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{"/already/there", Bytes(c), Bytes(folder), Bytes(a)}));
+    EXPECT_EQ(List()->item(3)->text(), QStringLiteral("a b.txt"));
+    EXPECT_TRUE(Button(IDC_RUN)->isEnabled()) << "the buttons are brought up to date";
+}
+
+TEST_F(CFileListTest, ADragWithoutLocalFilesIsRefused) {
+    QMimeData mime;
+    mime.setUrls({QUrl(QStringLiteral("https://example.org/x.txt"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(m_dlg.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(CFileListTest, AddFilesTakesEverySelectedFileOfTheOpenDialog) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"one.txt", "two.txt", "three.zlt", "unchosen.txt"}) {
+        Touch(dir.filePath(QString::fromUtf8(name)));
+    }
+    m_dlg->AppendPath("/already/there");
+    CModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("\"two.txt\" \"three.zlt\" \"one.txt\""));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::mouseClick(Button(IDC_ADD_FILES), Qt::LeftButton);
+    ASSERT_TRUE(answerer.Done());
+    EXPECT_TRUE(answerer.Unexpected().empty());
+    const std::vector<std::string> paths = Paths();
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(paths[0], "/already/there");
+    EXPECT_EQ(paths[1], Bytes(dir.filePath(QStringLiteral("two.txt"))));
+    EXPECT_EQ(paths[2], Bytes(dir.filePath(QStringLiteral("three.zlt"))));
+    EXPECT_EQ(paths[3], Bytes(dir.filePath(QStringLiteral("one.txt"))));
+}
+
+TEST_F(CFileListTest, CancelledOpenDialogAddsNothing) {
+    CModalAnswerer answerer;
+    answerer.Then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    m_dlg->OnAddFiles();
+    EXPECT_TRUE(answerer.Done());
+    EXPECT_EQ(List()->count(), 0);
+    EXPECT_TRUE(m_dlg->isVisible()) << "Escape in the Open dialog is the Open dialog's";
+}
+
+TEST_F(CFileListTest, TenThousandDroppedEntriesThenARunRemovesEveryOther) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (int i = 0; i < 10000; ++i) {
+        urls.push_back(QUrl::fromLocalFile(QStringLiteral("/data/set/file%1.bin").arg(i)));
+    }
+    mime.setUrls(urls);
+    m_dlg->OnDropFiles(mime);
+    ASSERT_EQ(m_dlg->EntryCount(), 10000u);
+    List()->setCurrentRow(5001);  // kept: entry 5001 becomes entry 2500
+
+    std::vector<std::size_t> processed;
+    for (std::size_t i = 0; i < 10000; i += 2) {
+        processed.push_back(i);
+    }
+    m_dlg->RemoveEntries(processed);
+    const std::vector<std::string> paths = Paths();
+    ASSERT_EQ(paths.size(), 5000u);
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        ASSERT_EQ(paths[k], "/data/set/file" + std::to_string(2 * k + 1) + ".bin") << k;
+    }
+    ASSERT_EQ(List()->selectedItems().size(), 1);
+    EXPECT_EQ(List()->row(List()->selectedItems().front()), 2500);
+}
+
+TEST_F(CFileListTest, RemovingTheSelectedEntryInARunLeavesNoSelection) {
+    for (const char* p : {"/a/0", "/a/1", "/a/2", "/a/3", "/a/4"}) {
+        m_dlg->AppendPath(p);
+    }
+    List()->setCurrentRow(2);
+    m_dlg->RemoveEntries({0, 2, 3});
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/a/1", "/a/4"}));
+    EXPECT_TRUE(List()->selectedItems().isEmpty());
+    m_dlg->RemoveEntries({});
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/a/1", "/a/4"}));
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// Run over real files in a temporary folder, with the message boxes answered from the test:
+// each box's caption, text, icon and buttons, the files written and the list left after.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <fstream>
+#include <iterator>
+
+#include "DialogFixture.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Exists(const std::string& path) {
+    return std::ifstream(path).good();
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The cipher written out from the file format: byte n XOR K[n mod L], K[i] = P[L-1-i] ^ P[i].
+std::string Xor(const std::string& data, const std::string& password) {
+    const std::size_t length = password.size();
+    std::string out = data;
+    for (std::size_t n = 0; n < data.size(); ++n) {
+        const std::size_t i = n % length;
+        out[n] = static_cast<char>(data[n] ^ password[length - 1 - i] ^ password[i]);
+    }
+    return out;
+}
+
+struct CSeenBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    bool ownedByDialog;
+};
+
+class CRunTest : public CDialogTest {
+protected:
+    void SetUp() override {
+        CDialogTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    std::string PathOf(const char* name) const {
+        return QFile::encodeName(m_dir.filePath(QString::fromUtf8(name))).toStdString();
+    }
+    // Records the next message box and presses the given button in it.
+    void Answer(QMessageBox::StandardButton press) {
+        m_answerer.Then([this, press](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+            m_seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                              box->parentWidget() == m_dlg.get() && box->isModal()});
+            box->button(press)->click();
+        });
+    }
+    void SetPasswords(const QString& text) {
+        Edit(IDC_PASSWORD)->setText(text);
+        Edit(IDC_VERIFY)->setText(text);
+    }
+
+    QTemporaryDir m_dir;
+    CModalAnswerer m_answerer;
+    std::vector<CSeenBox> m_seen;
+};
+
+TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
+    const std::string password = "Secret7";
+    const std::string plain = "Hello, Zeltrane!\n";
+    const std::string over = std::string("over\0write\xff", 11);
+    const std::string secret = "the bytes inside";
+    WriteAll(PathOf("plain.txt"), plain);
+    WriteAll(PathOf("keep.txt"), "keep me");
+    WriteAll(PathOf("keep.txt.zlt"), "old output");
+    WriteAll(PathOf("over.txt"), over);
+    WriteAll(PathOf("over.txt.zlt"), "stale");
+    WriteAll(PathOf("secret.bin.zlt"), Xor(secret, password));
+    for (const char* name :
+         {"plain.txt", "missing.txt", "keep.txt", "over.txt", "secret.bin.zlt"}) {
+        m_dlg->AppendPath(PathOf(name));
+    }
+    Check(IDC_ASK_OVERWRITE)->setChecked(true);
+    Check(IDC_DELETE_SOURCES)->setChecked(false);
+    SetPasswords(QString::fromStdString(password));
+    ASSERT_TRUE(Button(IDC_RUN)->isEnabled());
+
+    Answer(QMessageBox::Ok);   // the missing input
+    Answer(QMessageBox::No);   // keep.txt.zlt stays
+    Answer(QMessageBox::Yes);  // over.txt.zlt is rewritten
+    QTest::mouseClick(Button(IDC_RUN), Qt::LeftButton);
+    ASSERT_TRUE(m_answerer.Done());
+    EXPECT_TRUE(m_answerer.Unexpected().empty());
+
+    ASSERT_EQ(m_seen.size(), 3u);
+    const QString dir = m_dir.path();
+    EXPECT_EQ(m_seen[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(m_seen[0].text, "Could not open \"" + dir + "/missing.txt\" for input.");
+    EXPECT_EQ(m_seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(m_seen[0].buttons, QMessageBox::Ok);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(m_seen[i].caption, QStringLiteral("Warning"));
+        EXPECT_EQ(m_seen[i].icon, QMessageBox::Question);
+        EXPECT_EQ(m_seen[i].buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+    EXPECT_EQ(m_seen[1].text, "Overwrite file \"" + dir + "/keep.txt.zlt\"?");
+    EXPECT_EQ(m_seen[2].text, "Overwrite file \"" + dir + "/over.txt.zlt\"?");
+    for (const CSeenBox& box : m_seen) {
+        EXPECT_TRUE(box.ownedByDialog) << box.text.toStdString();
+    }
+
+    EXPECT_EQ(ReadAll(PathOf("plain.txt.zlt")), Xor(plain, password));
+    EXPECT_EQ(ReadAll(PathOf("over.txt.zlt")), Xor(over, password));
+    EXPECT_EQ(ReadAll(PathOf("secret.bin")), secret);
+    EXPECT_EQ(ReadAll(PathOf("keep.txt.zlt")), "old output");
+    EXPECT_EQ(ReadAll(PathOf("plain.txt")), plain) << "sources stay unless asked";
+    EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("missing.txt"), PathOf("keep.txt")}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor ended";
+    EXPECT_TRUE(Button(IDC_RUN)->isEnabled()) << "entries are left, the texts still match";
+    EXPECT_EQ(Edit(IDC_PASSWORD)->text(), QString::fromStdString(password));
+}
+
+TEST_F(CRunTest, DeleteSourcesEmptiesTheListAndTurnsRunOff) {
+    WriteAll(PathOf("a.txt"), "alpha");
+    WriteAll(PathOf("b.txt"), "");
+    m_dlg->AppendPath(PathOf("a.txt"));
+    m_dlg->AppendPath(PathOf("b.txt"));
+    Check(IDC_ASK_OVERWRITE)->setChecked(true);
+    Check(IDC_DELETE_SOURCES)->setChecked(true);
+    SetPasswords(QStringLiteral("p\u00e4ssw\u00f6rd"));
+    QTest::mouseClick(Button(IDC_RUN), Qt::LeftButton);
+    EXPECT_TRUE(m_answerer.Unexpected().empty());
+    EXPECT_EQ(ReadAll(PathOf("a.txt.zlt")), Xor("alpha", "p\xC3\xA4ssw\xC3\xB6rd"));
+    EXPECT_TRUE(Exists(PathOf("b.txt.zlt")));
+    EXPECT_EQ(ReadAll(PathOf("b.txt.zlt")), "");
+    EXPECT_FALSE(Exists(PathOf("a.txt")));
+    EXPECT_FALSE(Exists(PathOf("b.txt")));
+    EXPECT_EQ(List()->count(), 0);
+    EXPECT_FALSE(Button(IDC_RUN)->isEnabled());
+    EXPECT_FALSE(Button(IDC_REMOVE_FILE)->isEnabled());
+}
+
+TEST_F(CRunTest, EmptyPasswordReachedDirectlyIsOneErrorAndNoFileTouched) {
+    WriteAll(PathOf("a.txt"), "alpha");
+    m_dlg->AppendPath(PathOf("a.txt"));
+    Answer(QMessageBox::Ok);
+    m_dlg->OnRun();
+    ASSERT_TRUE(m_answerer.Done());
+    ASSERT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(m_seen[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(m_seen[0].text, QStringLiteral("Invalid password.\n"));
+    EXPECT_EQ(m_seen[0].icon, QMessageBox::Critical);
+    EXPECT_FALSE(Exists(PathOf("a.txt.zlt")));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(CRunTest, EscapeOnTheOverwriteQuestionMeansNo) {
+    WriteAll(PathOf("a.txt"), "alpha");
+    WriteAll(PathOf("a.txt.zlt"), "old");
+    m_dlg->AppendPath(PathOf("a.txt"));
+    Check(IDC_ASK_OVERWRITE)->setChecked(true);
+    SetPasswords(QStringLiteral("secret"));
+    m_answerer.Then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    m_dlg->OnRun();
+    EXPECT_TRUE(m_answerer.Done());
+    EXPECT_EQ(ReadAll(PathOf("a.txt.zlt")), "old");
+    EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
+}
+
+}  // namespace

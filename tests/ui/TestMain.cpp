@@ -1,0 +1,28 @@
+// The window tests need one QApplication for the whole run, on the offscreen platform with a
+// configured 1024 x 768 screen, and a configuration folder of their own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QFont>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    // CTest sets the platform; discovery and a run by hand get the same screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + ZELTRANE_SCREEN_CONFIG);
+    }
+    QTemporaryDir config;
+    if (!config.isValid()) {
+        return EXIT_FAILURE;
+    }
+    // The Open dialog remembers its folder in the user's configuration: keep that here.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// Helpers for driving the real window from a test: waiting with a timeout, and answering the
+// modal boxes a command opens, one after the other, from a timer.
+
+#include <QtCore/qtestsupport_core.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+inline constexpr int kWaitMs = 5000;
+
+// Waits, handling events, until predicate holds; false when kWaitMs pass first.
+template <class Predicate>
+bool WaitFor(Predicate predicate, int timeoutMs = kWaitMs) {
+    return QTest::qWaitFor(predicate, timeoutMs);
+}
+
+// Answers the modal windows that appear, in order: each action gets the next visible modal
+// window it has not seen. A window nobody expected is recorded and closed, so a test fails
+// instead of hanging; so is the wait for a window that never comes (see Done()).
+class CModalAnswerer {
+public:
+    using Action = std::function<void(QWidget*)>;
+
+    CModalAnswerer() {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+    ~CModalAnswerer() { m_timer.stop(); }
+
+    void Then(Action action) { m_actions.push_back(std::move(action)); }
+    bool Done() const { return m_actions.empty(); }
+    const std::vector<std::string>& Unexpected() const { return m_unexpected; }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool() ||
+            modal->property("notAnswerable").toBool()) {
+            return;
+        }
+        modal->setProperty("answered", true);
+        if (m_actions.empty()) {
+            m_unexpected.push_back(modal->metaObject()->className() + std::string(": ") +
+                                   modal->windowTitle().toStdString());
+            modal->close();
+            return;
+        }
+        Action action = std::move(m_actions.front());
+        m_actions.pop_front();
+        action(modal);
+    }
+
+    QTimer m_timer;
+    std::deque<Action> m_actions;
+    std::vector<std::string> m_unexpected;
+};
