@@ -25,8 +25,10 @@ void CScriptedHost::RemoveEntries(const std::vector<std::size_t>& ascending) {
             ++next;
             continue;
         }
-        m_names[kept] = std::move(m_names[i]);
-        m_paths[kept] = std::move(m_paths[i]);
+        if (kept != i) {
+            m_names[kept] = std::move(m_names[i]);
+            m_paths[kept] = std::move(m_paths[i]);
+        }
         ++kept;
     }
     m_names.resize(kept);
