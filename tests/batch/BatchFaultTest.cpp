@@ -87,29 +87,20 @@ TEST_F(BatchFaultTest, FullDiskFailsTheEntryAndKeepsItsSource) {
     const std::string disk = m_folder.Path("disk");
     MakeFolder(disk);
     // The tmpfs exists only in the child's mount namespace: the checks run in there too.
-    const std::string f = m_folder.Root();
-    WriteFile(m_folder.Path("run.sh"),
-              "set -e\n"
-              "mount -t tmpfs -o size=256k zeltrane-full " +
-                  disk +
-                  "\n"
-                  "cp " +
-                  f + "/big " + f + "/small " + disk + "/\n" BATCH_DRIVER " --delete " + disk +
-                  "/small " + disk +
-                  "/big\n"
-                  "cmp -s " +
-                  f + "/big " + disk +
-                  "/big && echo big-intact\n"
-                  "test ! -e " +
-                  disk +
-                  "/small && echo small-deleted\n"
-                  "cmp -s " +
-                  f + "/small.expected " + disk +
-                  "/small.zlt && echo small-written\n"
-                  "cp " +
-                  disk + "/big.zlt " + f + "/big.zlt.seen\n");
+    // Arguments: the test's folder, the mount point, the driver.
+    WriteFile(m_folder.Path("run.sh"), R"(set -e
+mount -t tmpfs -o size=256k zeltrane-full "$2"
+cp "$1/big" "$1/small" "$2/"
+"$3" --delete "$2/small" "$2/big"
+cmp -s "$1/big" "$2/big" && echo big-intact
+test ! -e "$2/small" && echo small-deleted
+cmp -s "$1/small.expected" "$2/small.zlt" && echo small-written
+cp "$2/big.zlt" "$1/big.zlt.seen"
+)");
 
-    const SDriverRun run = Parse(RunShell("unshare -rm sh " + Quoted(m_folder.Path("run.sh"))));
+    const SDriverRun run =
+        Parse(RunShell("unshare -rm sh " + Quoted(m_folder.Path("run.sh")) + " " +
+                       Quoted(m_folder.Root()) + " " + Quoted(disk) + " " + Quoted(BATCH_DRIVER)));
 
     ASSERT_EQ(run.status, 0) << run.raw;
     EXPECT_EQ(run.messages, Lines{NotProcessed(disk + "/big")});
@@ -164,8 +155,8 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresNeverDeleteTheSource) {
                                                          : folder;
         // The leak checker does not run under ptrace.
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -P " +
-                                    Quoted(target) + " -e inject=" + c.injection +
-                                    " " BATCH_DRIVER + (c.deleteSources ? " --delete " : " ") +
+                                    Quoted(target) + " -e inject=" + c.injection + " " +
+                                    Quoted(BATCH_DRIVER) + (c.deleteSources ? " --delete " : " ") +
                                     Quoted(source);
 
         const SDriverRun run = Parse(RunShell(command));
@@ -207,9 +198,10 @@ TEST_F(BatchFaultTest, OutputAndItsFolderReachTheDiskBeforeTheSourceIsDeleted) {
     WriteFile(source, plain);
     const std::string logPath = m_folder.Path("trace.log");
 
-    const SDriverRun run = Parse(RunShell(
-        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + Quoted(logPath) +
-        " -e trace=fsync,fdatasync,unlink,unlinkat " BATCH_DRIVER " --delete " + Quoted(source)));
+    const SDriverRun run =
+        Parse(RunShell("ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + Quoted(logPath) +
+                       " -e trace=fsync,fdatasync,unlink,unlinkat " + Quoted(BATCH_DRIVER) +
+                       " --delete " + Quoted(source)));
 
     ASSERT_EQ(run.status, 0) << run.raw;
     EXPECT_TRUE(run.messages.empty());
@@ -241,7 +233,7 @@ protected:
         }
         ASSERT_EQ(::chmod(m_folder.Root().c_str(), 0755), 0);
         m_driver = m_folder.Path("driver");
-        ASSERT_EQ(RunShell("cp " BATCH_DRIVER " " + Quoted(m_driver)).status, 0);
+        ASSERT_EQ(RunShell("cp " + Quoted(BATCH_DRIVER) + " " + Quoted(m_driver)).status, 0);
     }
 
     SDriverRun RunAsNobody(const std::string& arguments) {
