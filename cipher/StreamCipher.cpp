@@ -9,6 +9,17 @@
 
 #include "cipher/FileStreams.h"
 
+// Where the processor has them, 32-byte vectors are chosen at load time: the combining loop
+// then costs about half as much.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define ZELTRANE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef ZELTRANE_WIDE_VECTORS
+#define ZELTRANE_WIDE_VECTORS
+#endif
+
 namespace {
 
 // The key is laid out repeatedly over a run of whole key lengths of at least this many bytes,
@@ -56,8 +67,9 @@ public:
     }
 
 private:
-    static void XorRun(unsigned char* __restrict data, const unsigned char* __restrict key,
-                       std::size_t size) {
+    ZELTRANE_WIDE_VECTORS static void XorRun(unsigned char* __restrict data,
+                                             const unsigned char* __restrict key,
+                                             std::size_t size) {
         // Fixed 64-byte rounds are vectorized even where the compiler's cost model is cautious.
         for (; size >= 64; size -= 64, data += 64, key += 64) {
             for (std::size_t j = 0; j < 64; ++j) {
