@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -13,6 +15,10 @@ enum EStreamState : unsigned {
     kStreamFail = 2,  // an operation did not do what was asked
     kStreamBad = 4,   // the file refused written bytes, or a read failed with an error
 };
+
+// Size of each stream's buffer and of the engine's blocks. Page-aligned buffers of this size
+// keep a transform close to a plain copy; memory does not grow with the file.
+inline constexpr std::size_t kStreamBufferSize = std::size_t{1} << 20;
 
 // Reads one existing regular file from its start. Opening never creates a file.
 class CInputStream {
@@ -40,7 +46,17 @@ public:
     bool SameFileAs(const std::string& path) const;
 
 private:
-    // filled in by the implementation
+    bool Fill();
+    std::size_t ReadDirect(unsigned char* buffer, std::size_t size);
+
+    int m_fd = -1;
+    unsigned m_state = kStreamGood;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction
+    bool m_bBufferTried = false;
+    std::size_t m_begin = 0;  // next unread byte in m_buffer
+    std::size_t m_end = 0;    // end of the bytes in m_buffer
 };
 
 // Creates or empties one regular file and writes it. A created file gets mode 0644 less the
@@ -56,8 +72,9 @@ public:
     [[nodiscard]] bool Open(const std::string& path);
     bool IsOpen() const;
     // Flushes and releases the file; the stream is closed in every case. True and all flags
-    // cleared on success; false and fail set when the flush or the release failed, or when
-    // the stream was not open. After a false result the file may be incomplete.
+    // cleared on success; false and fail set when the flush or the release failed, when the
+    // file refused bytes earlier (bad), or when the stream was not open. After a false result
+    // the file may be incomplete.
     bool Close();
     unsigned State() const;
 
@@ -73,5 +90,13 @@ public:
     bool Sync();
 
 private:
-    // filled in by the implementation
+    bool WriteDirect(const unsigned char* data, std::size_t size);
+    bool FlushBuffer();
+
+    int m_fd = -1;
+    unsigned m_state = kStreamGood;
+    std::string m_path;                 // kept for the folder's fsync in Sync
+    unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction
+    bool m_bBufferTried = false;
+    std::size_t m_used = 0;  // buffered bytes not yet handed to the file
 };

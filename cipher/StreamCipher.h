@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class CInputStream;
@@ -27,5 +28,6 @@ public:
 private:
     CInputStream* m_input;
     COutputStream* m_output;
-    // filled in by the implementation: the password copy
+    char* m_password;  // owned copy, never empty when present; wiped before release
+    std::size_t m_passwordLength;
 };

@@ -1,0 +1,155 @@
+// A small program that the fault tests run under unshare, strace or setpriv, so that a full
+// disk, an injected error or another user's rights hit the real streams and engine. It prints
+// what happened as key=value lines.
+//
+//   cipher_probe transform INPUT OUTPUT PASSWORD [COPY]
+//   cipher_probe sync INPUT OUTPUT PASSWORD
+//   cipher_probe fulldisk MOUNTDIR INPUT PASSWORD COPY   (mounts a 64 KiB tmpfs first)
+//   cipher_probe fill MOUNTDIR SIZE                      (likewise, then writes SIZE bytes)
+//   cipher_probe openwrite PATH
+
+#include <dirent.h>
+#include <limits.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cipher/FileStreams.h"
+#include "cipher/StreamCipher.h"
+
+namespace {
+
+// The read position of the descriptor this process holds on path, or -1.
+long long PositionOf(const std::string& path) {
+    char real[PATH_MAX];
+    if (::realpath(path.c_str(), real) == nullptr) {
+        return -1;
+    }
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (fds == nullptr) {
+        return -1;
+    }
+    long long position = -1;
+    while (const dirent* entry = ::readdir(fds)) {
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
+        if (length <= 0) {
+            continue;
+        }
+        target[length] = '\0';
+        if (std::string(target) == real) {
+            std::ifstream info(std::string("/proc/self/fdinfo/") + entry->d_name);
+            std::string key;
+            while (info >> key) {
+                if (key == "pos:") {
+                    info >> position;
+                    break;
+                }
+            }
+        }
+    }
+    ::closedir(fds);
+    return position;
+}
+
+long long SizeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+}
+
+void Copy(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+}
+
+bool MountSmallDisk(const std::string& folder) {
+    if (::mount("zeltrane-full", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        std::perror("mount");
+        return false;
+    }
+    return true;
+}
+
+int Transform(const std::string& inputPath, const std::string& outputPath, const char* password,
+              const char* copyPath, bool bSync) {
+    CInputStream input;
+    COutputStream output;
+    CStreamCipher cipher;
+    const bool bOpen = input.Open(inputPath) && output.Open(outputPath);
+    std::printf("open=%d\n", bOpen ? 1 : 0);
+    if (!bOpen || !cipher.SetPassword(password) || !cipher.SetStreams(&input, &output)) {
+        return 1;
+    }
+    std::printf("transform=%d\n", cipher.Transform() ? 1 : 0);
+    if (bSync) {
+        std::printf("sync=%d\n", output.Sync() ? 1 : 0);
+    }
+    std::printf("in_state=%u\nout_state=%u\n", input.State(), output.State());
+    std::printf("in_pos=%lld\n", PositionOf(inputPath));
+    const bool bClosed = output.Close();
+    std::printf("close=%d\nclosed_state=%u\n", bClosed ? 1 : 0, output.State());
+    std::printf("out_size=%lld\n", SizeOf(outputPath));
+    if (copyPath != nullptr) {
+        Copy(outputPath, copyPath);
+    }
+    return 0;
+}
+
+int Fill(const std::string& folder, unsigned long size) {
+    if (!MountSmallDisk(folder)) {
+        return 1;
+    }
+    COutputStream output;
+    if (!output.Open(folder + "/out")) {
+        return 1;
+    }
+    bool bAll = true;
+    for (unsigned long n = 0; n < size; ++n) {
+        bAll = output.Put(static_cast<unsigned char>(n)) && bAll;
+    }
+    std::printf("put=%d\nout_state=%u\n", bAll ? 1 : 0, output.State());
+    const bool bClosed = output.Close();
+    std::printf("close=%d\nclosed_state=%u\nopen_after=%d\n", bClosed ? 1 : 0, output.State(),
+                output.IsOpen() ? 1 : 0);
+    return 0;
+}
+
+int OpenWrite(const std::string& path) {
+    COutputStream output;
+    const bool bOpen = output.Open(path);
+    std::printf("open=%d\nstate=%u\n", bOpen ? 1 : 0, output.State());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "transform" && (argc == 5 || argc == 6)) {
+        return Transform(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr, false);
+    }
+    if (command == "sync" && argc == 5) {
+        return Transform(argv[2], argv[3], argv[4], nullptr, true);
+    }
+    if (command == "fulldisk" && argc == 6) {
+        return MountSmallDisk(argv[2])
+                   ? Transform(argv[3], std::string(argv[2]) + "/out", argv[4], argv[5], false)
+                   : 1;
+    }
+    if (command == "fill" && argc == 4) {
+        return Fill(argv[2], std::strtoul(argv[3], nullptr, 10));
+    }
+    if (command == "openwrite" && argc == 3) {
+        return OpenWrite(argv[2]);
+    }
+    std::fprintf(stderr, "cipher_probe: unknown command\n");
+    return 2;
+}

@@ -1,0 +1,248 @@
+// Faults provoked for real: a full disk (a small tmpfs in a private mount namespace), errors
+// injected into the streams' system calls by strace, and another user's rights via setpriv.
+// Each runs the probe program, which uses the real streams and engine.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "cipher/FileStreams.h"
+
+namespace {
+
+const std::string kProbe = CIPHER_PROBE;
+
+long long Number(const std::map<std::string, std::string>& report, const std::string& key) {
+    const auto found = report.find(key);
+    return found == report.end() ? -1000 : std::atoll(found->second.c_str());
+}
+
+CBytes Prefix(const CBytes& bytes, std::size_t size) {
+    return CBytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+// ---- Full disk ----
+
+class FullDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (RunProgram({"unshare", "-rm", "true"}).exitCode != 0) {
+            GTEST_SKIP() << "unshare -rm cannot make a mount namespace here";
+        }
+        ASSERT_EQ(::mkdir(m_dir.File("disk").c_str(), 0755), 0);
+    }
+    CTempDir m_dir;
+};
+
+struct SFullDiskCase {
+    const char* name;
+    std::size_t inputSize;
+};
+void PrintTo(const SFullDiskCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FullDiskTransform : public FullDisk, public ::testing::WithParamInterface<SFullDiskCase> {};
+
+TEST_P(FullDiskTransform, FailsAndReadsNoFurther) {
+    const std::size_t size = GetParam().inputSize;
+    const CBytes plain = PatternBytes(size, 11);
+    WriteFileBytes(m_dir.File("in"), plain);
+    const SRunResult run = RunProgram({"unshare", "-rm", kProbe, "fulldisk", m_dir.File("disk"),
+                                       m_dir.File("in"), "full disk", m_dir.File("copy")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto report = ParseReport(run.output);
+    EXPECT_EQ(Number(report, "transform"), 0);
+    EXPECT_EQ(Number(report, "close"), 0);
+    EXPECT_EQ(Number(report, "out_state") & kStreamBad, kStreamBad);
+    EXPECT_EQ(Number(report, "closed_state") & kStreamFail, kStreamFail);
+    EXPECT_EQ(Number(report, "in_state") & kStreamBad, 0);
+    // Nothing beyond the block in hand was read.
+    const long long position = Number(report, "in_pos");
+    EXPECT_GT(position, 0);
+    EXPECT_LE(position, static_cast<long long>(std::min(size, kStreamBufferSize)));
+
+    // What reached the disk is the right start of the output.
+    const CBytes written = ReadFileBytes(m_dir.File("copy"));
+    EXPECT_EQ(static_cast<long long>(written.size()), Number(report, "out_size"));
+    EXPECT_GT(written.size(), 0u);
+    EXPECT_LE(written.size(), 64u * 1024);
+    EXPECT_TRUE(written == Prefix(ExpectedCipher(plain, "full disk"), written.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FullDiskTransform,
+                         ::testing::Values(SFullDiskCase{"ManyBlocks", 8 * kStreamBufferSize + 3},
+                                           SFullDiskCase{"FinalFlush", 200 * 1024}),
+                         [](const ::testing::TestParamInfo<SFullDiskCase>& row) {
+                             return row.param.name;
+                         });
+
+TEST_F(FullDisk, CloseFailsWhenTheBufferedBytesDoNotFit) {
+    const SRunResult run =
+        RunProgram({"unshare", "-rm", kProbe, "fill", m_dir.File("disk"), "100000"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto report = ParseReport(run.output);
+    EXPECT_EQ(Number(report, "put"), 1);  // still in the buffer
+    EXPECT_EQ(Number(report, "out_state"), kStreamGood);
+    EXPECT_EQ(Number(report, "close"), 0);
+    EXPECT_EQ(Number(report, "closed_state") & kStreamFail, kStreamFail);
+    EXPECT_EQ(Number(report, "open_after"), 0);
+}
+
+// ---- Errors injected into system calls ----
+
+class InjectedFault : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (RunProgram({"strace", "-qq", "-o", "/dev/null", "true"}).exitCode != 0) {
+            GTEST_SKIP() << "strace cannot trace here";
+        }
+        m_plain = PatternBytes(3 * kStreamBufferSize + 100, 12);
+        WriteFileBytes(m_dir.File("in"), m_plain);
+    }
+    // Runs the probe under strace, limited to calls on the input, the output and their folder.
+    std::map<std::string, std::string> Probe(const std::vector<std::string>& inject,
+                                             const std::string& command) {
+        // The leak checker cannot run under ptrace; the other sanitizer checks still do.
+        std::vector<std::string> argv = {
+            "env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-qq", "-o", "/dev/null"};
+        for (const std::string& path : {m_dir.File("in"), m_dir.File("out"), m_dir.Path()}) {
+            argv.push_back("-P");
+            argv.push_back(path);
+        }
+        for (const std::string& rule : inject) {
+            argv.push_back("-e");
+            argv.push_back("inject=" + rule);
+        }
+        for (const std::string& arg :
+             {kProbe, command, m_dir.File("in"), m_dir.File("out"), std::string("inject")}) {
+            argv.push_back(arg);
+        }
+        const SRunResult run = RunProgram(argv);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return ParseReport(run.output);
+    }
+    CBytes Expected() const { return ExpectedCipher(m_plain, "inject"); }
+
+    CTempDir m_dir;
+    CBytes m_plain;
+};
+
+TEST_F(InjectedFault, RefusedWriteStopsReadingAfterTheBlockInHand) {
+    const auto report = Probe({"write:error=EIO:when=2"}, "transform");
+    EXPECT_EQ(Number(report, "transform"), 0);
+    EXPECT_EQ(Number(report, "out_state"), kStreamFail | kStreamBad);
+    EXPECT_EQ(Number(report, "in_state"), kStreamGood);
+    EXPECT_EQ(Number(report, "in_pos"), static_cast<long long>(2 * kStreamBufferSize));
+    EXPECT_EQ(Number(report, "close"), 0);  // bytes were lost: the file is incomplete
+    const CBytes out = ReadFileBytes(m_dir.File("out"));
+    EXPECT_EQ(out.size(), kStreamBufferSize);
+    EXPECT_TRUE(out == Prefix(Expected(), kStreamBufferSize));
+}
+
+TEST_F(InjectedFault, ReadErrorKeepsWhatWasTransformedBefore) {
+    const auto report = Probe({"read:error=EIO:when=2"}, "transform");
+    EXPECT_EQ(Number(report, "transform"), 0);
+    EXPECT_EQ(Number(report, "in_state"), kStreamFail | kStreamBad);
+    EXPECT_EQ(Number(report, "out_state"), kStreamGood);
+    EXPECT_EQ(Number(report, "close"), 1);
+    const CBytes out = ReadFileBytes(m_dir.File("out"));
+    EXPECT_EQ(out.size(), kStreamBufferSize);
+    EXPECT_TRUE(out == Prefix(Expected(), kStreamBufferSize));
+}
+
+TEST_F(InjectedFault, InterruptedCallsAreRepeated) {
+    const auto report = Probe({"openat:error=EINTR:when=1", "read:error=EINTR:when=1+2",
+                               "write:error=EINTR:when=1+2", "ftruncate:error=EINTR:when=1"},
+                              "transform");
+    EXPECT_EQ(Number(report, "open"), 1);
+    EXPECT_EQ(Number(report, "transform"), 1);
+    EXPECT_EQ(Number(report, "close"), 1);
+    EXPECT_TRUE(ReadFileBytes(m_dir.File("out")) == Expected());
+}
+
+TEST_F(InjectedFault, FailedReleaseFailsTheClose) {
+    const auto report = Probe({"close:error=EIO:when=1"}, "transform");  // the output's close
+    EXPECT_EQ(Number(report, "transform"), 1);
+    EXPECT_EQ(Number(report, "close"), 0);
+    EXPECT_EQ(Number(report, "closed_state") & kStreamFail, kStreamFail);
+}
+
+struct SSyncCase {
+    const char* name;
+    const char* rule;
+};
+void PrintTo(const SSyncCase& c, std::ostream* os) {
+    *os << c.rule;
+}
+
+class InjectedSyncFault : public InjectedFault, public ::testing::WithParamInterface<SSyncCase> {};
+
+TEST_P(InjectedSyncFault, FailsTheSync) {
+    const auto report = Probe({GetParam().rule}, "sync");
+    EXPECT_EQ(Number(report, "transform"), 1);
+    EXPECT_EQ(Number(report, "sync"), 0);
+    EXPECT_EQ(Number(report, "out_state"), kStreamFail | kStreamBad);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InjectedSyncFault,
+                         ::testing::Values(SSyncCase{"File", "fsync:error=EIO:when=1"},
+                                           SSyncCase{"Folder", "fsync:error=EIO:when=2"}),
+                         [](const ::testing::TestParamInfo<SSyncCase>& row) {
+                             return row.param.name;
+                         });
+
+TEST_F(InjectedFault, SyncWithoutFaultSucceeds) {
+    const auto report = Probe({}, "sync");
+    EXPECT_EQ(Number(report, "sync"), 1);
+    EXPECT_EQ(Number(report, "out_state"), kStreamGood);
+    EXPECT_TRUE(ReadFileBytes(m_dir.File("out")) == Expected());
+}
+
+// ---- Another user's rights ----
+
+class OtherUser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(m_dir.File("open").c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(m_dir.File("open").c_str(), 0777), 0);
+        // The control case: the same user may write where everyone may.
+        const auto report = AsNobody(m_dir.File("open/new"));
+        if (report.empty()) {
+            GTEST_SKIP() << "cannot run the probe as uid 65534 (setpriv missing, not root, or "
+                            "the build folder is closed to that user)";
+        }
+        ASSERT_EQ(Number(report, "open"), 1);
+    }
+    std::map<std::string, std::string> AsNobody(const std::string& path) {
+        const SRunResult run = RunProgram({"setpriv", "--reuid=65534", "--regid=65534",
+                                           "--clear-groups", kProbe, "openwrite", path});
+        return run.exitCode == 0 ? ParseReport(run.output) : std::map<std::string, std::string>{};
+    }
+    CTempDir m_dir;
+};
+
+TEST_F(OtherUser, ReadOnlyFileIsRefusedAndKept) {
+    WriteFileBytes(m_dir.File("open/readonly"), TextBytes("keep me"));
+    ASSERT_EQ(::chmod(m_dir.File("open/readonly").c_str(), 0444), 0);
+    const auto report = AsNobody(m_dir.File("open/readonly"));
+    EXPECT_EQ(Number(report, "open"), 0);
+    EXPECT_EQ(Number(report, "state"), kStreamFail);
+    EXPECT_EQ(ReadFileBytes(m_dir.File("open/readonly")), TextBytes("keep me"));
+}
+
+TEST_F(OtherUser, ReadOnlyFolderGetsNoNewFile) {
+    ASSERT_EQ(::mkdir(m_dir.File("closed").c_str(), 0555), 0);
+    const auto report = AsNobody(m_dir.File("closed/new"));
+    EXPECT_EQ(Number(report, "open"), 0);
+    EXPECT_EQ(Number(report, "state"), kStreamFail);
+    EXPECT_FALSE(FileExists(m_dir.File("closed/new")));
+}
+
+}  // namespace
