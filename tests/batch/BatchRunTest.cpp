@@ -1,0 +1,561 @@
+// The Run command over real files in a temporary folder, through the scripted window.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch/BatchRun.h"
+#include "tests/batch/CScriptedHost.h"
+#include "tests/batch/TestFiles.h"
+
+namespace {
+
+const std::string kPassword = "Tr0ub4dor&3";
+
+// The messages of a run, spelled out as the user reads them.
+SMessage InvalidPassword() {
+    return {"Invalid password.\n", "Error", 0x10};
+}
+SMessage InputNotOpen(const std::string& input) {
+    return {"Could not open \"" + input + "\" for input.", "Error", 0x10};
+}
+SMessage OverwriteQuestion(const std::string& output) {
+    return {"Overwrite file \"" + output + "\"?", "Warning", 0x24};
+}
+SMessage OutputNotOpen(const std::string& output) {
+    return {"Could not open \"" + output + "\" for output.", "Error", 0x10};
+}
+SMessage NotProcessed(const std::string& input) {
+    return {"Unable to process \"" + input + "\".", "Error", 0x10};
+}
+
+using Messages = std::vector<SMessage>;
+using Paths = std::vector<std::string>;
+
+// What the window sees of a run that got past its checks and showed no message.
+const std::vector<std::string> kQuietRun = {"BeginWaitCursor", "RemoveEntries", "EndWaitCursor",
+                                            "UpdateControls"};
+
+class BatchRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(m_folder.Root().empty());
+        m_host.m_password = kPassword;
+        m_host.m_verify = kPassword;
+    }
+
+    // A file of size reproducible bytes in the test's folder; returns its full path.
+    std::string MakeFile(const std::string& name, std::size_t size, unsigned seed = 1) {
+        const std::string path = m_folder.Path(name);
+        WriteFile(path, RandomBytes(size, seed));
+        return path;
+    }
+
+    // A folder of its own for one row of a table.
+    std::string RowFolder(std::size_t row) {
+        const std::string path = m_folder.Path("row" + std::to_string(row));
+        MakeFolder(path);
+        return path;
+    }
+
+    CTempFolder m_folder;
+    CScriptedHost m_host;
+};
+
+TEST_F(BatchRunTest, DoesNothingAtAllWithAnEmptyListOrDifferingTexts) {
+    const std::string source = MakeFile("plain.txt", 100);
+    const std::string plain = ReadFile(source);
+    WriteFile(source + ".zlt", "old output");
+    const struct {
+        const char* why;
+        bool listed;
+        std::string password;
+        std::string verify;
+    } cases[] = {
+        {"empty list", false, kPassword, kPassword},
+        {"empty list and empty texts", false, "", ""},
+        {"texts differ", true, "secret1", "secret2"},
+        {"texts differ only in case", true, "Secret1", "secret1"},
+        {"verification has one more byte", true, "secret1", "secret1 "},
+        {"verification empty", true, "secret1", ""},
+        {"password empty", true, "", "secret1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        CScriptedHost host;
+        host.m_password = c.password;
+        host.m_verify = c.verify;
+        host.m_bDeleteSources = true;
+        if (c.listed) {
+            host.AddPath(source);
+        }
+        const Paths listed = host.m_paths;
+        RunBatch(host);
+        EXPECT_TRUE(host.m_events.empty());  // no message, no wait cursor, no UpdateControls
+        EXPECT_EQ(host.m_paths, listed);
+        EXPECT_EQ(ReadFile(source), plain);
+        EXPECT_EQ(ReadFile(source + ".zlt"), "old output");
+        EXPECT_EQ(ListFolder(m_folder.Root()), (Paths{"plain.txt", "plain.txt.zlt"}));
+    }
+}
+
+TEST_F(BatchRunTest, EmptyPasswordShowsInvalidPasswordAndTouchesNoFile) {
+    const std::string source = MakeFile("plain.txt", 100);
+    const std::string plain = ReadFile(source);
+    WriteFile(source + ".zlt", "old output");  // would raise the question if it were looked at
+    m_host.m_password.clear();
+    m_host.m_verify.clear();
+    m_host.m_bDeleteSources = true;
+    m_host.AddPath(source);
+    m_host.AddPath(m_folder.Path("missing"));  // would raise an error if it were opened
+
+    RunBatch(m_host);
+
+    EXPECT_EQ(m_host.m_messages, Messages{InvalidPassword()});
+    EXPECT_EQ(m_host.m_events,
+              (std::vector<std::string>{"BeginWaitCursor", "ShowMessage", "RemoveEntries",
+                                        "EndWaitCursor", "UpdateControls"}));
+    EXPECT_EQ(m_host.m_removals, std::vector<std::vector<std::size_t>>{{}});
+    EXPECT_EQ(m_host.m_paths, (Paths{source, m_folder.Path("missing")}));
+    EXPECT_EQ(ReadFile(source), plain);
+    EXPECT_EQ(ReadFile(source + ".zlt"), "old output");
+    EXPECT_EQ(ListFolder(m_folder.Root()), (Paths{"plain.txt", "plain.txt.zlt"}));
+}
+
+// Short passwords run too when the command is reached directly; sizes straddle any buffer.
+TEST_F(BatchRunTest, WritesTheCipherOfEachInputByteForByte) {
+    const struct {
+        std::string password;
+        std::size_t size;
+    } cases[] = {
+        {"a", 1000},  // one byte: key of zeros, output equals input
+        {"ab", 4096},
+        {"abcde", 777},
+        {"level", 5000},  // reads the same backwards: output equals input
+        {kPassword, 1},
+        {kPassword, 511},
+        {kPassword, 513},
+        {kPassword, 65536 + 7},
+        {kPassword, (3u << 20) + 5},
+        {"\xff\x01\x80 z", 100000},  // bytes of every kind
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE("password length " + std::to_string(c.password.size()) + ", size " +
+                     std::to_string(c.size));
+        const std::string source = RowFolder(row) + "/data.bin";
+        WriteFile(source, RandomBytes(c.size, static_cast<unsigned>(row)));
+        const std::string plain = ReadFile(source);
+        CScriptedHost host;
+        host.m_password = c.password;
+        host.m_verify = c.password;
+        host.AddPath(source);
+
+        RunBatch(host);
+
+        EXPECT_EQ(host.m_events, kQuietRun);
+        EXPECT_TRUE(host.m_paths.empty());
+        EXPECT_TRUE(host.m_names.empty());
+        const std::string written = ReadFile(source + ".zlt");
+        ASSERT_EQ(written.size(), plain.size());
+        EXPECT_TRUE(written == ReferenceCipher(plain, c.password));
+        EXPECT_EQ(ReadFile(source), plain);  // delete sources is off
+    }
+}
+
+TEST_F(BatchRunTest, ZeroLengthInputIsProcessed) {
+    const std::string source = MakeFile("empty", 0);
+    m_host.m_bDeleteSources = true;
+    m_host.AddPath(source);
+
+    RunBatch(m_host);
+
+    EXPECT_EQ(m_host.m_events, kQuietRun);
+    EXPECT_TRUE(m_host.m_paths.empty());
+    EXPECT_EQ(ListFolder(m_folder.Root()), Paths{"empty.zlt"});
+    EXPECT_EQ(std::filesystem::file_size(source + ".zlt"), 0u);
+}
+
+TEST_F(BatchRunTest, EveryEntryFailingLeavesTheListAndTheFilesAsTheyWere) {
+    MakeFolder(m_folder.Path("folder"));
+    ASSERT_EQ(::mkfifo(m_folder.Path("pipe").c_str(), 0644), 0);
+    const std::string toFolder = MakeFile("to-folder", 100, 2);
+    MakeFolder(toFolder + ".zlt");
+    const std::string toPipe = MakeFile("to-pipe", 100, 3);
+    ASSERT_EQ(::mkfifo((toPipe + ".zlt").c_str(), 0644), 0);
+    const Paths entries = {m_folder.Path("missing"), m_folder.Path("folder"), m_folder.Path("pipe"),
+                           toFolder, toPipe};
+    for (const std::string& path : entries) {
+        m_host.AddPath(path);
+    }
+    m_host.m_bDeleteSources = true;
+    const Paths before = ListFolder(m_folder.Root());
+
+    RunBatch(m_host);
+
+    // The outputs that exist but do not open as files raise no question.
+    EXPECT_EQ(
+        m_host.m_messages,
+        (Messages{InputNotOpen(entries[0]), InputNotOpen(entries[1]), InputNotOpen(entries[2]),
+                  OutputNotOpen(toFolder + ".zlt"), OutputNotOpen(toPipe + ".zlt")}));
+    EXPECT_EQ(m_host.m_removals, std::vector<std::vector<std::size_t>>{{}});
+    EXPECT_EQ(m_host.m_paths, entries);
+    EXPECT_EQ(ListFolder(m_folder.Root()), before);
+    EXPECT_EQ(ReadFile(toFolder), RandomBytes(100, 2));
+    EXPECT_EQ(ReadFile(toPipe), RandomBytes(100, 3));
+}
+
+TEST_F(BatchRunTest, GoodEntryAfterAFailureIsProcessedInFull) {
+    enum EFailure { kNoInput, kNoOutput };
+    const struct {
+        EFailure failure;
+        bool deleteSources;
+    } cases[] = {{kNoInput, false}, {kNoInput, true}, {kNoOutput, false}, {kNoOutput, true}};
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(std::string(c.failure == kNoInput ? "input" : "output") +
+                     " does not open, delete sources " + (c.deleteSources ? "on" : "off"));
+        const std::string folder = RowFolder(row);
+        const std::string bad = folder + "/bad";
+        if (c.failure == kNoOutput) {
+            WriteFile(bad, "bad");
+            MakeFolder(bad + ".zlt");
+        }
+        const std::string good = folder + "/good";
+        WriteFile(good, RandomBytes(20000, 7));
+        CScriptedHost host;
+        host.m_password = host.m_verify = kPassword;
+        host.m_bDeleteSources = c.deleteSources;
+        host.AddPath(bad);
+        host.AddPath(good);
+
+        RunBatch(host);
+
+        EXPECT_EQ(host.m_messages, Messages{c.failure == kNoInput ? InputNotOpen(bad)
+                                                                  : OutputNotOpen(bad + ".zlt")});
+        EXPECT_EQ(host.m_paths, Paths{bad});
+        EXPECT_TRUE(ReadFile(good + ".zlt") == ReferenceCipher(RandomBytes(20000, 7), kPassword));
+        EXPECT_EQ(FileExists(good), !c.deleteSources);
+        if (c.failure == kNoOutput) {
+            EXPECT_EQ(ReadFile(bad), "bad");
+        }
+    }
+}
+
+TEST_F(BatchRunTest, SamePathListedTwice) {
+    const struct {
+        const char* why;
+        bool ask;
+        bool deleteSources;
+        std::optional<int> answer;
+        bool secondAsked;  // else: no message at all, or message 2 when the source is gone
+        bool secondStays;
+    } cases[] = {
+        {"ask on, answer No", true, false, IDNO, true, true},
+        {"ask on, answer Yes", true, false, IDYES, true, false},
+        {"ask off", false, false, std::nullopt, false, false},
+        {"delete sources on", true, true, std::nullopt, false, true},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string source = RowFolder(row) + "/twice.txt";
+        const std::string plain = RandomBytes(3000, 11);
+        WriteFile(source, plain);
+        CScriptedHost host;
+        host.m_password = host.m_verify = kPassword;
+        host.m_bAskOverwrite = c.ask;
+        host.m_bDeleteSources = c.deleteSources;
+        if (c.answer) {
+            host.m_answers.push_back(*c.answer);
+        }
+        host.AddPath(source);
+        host.AddPath(source);
+
+        RunBatch(host);
+
+        Messages expected;
+        if (c.secondAsked) {
+            expected.push_back(OverwriteQuestion(source + ".zlt"));
+        } else if (c.deleteSources) {
+            expected.push_back(InputNotOpen(source));
+        }
+        EXPECT_EQ(host.m_messages, expected);
+        EXPECT_EQ(host.m_nUnscriptedQuestions, 0);
+        ASSERT_EQ(host.m_removals.size(), 1u);
+        const std::vector<std::size_t> processed =
+            c.secondStays ? std::vector<std::size_t>{0} : std::vector<std::size_t>{0, 1};
+        EXPECT_EQ(host.m_removals.front(), processed);
+        EXPECT_EQ(host.m_paths, c.secondStays ? Paths{source} : Paths{});
+        EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher(plain, kPassword));
+        EXPECT_EQ(FileExists(source), !c.deleteSources);
+    }
+}
+
+TEST_F(BatchRunTest, AskBeforeOverwriting) {
+    const struct {
+        const char* why;
+        bool ask;
+        bool outputExists;
+        std::optional<int> answer;
+        bool overwritten;
+    } cases[] = {
+        {"ask on, no output yet", true, false, std::nullopt, true},
+        {"ask on, answer Yes", true, true, IDYES, true},
+        {"ask on, answer No", true, true, IDNO, false},
+        {"ask on, an answer other than No goes on as Yes", true, true, 2, true},
+        {"ask on, answer 0 goes on as Yes", true, true, 0, true},
+        {"ask off, existing output is emptied and rewritten", false, true, std::nullopt, true},
+    };
+    const std::string old = RandomBytes(10000, 21);  // longer than the new output
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = RowFolder(row);
+        const std::string source = folder + "/letter.txt";
+        const std::string output = source + ".zlt";
+        const std::string plain = RandomBytes(3000, 22);
+        WriteFile(source, plain);
+        if (c.outputExists) {
+            WriteFile(output, old);
+        }
+        const std::string next = folder + "/next.txt";  // the run goes on after any answer
+        WriteFile(next, "next");
+        CScriptedHost host;
+        host.m_password = host.m_verify = kPassword;
+        host.m_bAskOverwrite = c.ask;
+        if (c.answer) {
+            host.m_answers.push_back(*c.answer);
+        }
+        std::string outputWhileAsked;
+        host.m_onMessage = [&](const SMessage&) { outputWhileAsked = ReadFile(output); };
+        host.AddPath(source);
+        host.AddPath(next);
+
+        RunBatch(host);
+
+        const bool asked = c.answer.has_value();
+        EXPECT_EQ(host.m_messages, asked ? Messages{OverwriteQuestion(output)} : Messages{});
+        EXPECT_EQ(host.m_nUnscriptedQuestions, 0);
+        if (asked) {
+            EXPECT_TRUE(outputWhileAsked == old);  // nothing emptied before the answer
+        }
+        EXPECT_TRUE(ReadFile(output) == (c.overwritten ? ReferenceCipher(plain, kPassword) : old));
+        EXPECT_EQ(host.m_paths, c.overwritten ? Paths{} : Paths{source});
+        EXPECT_EQ(ReadFile(next + ".zlt"), ReferenceCipher("next", kPassword));
+        EXPECT_EQ(ReadFile(source), plain);
+    }
+}
+
+// The output name of an entry can already be the input itself under another name; opening it
+// for writing would empty the input.
+TEST_F(BatchRunTest, OutputThatIsTheInputItselfIsRefusedBeforeAnythingIsEmptied) {
+    enum ELink { kHardLinkOutput, kSymlinkOutput, kSymlinkInput, kHardLinkDecrypt };
+    const struct {
+        const char* why;
+        ELink link;
+        bool ask;
+    } cases[] = {
+        {"output is a hard link to the input, ask on", kHardLinkOutput, true},
+        {"output is a hard link to the input, ask off", kHardLinkOutput, false},
+        {"output is a symbolic link to the input, ask on", kSymlinkOutput, true},
+        {"output is a symbolic link to the input, ask off", kSymlinkOutput, false},
+        {"input is a symbolic link to the output", kSymlinkInput, true},
+        {"decrypting into a hard link of the input", kHardLinkDecrypt, false},
+    };
+    const std::string plain = RandomBytes(5000, 31);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = RowFolder(row);
+        std::string input = folder + "/a";
+        std::string output = folder + "/a.zlt";
+        std::string real = input;
+        switch (c.link) {
+            case kHardLinkOutput:
+                WriteFile(input, plain);
+                ASSERT_EQ(::link(input.c_str(), output.c_str()), 0);
+                break;
+            case kSymlinkOutput:
+                WriteFile(input, plain);
+                ASSERT_EQ(::symlink("a", output.c_str()), 0);
+                break;
+            case kSymlinkInput:
+                real = output;
+                WriteFile(output, plain);
+                ASSERT_EQ(::symlink("a.zlt", input.c_str()), 0);
+                break;
+            case kHardLinkDecrypt:
+                std::swap(input, output);
+                real = input;
+                WriteFile(input, plain);
+                ASSERT_EQ(::link(input.c_str(), output.c_str()), 0);
+                break;
+        }
+        CScriptedHost host;
+        host.m_password = host.m_verify = kPassword;
+        host.m_bAskOverwrite = c.ask;
+        host.m_bDeleteSources = true;
+        host.m_answers = {IDYES};  // a question would be answered Yes
+        host.AddPath(input);
+
+        RunBatch(host);
+
+        EXPECT_EQ(host.m_messages, Messages{OutputNotOpen(output)});
+        EXPECT_EQ(host.m_paths, Paths{input});
+        EXPECT_TRUE(ReadFile(real) == plain);
+        EXPECT_TRUE(FileExists(input));
+        EXPECT_TRUE(FileExists(output));
+    }
+}
+
+TEST_F(BatchRunTest, LaterEntryReadsWhatAnEarlierEntryWrote) {
+    const struct {
+        const char* why;
+        bool deleteSources;
+        bool asked;  // the second entry's output is the first entry's source
+    } cases[] = {{"delete sources on", true, false}, {"delete sources off", false, true}};
+    const std::string plain = RandomBytes(70000, 41);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string source = RowFolder(row) + "/a";
+        WriteFile(source, plain);
+        CScriptedHost host;
+        host.m_password = host.m_verify = kPassword;
+        host.m_bDeleteSources = c.deleteSources;
+        host.m_answers = {IDYES};
+        host.AddPath(source);
+        host.AddPath(source + ".zlt");
+
+        RunBatch(host);
+
+        EXPECT_EQ(host.m_messages, c.asked ? Messages{OverwriteQuestion(source)} : Messages{});
+        EXPECT_TRUE(host.m_paths.empty());
+        EXPECT_TRUE(ReadFile(source) == plain);  // encrypted, then decrypted again
+        if (c.deleteSources) {
+            EXPECT_FALSE(FileExists(source + ".zlt"));
+        } else {
+            EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher(plain, kPassword));
+        }
+    }
+}
+
+TEST_F(BatchRunTest, EmptyPathIsSkippedSilentlyAndStays) {
+    const std::string good = MakeFile("good", 100);
+    m_host.AddPath("");
+    m_host.AddPath(good);
+    m_host.AddPath("");
+    m_host.m_bDeleteSources = true;
+
+    RunBatch(m_host);
+
+    EXPECT_EQ(m_host.m_events, kQuietRun);
+    EXPECT_EQ(m_host.m_paths, (Paths{"", ""}));
+    EXPECT_EQ(m_host.m_names, (Paths{"", ""}));
+    EXPECT_EQ(ListFolder(m_folder.Root()), Paths{"good.zlt"});
+}
+
+TEST_F(BatchRunTest, ProcessedEntriesLeaveTheListStillPaired) {
+    const Paths entries = {MakeFile("zero", 10), m_folder.Path("one-missing"), MakeFile("two", 20),
+                           MakeFile("three", 30), m_folder.Path("four-missing")};
+    for (const std::string& path : entries) {
+        m_host.AddPath(path);
+    }
+
+    RunBatch(m_host);
+
+    EXPECT_EQ(m_host.m_messages, (Messages{InputNotOpen(entries[1]), InputNotOpen(entries[4])}));
+    EXPECT_EQ(m_host.m_removals, (std::vector<std::vector<std::size_t>>{{0, 2, 3}}));
+    EXPECT_EQ(m_host.m_paths, (Paths{entries[1], entries[4]}));
+    EXPECT_EQ(m_host.m_names, (Paths{"one-missing", "four-missing"}));
+}
+
+// Its output name is the path of its folder, which does not open as a file.
+TEST_F(BatchRunTest, FileNamedOnlyTheSuffixFailsWithOutputNotOpen) {
+    const std::string source = MakeFile(".zlt", 100);
+    m_host.m_bAskOverwrite = true;
+    m_host.m_bDeleteSources = true;
+    m_host.AddPath(source);
+
+    RunBatch(m_host);
+
+    EXPECT_EQ(m_host.m_messages, Messages{OutputNotOpen(m_folder.Root() + "/")});
+    EXPECT_EQ(m_host.m_paths, Paths{source});
+    EXPECT_EQ(ListFolder(m_folder.Root()), Paths{".zlt"});
+    EXPECT_EQ(ReadFile(source), RandomBytes(100, 1));
+}
+
+TEST_F(BatchRunTest, OptionsAndPasswordAreTakenOnceAtTheStart) {
+    const std::string first = MakeFile("first", 1000, 51);
+    const std::string second = MakeFile("second", 1000, 52);
+    WriteFile(first + ".zlt", "old");
+    WriteFile(second + ".zlt", "old");
+    m_host.m_bAskOverwrite = true;
+    m_host.m_bDeleteSources = false;
+    m_host.m_answers = {IDYES, IDYES};
+    m_host.m_onMessage = [this](const SMessage&) {
+        m_host.m_bAskOverwrite = false;
+        m_host.m_bDeleteSources = true;
+        m_host.m_password = m_host.m_verify = "changed";
+    };
+    m_host.AddPath(first);
+    m_host.AddPath(second);
+
+    RunBatch(m_host);
+
+    EXPECT_EQ(m_host.m_messages,
+              (Messages{OverwriteQuestion(first + ".zlt"), OverwriteQuestion(second + ".zlt")}));
+    EXPECT_TRUE(FileExists(first));
+    EXPECT_TRUE(FileExists(second));
+    EXPECT_EQ(ReadFile(first + ".zlt"), ReferenceCipher(RandomBytes(1000, 51), kPassword));
+    EXPECT_EQ(ReadFile(second + ".zlt"), ReferenceCipher(RandomBytes(1000, 52), kPassword));
+}
+
+// How many descriptors of this process are open on target (a path as the kernel names it).
+int OpenDescriptorsOn(const std::string& target) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        if (std::filesystem::read_symlink(entry.path(), error).string() == target) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Reading /proc/self/mem from its start fails with EIO: a read error, not the end of the input.
+TEST_F(BatchRunTest, ReadErrorFailsTheEntryWhileItsStreamsAreStillOpen) {
+    const std::string input = m_folder.Path("memory");
+    ASSERT_EQ(::symlink("/proc/self/mem", input.c_str()), 0);
+    const std::string memory = "/proc/" + std::to_string(::getpid()) + "/mem";
+    const std::string output = input + ".zlt";
+    m_host.m_bDeleteSources = true;
+    m_host.AddPath(input);
+    int inputOpen = -1;
+    int outputOpen = -1;
+    m_host.m_onMessage = [&](const SMessage&) {
+        inputOpen = OpenDescriptorsOn(memory);
+        outputOpen = OpenDescriptorsOn(output);
+    };
+
+    RunBatch(m_host);
+
+    EXPECT_EQ(m_host.m_messages, Messages{NotProcessed(input)});
+    EXPECT_EQ(inputOpen, 1);
+    EXPECT_EQ(outputOpen, 1);
+    EXPECT_EQ(OpenDescriptorsOn(memory), 0);
+    EXPECT_EQ(OpenDescriptorsOn(output), 0);
+    EXPECT_EQ(m_host.m_paths, Paths{input});
+    EXPECT_TRUE(FileExists(input));   // not deleted
+    EXPECT_TRUE(FileExists(output));  // stays as far as it was written
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "tests/batch/CScriptedHost.h"
+
+#include <utility>
+
+void CScriptedHost::AddPath(const std::string& path) {
+    m_names.push_back(FileTitleOfPath(path));
+    m_paths.push_back(path);
+}
+
+// Refuses indices that are not strictly ascending or not in the list (recorded as an event the
+// tests see); otherwise keeps every entry not named, in one pass.
+void CScriptedHost::RemoveEntries(const std::vector<std::size_t>& ascending) {
+    m_events.push_back("RemoveEntries");
+    m_removals.push_back(ascending);
+    for (std::size_t k = 0; k < ascending.size(); ++k) {
+        if (ascending[k] >= m_names.size() || (k > 0 && ascending[k] <= ascending[k - 1])) {
+            m_events.push_back("RemoveEntries refused");
+            return;
+        }
+    }
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        if (next < ascending.size() && ascending[next] == i) {
+            ++next;
+            continue;
+        }
+        if (kept != i) {
+            m_names[kept] = std::move(m_names[i]);
+            m_paths[kept] = std::move(m_paths[i]);
+        }
+        ++kept;
+    }
+    m_names.resize(kept);
+    m_paths.resize(kept);
+}
+
+int CScriptedHost::ShowMessage(const std::string& text, const std::string& caption,
+                               unsigned style) {
+    m_events.push_back("ShowMessage");
+    m_messages.push_back({text, caption, style});
+    if (m_onMessage) {
+        m_onMessage(m_messages.back());
+    }
+    if ((style & MB_YESNO) == 0) {
+        return 1;  // IDOK
+    }
+    if (m_answers.empty()) {
+        ++m_nUnscriptedQuestions;
+        return IDNO;
+    }
+    const int answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+std::string FileTitleOfPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}

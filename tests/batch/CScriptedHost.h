@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "batch/BatchRun.h"
+
+// One message box as the run asked for it.
+struct SMessage {
+    std::string text;
+    std::string caption;
+    unsigned style = 0;
+
+    bool operator==(const SMessage&) const = default;
+};
+
+// A window for the batch run without a display: the list is two paired vectors, every message
+// and every call that shows something is recorded in order, and overwrite questions are
+// answered from a script. A question the script does not answer is counted and gets No.
+class CScriptedHost : public CBatchHost {
+public:
+    // Appends an entry as the window does: display name, then full path.
+    void AddPath(const std::string& path);
+
+    std::string PasswordText() const override { return m_password; }
+    std::string VerifyText() const override { return m_verify; }
+    bool AskOverwrite() const override { return m_bAskOverwrite; }
+    bool DeleteSources() const override { return m_bDeleteSources; }
+
+    std::size_t EntryCount() const override { return m_names.size(); }
+    std::string PathAt(std::size_t index) const override { return m_paths.at(index); }
+    void RemoveEntries(const std::vector<std::size_t>& ascending) override;
+
+    int ShowMessage(const std::string& text, const std::string& caption, unsigned style) override;
+    void BeginWaitCursor() override { m_events.push_back("BeginWaitCursor"); }
+    void EndWaitCursor() override { m_events.push_back("EndWaitCursor"); }
+    void UpdateControls() override { m_events.push_back("UpdateControls"); }
+
+    // The window's state.
+    std::string m_password;
+    std::string m_verify;
+    bool m_bAskOverwrite = true;
+    bool m_bDeleteSources = false;
+    std::vector<std::string> m_names;  // the list box: display names
+    std::vector<std::string> m_paths;  // the path list, paired with m_names by index
+
+    // The script and what was seen.
+    std::deque<int> m_answers;          // the answers to the overwrite questions, in order
+    int m_nUnscriptedQuestions = 0;     // questions asked after the script ran out
+    std::vector<SMessage> m_messages;   // every message box, in order
+    std::vector<std::string> m_events;  // calls that show something or change the list
+    std::vector<std::vector<std::size_t>> m_removals;  // the argument of each RemoveEntries
+    // Called while a message box is up, before it is answered.
+    std::function<void(const SMessage&)> m_onMessage;
+};
+
+// The display name of a path: the part after its last '/'.
+std::string FileTitleOfPath(const std::string& path);
