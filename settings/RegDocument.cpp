@@ -141,6 +141,27 @@ bool IsContinuation(std::string_view line) {
 
 }  // namespace
 
+// Removes a line that repeated a value's name. Its neighbours must not read as one value
+// afterwards: a value line ended by a backslash would carry on into a following line that
+// the removed one kept apart, so a blank line takes its place then.
+std::vector<CRegDocument::SEntry>::iterator CRegDocument::Erase(
+    std::vector<SEntry>& entries, std::vector<SEntry>::iterator it) {
+    bool joins = false;
+    if (it != entries.begin() && it + 1 != entries.end()) {
+        const SEntry& before = *(it - 1);
+        std::string_view first = Trim(before.m_lines.front());
+        std::string_view last = Trim(before.m_lines.back());
+        joins = !first.empty() && (first[0] == '"' || first[0] == '@') && !last.empty() &&
+                last.back() == '\\' && IsContinuation((it + 1)->m_lines.front());
+    }
+    if (!joins) {
+        return entries.erase(it);
+    }
+    *it = SEntry();
+    it->m_lines.emplace_back();
+    return it + 1;
+}
+
 void CRegDocument::Parse(std::string_view text) {
     m_preamble.clear();
     m_sections.clear();
@@ -418,7 +439,7 @@ bool CRegDocument::SetValue(std::string_view keyPath, std::string_view name,
                 *it++ = entry;
                 placed = true;
             } else {
-                it = entries.erase(it);
+                it = Erase(entries, it);
             }
         }
     }

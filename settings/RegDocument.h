@@ -59,6 +59,8 @@ private:
     };
 
     SSection* FirstSection(std::string_view keyPath);
+    static std::vector<SEntry>::iterator Erase(std::vector<SEntry>& entries,
+                                               std::vector<SEntry>::iterator it);
 
     std::vector<std::string> m_preamble;  // lines after the header, before the first section
     std::vector<SSection> m_sections;
