@@ -2,7 +2,8 @@
 // strace with injected failures, in a namespace with a full filesystem, or twice at once.
 //   restore                  prints "open left top ask delete"
 //   write NAME HEX TYPE      writes the bytes; exit 0 stored, 1 refused, 2 key not open
-//   hammer NAME COUNT        writes NAME = 1..COUNT and "Position"; exit 0 if every write stored
+//   hammer NAME COUNT        writes NAME1 = 1 .. NAMEcount = COUNT, each followed by
+//                            "Position"; exit 0 if every write stored
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
                                   static_cast<unsigned char>(i >> 16),
                                   static_cast<unsigned char>(i >> 24)};
             unsigned char position[8] = {n[0], n[1], n[2], n[3], n[0], n[1], n[2], n[3]};
-            all = key.WriteValue(argv[2], n, 4, REG_NONE) && all;
+            all = key.WriteValue((argv[2] + std::to_string(i)).c_str(), n, 4, REG_NONE) && all;
             all = key.WriteValue("Position", position, 8, REG_NONE) && all;
         }
         return all ? 0 : 1;

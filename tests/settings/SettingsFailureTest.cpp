@@ -277,7 +277,7 @@ TEST_F(SettingsStoreFailure, TwoWritersNeverTearOrLoseValues) {
         CSettingsKey key(kSettingsSubKey);
         ASSERT_TRUE(key.IsOpen());
     }
-    constexpr int kCount = 150;
+    constexpr uint32_t kCount = 150;
     pid_t a = Spawn({Driver(), "hammer", "CountA", std::to_string(kCount)});
     pid_t b = Spawn({Driver(), "hammer", "CountB", std::to_string(kCount)});
     ASSERT_GT(a, 0);
@@ -306,16 +306,21 @@ TEST_F(SettingsStoreFailure, TwoWritersNeverTearOrLoseValues) {
     ASSERT_TRUE(WIFEXITED(statusB) && WEXITSTATUS(statusB) == 0) << "a write of B failed";
     EXPECT_EQ(torn, 0) << "of " << reads << " reads";
 
+    // Each write adds a value of its own: a lost update would lose one for good.
     CSettingsKey key(kSettingsSubKey);
-    const unsigned char count[4] = {kCount, 0, 0, 0};
+    int lost = 0;
     for (const char* name : {"CountA", "CountB"}) {
-        uint32_t size = 0;
-        uint32_t type = 0;
-        auto block = key.ReadValue(name, size, type);
-        ASSERT_NE(block, nullptr) << name;
-        ASSERT_EQ(size, 4u);
-        EXPECT_EQ(std::memcmp(block.get(), count, 4), 0) << name << " lost a write";
+        for (uint32_t i = 1; i <= kCount; ++i) {
+            const unsigned char expected[4] = {static_cast<unsigned char>(i), 0, 0, 0};
+            uint32_t size = 0;
+            uint32_t type = 0;
+            auto block = key.ReadValue((name + std::to_string(i)).c_str(), size, type);
+            if (!block || size != 4 || std::memcmp(block.get(), expected, 4) != 0) {
+                ++lost;
+            }
+        }
     }
+    EXPECT_EQ(lost, 0) << "writes lost";
     EXPECT_TRUE(StrayFiles().empty());
 }
 
