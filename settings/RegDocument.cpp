@@ -144,8 +144,8 @@ bool IsContinuation(std::string_view line) {
 // Removes a line that repeated a value's name. Its neighbours must not read as one value
 // afterwards: a value line ended by a backslash would carry on into a following line that
 // the removed one kept apart, so a blank line takes its place then.
-std::vector<CRegDocument::SEntry>::iterator CRegDocument::Erase(
-    std::vector<SEntry>& entries, std::vector<SEntry>::iterator it) {
+std::vector<CRegDocument::SEntry>::iterator CRegDocument::Erase(std::vector<SEntry>& entries,
+                                                                std::vector<SEntry>::iterator it) {
     bool joins = false;
     if (it != entries.begin() && it + 1 != entries.end()) {
         const SEntry& before = *(it - 1);
@@ -378,7 +378,10 @@ void CRegDocument::AddKey(std::string_view keyPath) {
         }
     }
     SSection section;
-    section.m_header = "[" + std::string(keyPath) + "]";
+    section.m_header.reserve(keyPath.size() + 2);
+    section.m_header += '[';
+    section.m_header += keyPath;
+    section.m_header += ']';
     section.m_keyPath = std::string(keyPath);
     section.m_entries.push_back(blank);
     m_sections.push_back(std::move(section));

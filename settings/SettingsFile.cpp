@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -146,10 +147,17 @@ ESettingsLoad CSettingsFile::Load(CRegDocument& document) const {
         static_cast<unsigned long long>(st.st_size) > kMaxSize) {
         return ESettingsLoad::kRefused;
     }
-    // Read one byte past the limit to notice a file that grew after fstat.
-    std::string text(kMaxSize + 1, '\0');
+    // Read one byte past what fstat said (and at most past the limit) to notice a file that
+    // grew meanwhile.
+    std::string text(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t got = 0;
-    while (got < text.size()) {
+    for (;;) {
+        if (got == text.size()) {
+            if (text.size() > kMaxSize) {
+                return ESettingsLoad::kRefused;
+            }
+            text.resize(std::min(text.size() * 2, kMaxSize + 1));
+        }
         ssize_t n = ::read(fd.Get(), text.data() + got, text.size() - got);
         if (n < 0 && errno == EINTR) {
             continue;
@@ -161,9 +169,6 @@ ESettingsLoad CSettingsFile::Load(CRegDocument& document) const {
             break;
         }
         got += static_cast<std::size_t>(n);
-    }
-    if (got > kMaxSize) {
-        return ESettingsLoad::kRefused;
     }
     text.resize(got);
     document.Parse(text);

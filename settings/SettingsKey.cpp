@@ -1,13 +1,15 @@
 #include "settings/SettingsKey.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "settings/RegDocument.h"
 #include "settings/SettingsFile.h"
 
 CSettingsKey::CSettingsKey(const char* subKey) {
-    if (subKey == nullptr) {
+    // A key path is one line of the file.
+    if (subKey == nullptr || *subKey == 0 || std::strpbrk(subKey, "\r\n") != nullptr) {
         return;
     }
     m_hKey = std::string("HKEY_CURRENT_USER\\") + subKey;

@@ -320,6 +320,17 @@ TEST_F(SettingsKey, LargeValueAndOddNames) {
     EXPECT_EQ(key.ReadValue("Missing", size, type), nullptr);
 }
 
+// A key path that no section line can hold opens nothing and writes nothing.
+TEST_F(SettingsKey, RefusesKeyPathsNoLineCanHold) {
+    for (const char* subKey :
+         {static_cast<const char*>(nullptr), "", "Software\nZeltrane", "Software\rZeltrane"}) {
+        CSettingsKey key(subKey);
+        EXPECT_FALSE(key.IsOpen());
+        EXPECT_FALSE(key.WriteValue("A", "x", 1, REG_NONE));
+    }
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
 // The instance that writes last wins, value by value.
 TEST_F(SettingsKey, LaterInstanceSeesTheOneThatClosedLast) {
     CSettingsKey first(kSettingsSubKey);
