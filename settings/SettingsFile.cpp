@@ -73,7 +73,7 @@ bool LockWithin(int fd, long waitMs) {
         timespec pause{0, step * 1000000L};
         ::nanosleep(&pause, nullptr);
         waited += step;
-        step = step < 8 ? step * 2 : 8;
+        step = step < 2 ? step * 2 : 2;
     }
 }
 
