@@ -141,25 +141,13 @@ bool IsContinuation(std::string_view line) {
 
 }  // namespace
 
-// Removes a line that repeated a value's name. Its neighbours must not read as one value
-// afterwards: a value line ended by a backslash would carry on into a following line that
-// the removed one kept apart, so a blank line takes its place then.
-std::vector<CRegDocument::SEntry>::iterator CRegDocument::Erase(std::vector<SEntry>& entries,
-                                                                std::vector<SEntry>::iterator it) {
-    bool joins = false;
-    if (it != entries.begin() && it + 1 != entries.end()) {
-        const SEntry& before = *(it - 1);
-        std::string_view first = Trim(before.m_lines.front());
-        std::string_view last = Trim(before.m_lines.back());
-        joins = !first.empty() && (first[0] == '"' || first[0] == '@') && !last.empty() &&
-                last.back() == '\\' && IsContinuation((it + 1)->m_lines.front());
-    }
-    if (!joins) {
-        return entries.erase(it);
-    }
-    *it = SEntry();
-    it->m_lines.emplace_back();
-    return it + 1;
+// A value line ended by a backslash that found no line to carry on into: it would take the
+// next continuation line that comes to follow it.
+bool CRegDocument::EndsOpen(const SEntry& entry) {
+    std::string_view first = Trim(entry.m_lines.front());
+    std::string_view last = Trim(entry.m_lines.back());
+    return !first.empty() && (first[0] == '"' || first[0] == '@') && !last.empty() &&
+           last.back() == '\\';
 }
 
 void CRegDocument::Parse(std::string_view text) {
@@ -434,17 +422,24 @@ bool CRegDocument::SetValue(std::string_view keyPath, std::string_view name,
         if (!SameText(section.m_keyPath, keyPath)) {
             continue;
         }
+        // One pass, so that a file of many repeats costs no more than reading it.
         std::vector<SEntry>& entries = section.m_entries;
-        for (auto it = entries.begin(); it != entries.end();) {
-            if (!it->m_bValue || !SameText(it->m_name, name)) {
-                ++it;
+        std::vector<SEntry> kept;
+        kept.reserve(entries.size());
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            if (!entries[k].m_bValue || !SameText(entries[k].m_name, name)) {
+                kept.push_back(std::move(entries[k]));
             } else if (!placed) {
-                *it++ = entry;
+                kept.push_back(entry);
                 placed = true;
-            } else {
-                it = Erase(entries, it);
+            } else if (!kept.empty() && EndsOpen(kept.back()) && k + 1 < entries.size() &&
+                       IsContinuation(entries[k + 1].m_lines.front())) {
+                // The dropped line kept these two apart; a blank line does so now.
+                kept.emplace_back();
+                kept.back().m_lines.emplace_back();
             }
         }
+        entries = std::move(kept);
     }
     if (!placed) {
         // After the section's last line that is not blank, before the blank line that ends it.

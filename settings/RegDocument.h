@@ -59,8 +59,7 @@ private:
     };
 
     SSection* FirstSection(std::string_view keyPath);
-    static std::vector<SEntry>::iterator Erase(std::vector<SEntry>& entries,
-                                               std::vector<SEntry>::iterator it);
+    static bool EndsOpen(const SEntry& entry);
 
     std::vector<std::string> m_preamble;  // lines after the header, before the first section
     std::vector<SSection> m_sections;

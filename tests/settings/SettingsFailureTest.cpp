@@ -126,6 +126,22 @@ TEST_F(SettingsStoreFailure, SizeLimit) {
     EXPECT_EQ(ReadAll(File()), text);
 }
 
+// A file of the largest size read, made of one value repeated: a save must rewrite it with one
+// line of that value and not hang the window (dropping the repeats one by one took minutes).
+TEST_F(SettingsStoreFailure, LargestFileOfRepeatsIsRewrittenAtOnce) {
+    std::string text = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n";
+    const std::string repeat = "\"Position\"=-\n";
+    while (text.size() + repeat.size() <= (std::size_t{1} << 20)) {
+        text += repeat;
+    }
+    WriteSettings(text);
+    // A hang is a failure, not a slow pass: the driver gets a minute for what takes a moment.
+    EXPECT_EQ(Shell("timeout 60 " + Driver() + " write Position 7800000050000000 0"), 0);
+    EXPECT_EQ(ReadAll(File()),
+              "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
+              "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n");
+}
+
 TEST_F(SettingsStoreFailure, EmptyAndBinaryFilesGiveDefaultsAndAreRewritten) {
     std::string binary;
     for (int i = 0; i < 4096; ++i) {
