@@ -340,6 +340,30 @@ TEST_F(SettingsStoreFailure, TwoWritersNeverTearOrLoseValues) {
     EXPECT_TRUE(StrayFiles().empty());
 }
 
+// A writer killed at any instant leaves a whole file: the old one or the new one.
+TEST_F(SettingsStoreFailure, KilledWriterLeavesWholeFile) {
+    {
+        CSettingsKey key(kSettingsSubKey);
+        SaveSettings(key, SWindowSettings{120, 80, 1, 0}, false);
+    }
+    for (int round = 0; round < 20; ++round) {
+        pid_t writer = Spawn({Driver(), "hammer", "Round" + std::to_string(round) + "_", "1000"});
+        ASSERT_GT(writer, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+
+        CRegDocument doc;
+        doc.Parse(ReadAll(File()));
+        SRegValue value;
+        ASSERT_TRUE(doc.HasKey(kKey)) << "round " << round;
+        ASSERT_TRUE(doc.FindValue(kKey, "OverwriteFiles", value)) << "round " << round;
+        EXPECT_EQ(value.m_data, (std::vector<unsigned char>{1, 0, 0, 0}));
+        ASSERT_TRUE(doc.FindValue(kKey, "Position", value)) << "round " << round;
+        EXPECT_EQ(value.m_data.size(), 8u);
+    }
+}
+
 // A lock held by a stuck process must not hang the window: the write gives up and reports it.
 TEST_F(SettingsStoreFailure, StuckLockHolderDoesNotHang) {
     WriteSettings(kStored);

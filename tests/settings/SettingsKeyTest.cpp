@@ -52,6 +52,7 @@ TEST_F(SettingsKey, FirstStartCreatesEmptyKeyAndGivesDefaults) {
     EXPECT_EQ(ModeOf(m_root + "/deep"), 0700u);
     EXPECT_EQ(ModeOf(m_root + "/deep/config"), 0700u);
     EXPECT_EQ(ModeOf(m_root + "/deep/config/zeltrane"), 0700u);
+    EXPECT_EQ(ModeOf(file), 0600u);
     EXPECT_EQ(ReadAll(file), kEmptyKey) << "restoring must not write";
 
     CSettingsKey key(kSettingsSubKey);
