@@ -15,8 +15,9 @@ inline constexpr uint32_t REG_DWORD = 4;
 // gives null and every write false. Nothing here reports, logs or prints.
 class CSettingsKey {
 public:
-    // Opens the key at subKey under HKEY_CURRENT_USER, creating it (the file and its empty
-    // section) when it is missing.
+    // Opens the key at subKey under HKEY_CURRENT_USER for reading and writing, creating it
+    // (the file and its empty section) when it is missing. A store this user cannot replace,
+    // such as one in a folder without write permission, counts as one that cannot be opened.
     explicit CSettingsKey(const char* subKey);
     ~CSettingsKey();
     CSettingsKey(const CSettingsKey&) = delete;
