@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/batch/TestFiles.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/ReferenceCipher.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -30,9 +33,9 @@ struct SDriverRun {
     std::string raw;
 };
 
-SDriverRun Parse(const SCommandResult& result) {
+SDriverRun Parse(const SRunResult& result) {
     SDriverRun run;
-    run.status = result.status;
+    run.status = result.exitCode;
     run.raw = result.output;
     std::istringstream lines(result.output);
     std::string line;
@@ -59,7 +62,7 @@ std::string NotProcessed(const std::string& input) {
 }
 
 bool Available(const std::string& probe) {
-    return RunShell(probe + " >/dev/null").status == 0;
+    return RunShell(probe + " >/dev/null", ECapture::kOutputAndErrors).exitCode == 0;
 }
 
 // The output is what the cipher gives for the first bytes of the input, however many.
@@ -79,8 +82,8 @@ TEST_F(BatchFaultTest, FullDiskFailsTheEntryAndKeepsItsSource) {
     if (!Available("unshare -rm true")) {
         GTEST_SKIP() << "unshare -rm is not permitted here, so no tmpfs can be mounted";
     }
-    const std::string big = RandomBytes(192 << 10, 61);  // fits, but its output does not
-    const std::string small = RandomBytes(3000, 62);
+    const std::string big = PatternBytes(192 << 10, 61);  // fits, but its output does not
+    const std::string small = PatternBytes(3000, 62);
     WriteFile(m_folder.Path("big"), big);
     WriteFile(m_folder.Path("small"), small);
     WriteFile(m_folder.Path("small.expected"), ReferenceCipher(small, kPassword));
@@ -98,9 +101,10 @@ cmp -s "$1/small.expected" "$2/small.zlt" && echo small-written
 cp "$2/big.zlt" "$1/big.zlt.seen"
 )");
 
-    const SDriverRun run =
-        Parse(RunShell("unshare -rm sh " + Quoted(m_folder.Path("run.sh")) + " " +
-                       Quoted(m_folder.Root()) + " " + Quoted(disk) + " " + Quoted(BATCH_DRIVER)));
+    const SDriverRun run = Parse(RunShell("unshare -rm sh " + Quoted(m_folder.Path("run.sh")) +
+                                              " " + Quoted(m_folder.Root()) + " " + Quoted(disk) +
+                                              " " + Quoted(BATCH_DRIVER),
+                                          ECapture::kOutputAndErrors));
 
     ASSERT_EQ(run.status, 0) << run.raw;
     EXPECT_EQ(run.messages, Lines{NotProcessed(disk + "/big")});
@@ -137,7 +141,7 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresNeverDeleteTheSource) {
         {"fsync,fdatasync:error=EIO", kOutput, false, false},
         {"fsync,fdatasync:error=EIO", kFolder, false, false},
     };
-    const std::string plain = RandomBytes((3u << 20) + 5, 71);  // several reads and writes
+    const std::string plain = PatternBytes((3u << 20) + 5, 71);  // several reads and writes
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE(std::string(c.injection) + " on the " +
@@ -159,7 +163,7 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresNeverDeleteTheSource) {
                                     Quoted(BATCH_DRIVER) + (c.deleteSources ? " --delete " : " ") +
                                     Quoted(source);
 
-        const SDriverRun run = Parse(RunShell(command));
+        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
 
         ASSERT_EQ(run.status, 0) << run.raw;
         EXPECT_TRUE(run.other.empty()) << run.raw;
@@ -194,14 +198,15 @@ TEST_F(BatchFaultTest, OutputAndItsFolderReachTheDiskBeforeTheSourceIsDeleted) {
         GTEST_SKIP() << "strace is not installed";
     }
     const std::string source = m_folder.Path("data");
-    const std::string plain = RandomBytes(10000, 81);
+    const std::string plain = PatternBytes(10000, 81);
     WriteFile(source, plain);
     const std::string logPath = m_folder.Path("trace.log");
 
     const SDriverRun run =
         Parse(RunShell("ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + Quoted(logPath) +
-                       " -e trace=fsync,fdatasync,unlink,unlinkat " + Quoted(BATCH_DRIVER) +
-                       " --delete " + Quoted(source)));
+                           " -e trace=fsync,fdatasync,unlink,unlinkat " + Quoted(BATCH_DRIVER) +
+                           " --delete " + Quoted(source),
+                       ECapture::kOutputAndErrors));
 
     ASSERT_EQ(run.status, 0) << run.raw;
     EXPECT_TRUE(run.messages.empty());
@@ -233,12 +238,16 @@ protected:
         }
         ASSERT_EQ(::chmod(m_folder.Root().c_str(), 0755), 0);
         m_driver = m_folder.Path("driver");
-        ASSERT_EQ(RunShell("cp " + Quoted(BATCH_DRIVER) + " " + Quoted(m_driver)).status, 0);
+        ASSERT_EQ(RunShell("cp " + Quoted(BATCH_DRIVER) + " " + Quoted(m_driver),
+                           ECapture::kOutputAndErrors)
+                      .exitCode,
+                  0);
     }
 
     SDriverRun RunAsNobody(const std::string& arguments) {
         return Parse(RunShell("setpriv --reuid=65534 --regid=65534 --clear-groups " +
-                              Quoted(m_driver) + " " + arguments));
+                                  Quoted(m_driver) + " " + arguments,
+                              ECapture::kOutputAndErrors));
     }
 
     std::string m_driver;
@@ -250,7 +259,7 @@ TEST_F(BatchAsUserTest, SourceThatCannotBeDeletedStaysSilentlyAndTheEntryLeaves)
     MakeFolder(folder);
     const std::string source = folder + "/data";
     const std::string output = source + ".zlt";
-    const std::string plain = RandomBytes(5000, 91);
+    const std::string plain = PatternBytes(5000, 91);
     WriteFile(source, plain);
     WriteFile(output, "old output of the user");
     ASSERT_EQ(::chown(output.c_str(), 65534, 65534), 0);
@@ -270,7 +279,7 @@ TEST_F(BatchAsUserTest, SourceThatCannotBeDeletedStaysSilentlyAndTheEntryLeaves)
 TEST_F(BatchAsUserTest, ExistingOutputThatCannotBeReadIsWrittenWithoutAQuestion) {
     const std::string source = m_folder.Path("data");
     const std::string output = source + ".zlt";
-    const std::string plain = RandomBytes(5000, 92);
+    const std::string plain = PatternBytes(5000, 92);
     WriteFile(source, plain);
     ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
     WriteFile(output, "old output, write-only");

@@ -13,7 +13,9 @@
 
 #include "batch/BatchRun.h"
 #include "tests/batch/CScriptedHost.h"
-#include "tests/batch/TestFiles.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/ReferenceCipher.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ protected:
     // A file of size reproducible bytes in the test's folder; returns its full path.
     std::string MakeFile(const std::string& name, std::size_t size, unsigned seed = 1) {
         const std::string path = m_folder.Path(name);
-        WriteFile(path, RandomBytes(size, seed));
+        WriteFile(path, PatternBytes(size, seed));
         return path;
     }
 
@@ -151,7 +153,7 @@ TEST_F(BatchRunTest, WritesTheCipherOfEachInputByteForByte) {
         SCOPED_TRACE("password length " + std::to_string(c.password.size()) + ", size " +
                      std::to_string(c.size));
         const std::string source = RowFolder(row) + "/data.bin";
-        WriteFile(source, RandomBytes(c.size, static_cast<unsigned>(row)));
+        WriteFile(source, PatternBytes(c.size, static_cast<unsigned>(row)));
         const std::string plain = ReadFile(source);
         CScriptedHost host;
         host.m_password = c.password;
@@ -208,8 +210,8 @@ TEST_F(BatchRunTest, EveryEntryFailingLeavesTheListAndTheFilesAsTheyWere) {
     EXPECT_EQ(m_host.m_removals, std::vector<std::vector<std::size_t>>{{}});
     EXPECT_EQ(m_host.m_paths, entries);
     EXPECT_EQ(ListFolder(m_folder.Root()), before);
-    EXPECT_EQ(ReadFile(toFolder), RandomBytes(100, 2));
-    EXPECT_EQ(ReadFile(toPipe), RandomBytes(100, 3));
+    EXPECT_EQ(ReadFile(toFolder), PatternBytes(100, 2));
+    EXPECT_EQ(ReadFile(toPipe), PatternBytes(100, 3));
 }
 
 TEST_F(BatchRunTest, GoodEntryAfterAFailureIsProcessedInFull) {
@@ -229,7 +231,7 @@ TEST_F(BatchRunTest, GoodEntryAfterAFailureIsProcessedInFull) {
             MakeFolder(bad + ".zlt");
         }
         const std::string good = folder + "/good";
-        WriteFile(good, RandomBytes(20000, 7));
+        WriteFile(good, PatternBytes(20000, 7));
         CScriptedHost host;
         host.m_password = host.m_verify = kPassword;
         host.m_bDeleteSources = c.deleteSources;
@@ -241,7 +243,7 @@ TEST_F(BatchRunTest, GoodEntryAfterAFailureIsProcessedInFull) {
         EXPECT_EQ(host.m_messages, Messages{c.failure == kNoInput ? InputNotOpen(bad)
                                                                   : OutputNotOpen(bad + ".zlt")});
         EXPECT_EQ(host.m_paths, Paths{bad});
-        EXPECT_TRUE(ReadFile(good + ".zlt") == ReferenceCipher(RandomBytes(20000, 7), kPassword));
+        EXPECT_TRUE(ReadFile(good + ".zlt") == ReferenceCipher(PatternBytes(20000, 7), kPassword));
         EXPECT_EQ(FileExists(good), !c.deleteSources);
         if (c.failure == kNoOutput) {
             EXPECT_EQ(ReadFile(bad), "bad");
@@ -267,7 +269,7 @@ TEST_F(BatchRunTest, SamePathListedTwice) {
         const auto& c = cases[row];
         SCOPED_TRACE(c.why);
         const std::string source = RowFolder(row) + "/twice.txt";
-        const std::string plain = RandomBytes(3000, 11);
+        const std::string plain = PatternBytes(3000, 11);
         WriteFile(source, plain);
         CScriptedHost host;
         host.m_password = host.m_verify = kPassword;
@@ -314,14 +316,14 @@ TEST_F(BatchRunTest, AskBeforeOverwriting) {
         {"ask on, answer 0 goes on as Yes", true, true, 0, true},
         {"ask off, existing output is emptied and rewritten", false, true, std::nullopt, true},
     };
-    const std::string old = RandomBytes(10000, 21);  // longer than the new output
+    const std::string old = PatternBytes(10000, 21);  // longer than the new output
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE(c.why);
         const std::string folder = RowFolder(row);
         const std::string source = folder + "/letter.txt";
         const std::string output = source + ".zlt";
-        const std::string plain = RandomBytes(3000, 22);
+        const std::string plain = PatternBytes(3000, 22);
         WriteFile(source, plain);
         if (c.outputExists) {
             WriteFile(output, old);
@@ -370,7 +372,7 @@ TEST_F(BatchRunTest, OutputThatIsTheInputItselfIsRefusedBeforeAnythingIsEmptied)
         {"input is a symbolic link to the output", kSymlinkInput, true},
         {"decrypting into a hard link of the input", kHardLinkDecrypt, false},
     };
-    const std::string plain = RandomBytes(5000, 31);
+    const std::string plain = PatternBytes(5000, 31);
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE(c.why);
@@ -422,7 +424,7 @@ TEST_F(BatchRunTest, LaterEntryReadsWhatAnEarlierEntryWrote) {
         bool deleteSources;
         bool asked;  // the second entry's output is the first entry's source
     } cases[] = {{"delete sources on", true, false}, {"delete sources off", false, true}};
-    const std::string plain = RandomBytes(70000, 41);
+    const std::string plain = PatternBytes(70000, 41);
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE(c.why);
@@ -490,7 +492,7 @@ TEST_F(BatchRunTest, FileNamedOnlyTheSuffixFailsWithOutputNotOpen) {
     EXPECT_EQ(m_host.m_messages, Messages{OutputNotOpen(m_folder.Root() + "/")});
     EXPECT_EQ(m_host.m_paths, Paths{source});
     EXPECT_EQ(ListFolder(m_folder.Root()), Paths{".zlt"});
-    EXPECT_EQ(ReadFile(source), RandomBytes(100, 1));
+    EXPECT_EQ(ReadFile(source), PatternBytes(100, 1));
 }
 
 TEST_F(BatchRunTest, OptionsAndPasswordAreTakenOnceAtTheStart) {
@@ -515,8 +517,8 @@ TEST_F(BatchRunTest, OptionsAndPasswordAreTakenOnceAtTheStart) {
               (Messages{OverwriteQuestion(first + ".zlt"), OverwriteQuestion(second + ".zlt")}));
     EXPECT_TRUE(FileExists(first));
     EXPECT_TRUE(FileExists(second));
-    EXPECT_EQ(ReadFile(first + ".zlt"), ReferenceCipher(RandomBytes(1000, 51), kPassword));
-    EXPECT_EQ(ReadFile(second + ".zlt"), ReferenceCipher(RandomBytes(1000, 52), kPassword));
+    EXPECT_EQ(ReadFile(first + ".zlt"), ReferenceCipher(PatternBytes(1000, 51), kPassword));
+    EXPECT_EQ(ReadFile(second + ".zlt"), ReferenceCipher(PatternBytes(1000, 52), kPassword));
 }
 
 // How many descriptors of this process are open on target (a path as the kernel names it).

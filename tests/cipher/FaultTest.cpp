@@ -6,12 +6,17 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
 #include "cipher/FileStreams.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/ReferenceCipher.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -22,8 +27,18 @@ long long Number(const std::map<std::string, std::string>& report, const std::st
     return found == report.end() ? -1000 : std::atoll(found->second.c_str());
 }
 
-CBytes Prefix(const CBytes& bytes, std::size_t size) {
-    return CBytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+// Parses the probe's "key=value" lines.
+std::map<std::string, std::string> ParseReport(const std::string& text) {
+    std::map<std::string, std::string> report;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string::size_type equals = line.find('=');
+        if (equals != std::string::npos) {
+            report[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+    }
+    return report;
 }
 
 // ---- Full disk ----
@@ -34,9 +49,9 @@ protected:
         if (RunProgram({"unshare", "-rm", "true"}).exitCode != 0) {
             GTEST_SKIP() << "unshare -rm cannot make a mount namespace here";
         }
-        ASSERT_EQ(::mkdir(m_dir.File("disk").c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(m_dir.Path("disk").c_str(), 0755), 0);
     }
-    CTempDir m_dir;
+    CTempFolder m_dir;
 };
 
 struct SFullDiskCase {
@@ -51,10 +66,10 @@ class FullDiskTransform : public FullDisk, public ::testing::WithParamInterface<
 
 TEST_P(FullDiskTransform, FailsAndReadsNoFurther) {
     const std::size_t size = GetParam().inputSize;
-    const CBytes plain = PatternBytes(size, 11);
-    WriteFileBytes(m_dir.File("in"), plain);
-    const SRunResult run = RunProgram({"unshare", "-rm", kProbe, "fulldisk", m_dir.File("disk"),
-                                       m_dir.File("in"), "full disk", m_dir.File("copy")});
+    const std::string plain = PatternBytes(size, 11);
+    WriteFile(m_dir.Path("in"), plain);
+    const SRunResult run = RunProgram({"unshare", "-rm", kProbe, "fulldisk", m_dir.Path("disk"),
+                                       m_dir.Path("in"), "full disk", m_dir.Path("copy")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto report = ParseReport(run.output);
     EXPECT_EQ(Number(report, "transform"), 0);
@@ -68,11 +83,11 @@ TEST_P(FullDiskTransform, FailsAndReadsNoFurther) {
     EXPECT_LE(position, static_cast<long long>(std::min(size, kStreamBufferSize)));
 
     // What reached the disk is the right start of the output.
-    const CBytes written = ReadFileBytes(m_dir.File("copy"));
+    const std::string written = ReadFile(m_dir.Path("copy"));
     EXPECT_EQ(static_cast<long long>(written.size()), Number(report, "out_size"));
     EXPECT_GT(written.size(), 0u);
     EXPECT_LE(written.size(), 64u * 1024);
-    EXPECT_TRUE(written == Prefix(ExpectedCipher(plain, "full disk"), written.size()));
+    EXPECT_TRUE(written == ReferenceCipher(plain, "full disk").substr(0, written.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullDiskTransform,
@@ -84,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FullDiskTransform,
 
 TEST_F(FullDisk, CloseFailsWhenTheBufferedBytesDoNotFit) {
     const SRunResult run =
-        RunProgram({"unshare", "-rm", kProbe, "fill", m_dir.File("disk"), "100000"});
+        RunProgram({"unshare", "-rm", kProbe, "fill", m_dir.Path("disk"), "100000"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto report = ParseReport(run.output);
     EXPECT_EQ(Number(report, "put"), 1);  // still in the buffer
@@ -103,7 +118,7 @@ protected:
             GTEST_SKIP() << "strace cannot trace here";
         }
         m_plain = PatternBytes(3 * kStreamBufferSize + 100, 12);
-        WriteFileBytes(m_dir.File("in"), m_plain);
+        WriteFile(m_dir.Path("in"), m_plain);
     }
     // Runs the probe under strace, limited to calls on the input, the output and their folder.
     std::map<std::string, std::string> Probe(const std::vector<std::string>& inject,
@@ -111,7 +126,7 @@ protected:
         // The leak checker cannot run under ptrace; the other sanitizer checks still do.
         std::vector<std::string> argv = {
             "env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-qq", "-o", "/dev/null"};
-        for (const std::string& path : {m_dir.File("in"), m_dir.File("out"), m_dir.Path()}) {
+        for (const std::string& path : {m_dir.Path("in"), m_dir.Path("out"), m_dir.Root()}) {
             argv.push_back("-P");
             argv.push_back(path);
         }
@@ -120,17 +135,17 @@ protected:
             argv.push_back("inject=" + rule);
         }
         for (const std::string& arg :
-             {kProbe, command, m_dir.File("in"), m_dir.File("out"), std::string("inject")}) {
+             {kProbe, command, m_dir.Path("in"), m_dir.Path("out"), std::string("inject")}) {
             argv.push_back(arg);
         }
         const SRunResult run = RunProgram(argv);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return ParseReport(run.output);
     }
-    CBytes Expected() const { return ExpectedCipher(m_plain, "inject"); }
+    std::string Expected() const { return ReferenceCipher(m_plain, "inject"); }
 
-    CTempDir m_dir;
-    CBytes m_plain;
+    CTempFolder m_dir;
+    std::string m_plain;
 };
 
 TEST_F(InjectedFault, RefusedWriteStopsReadingAfterTheBlockInHand) {
@@ -140,9 +155,9 @@ TEST_F(InjectedFault, RefusedWriteStopsReadingAfterTheBlockInHand) {
     EXPECT_EQ(Number(report, "in_state"), kStreamGood);
     EXPECT_EQ(Number(report, "in_pos"), static_cast<long long>(2 * kStreamBufferSize));
     EXPECT_EQ(Number(report, "close"), 0);  // bytes were lost: the file is incomplete
-    const CBytes out = ReadFileBytes(m_dir.File("out"));
+    const std::string out = ReadFile(m_dir.Path("out"));
     EXPECT_EQ(out.size(), kStreamBufferSize);
-    EXPECT_TRUE(out == Prefix(Expected(), kStreamBufferSize));
+    EXPECT_TRUE(out == Expected().substr(0, kStreamBufferSize));
 }
 
 TEST_F(InjectedFault, ReadErrorKeepsWhatWasTransformedBefore) {
@@ -151,9 +166,9 @@ TEST_F(InjectedFault, ReadErrorKeepsWhatWasTransformedBefore) {
     EXPECT_EQ(Number(report, "in_state"), kStreamFail | kStreamBad);
     EXPECT_EQ(Number(report, "out_state"), kStreamGood);
     EXPECT_EQ(Number(report, "close"), 1);
-    const CBytes out = ReadFileBytes(m_dir.File("out"));
+    const std::string out = ReadFile(m_dir.Path("out"));
     EXPECT_EQ(out.size(), kStreamBufferSize);
-    EXPECT_TRUE(out == Prefix(Expected(), kStreamBufferSize));
+    EXPECT_TRUE(out == Expected().substr(0, kStreamBufferSize));
 }
 
 TEST_F(InjectedFault, InterruptedCallsAreRepeated) {
@@ -163,7 +178,7 @@ TEST_F(InjectedFault, InterruptedCallsAreRepeated) {
     EXPECT_EQ(Number(report, "open"), 1);
     EXPECT_EQ(Number(report, "transform"), 1);
     EXPECT_EQ(Number(report, "close"), 1);
-    EXPECT_TRUE(ReadFileBytes(m_dir.File("out")) == Expected());
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")) == Expected());
 }
 
 TEST_F(InjectedFault, FailedReleaseFailsTheClose) {
@@ -201,7 +216,7 @@ TEST_F(InjectedFault, SyncWithoutFaultSucceeds) {
     const auto report = Probe({}, "sync");
     EXPECT_EQ(Number(report, "sync"), 1);
     EXPECT_EQ(Number(report, "out_state"), kStreamGood);
-    EXPECT_TRUE(ReadFileBytes(m_dir.File("out")) == Expected());
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")) == Expected());
 }
 
 // ---- Another user's rights ----
@@ -209,11 +224,11 @@ TEST_F(InjectedFault, SyncWithoutFaultSucceeds) {
 class OtherUser : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0);
-        ASSERT_EQ(::mkdir(m_dir.File("open").c_str(), 0777), 0);
-        ASSERT_EQ(::chmod(m_dir.File("open").c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(m_dir.Root().c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(m_dir.Path("open").c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(m_dir.Path("open").c_str(), 0777), 0);
         // The control case: the same user may write where everyone may.
-        const auto report = AsNobody(m_dir.File("open/new"));
+        const auto report = AsNobody(m_dir.Path("open/new"));
         if (report.empty()) {
             GTEST_SKIP() << "cannot run the probe as uid 65534 (setpriv missing, not root, or "
                             "the build folder is closed to that user)";
@@ -225,24 +240,24 @@ protected:
                                            "--clear-groups", kProbe, "openwrite", path});
         return run.exitCode == 0 ? ParseReport(run.output) : std::map<std::string, std::string>{};
     }
-    CTempDir m_dir;
+    CTempFolder m_dir;
 };
 
 TEST_F(OtherUser, ReadOnlyFileIsRefusedAndKept) {
-    WriteFileBytes(m_dir.File("open/readonly"), TextBytes("keep me"));
-    ASSERT_EQ(::chmod(m_dir.File("open/readonly").c_str(), 0444), 0);
-    const auto report = AsNobody(m_dir.File("open/readonly"));
+    WriteFile(m_dir.Path("open/readonly"), std::string("keep me"));
+    ASSERT_EQ(::chmod(m_dir.Path("open/readonly").c_str(), 0444), 0);
+    const auto report = AsNobody(m_dir.Path("open/readonly"));
     EXPECT_EQ(Number(report, "open"), 0);
     EXPECT_EQ(Number(report, "state"), kStreamFail);
-    EXPECT_EQ(ReadFileBytes(m_dir.File("open/readonly")), TextBytes("keep me"));
+    EXPECT_EQ(ReadFile(m_dir.Path("open/readonly")), std::string("keep me"));
 }
 
 TEST_F(OtherUser, ReadOnlyFolderGetsNoNewFile) {
-    ASSERT_EQ(::mkdir(m_dir.File("closed").c_str(), 0555), 0);
-    const auto report = AsNobody(m_dir.File("closed/new"));
+    ASSERT_EQ(::mkdir(m_dir.Path("closed").c_str(), 0555), 0);
+    const auto report = AsNobody(m_dir.Path("closed/new"));
     EXPECT_EQ(Number(report, "open"), 0);
     EXPECT_EQ(Number(report, "state"), kStreamFail);
-    EXPECT_FALSE(FileExists(m_dir.File("closed/new")));
+    EXPECT_FALSE(FileExists(m_dir.Path("closed/new")));
 }
 
 }  // namespace

@@ -5,15 +5,22 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
-#include "TestFiles.h"
 #include "cipher/FileStreams.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
+// The streams take raw bytes; the helpers keep them in strings.
+const unsigned char* BytesOf(const std::string& bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
 class FileStreams : public ::testing::Test {
 protected:
-    CTempDir m_dir;
+    CTempFolder m_dir;
 };
 
 // An open that blocked would hang the window; here the alarm ends the test instead.
@@ -37,34 +44,35 @@ int CountOpenDescriptors() {
 // ---- Reading ----
 
 TEST_F(FileStreams, GetAndReadGiveEveryByteAcrossBufferBoundaries) {
-    const CBytes bytes = PatternBytes(2 * kStreamBufferSize + 1000, 1);
-    WriteFileBytes(m_dir.File("in"), bytes);
+    const std::string bytes = PatternBytes(2 * kStreamBufferSize + 1000, 1);
+    WriteFile(m_dir.Path("in"), bytes);
     CInputStream input;
-    ASSERT_TRUE(input.Open(m_dir.File("in")));
-    CBytes got;
+    ASSERT_TRUE(input.Open(m_dir.Path("in")));
+    std::string got;
     // Byte reads fill the buffer; a block read then continues exactly where they stopped.
     for (int n = 0; n < 3; ++n) {
-        got.push_back(static_cast<unsigned char>(input.Get()));
+        got.push_back(static_cast<char>(input.Get()));
     }
-    CBytes block(kStreamBufferSize);
+    std::vector<unsigned char> block(kStreamBufferSize);
     ASSERT_EQ(input.Read(block.data(), block.size()), block.size());
-    got.insert(got.end(), block.begin(), block.end());
+    got.append(reinterpret_cast<const char*>(block.data()), block.size());
     ASSERT_EQ(input.Read(block.data(), 10), 10u);
-    got.insert(got.end(), block.begin(), block.begin() + 10);
+    got.append(reinterpret_cast<const char*>(block.data()), 10);
     for (int value; (value = input.Get()) >= 0;) {
-        got.push_back(static_cast<unsigned char>(value));
+        got.push_back(static_cast<char>(value));
     }
     EXPECT_TRUE(got == bytes);
     EXPECT_EQ(input.State(), kStreamEof | kStreamFail);
 }
 
 TEST_F(FileStreams, EndOfFileSetsEofAndFailAndStopsFurtherReads) {
-    WriteFileBytes(m_dir.File("in"), CBytes{0x00, 0x1a, 0x0d, 0x0a, 0xff});
+    WriteFile(m_dir.Path("in"), std::string("\x00\x1a\x0d\x0a\xff", 5));
     CInputStream input;
-    ASSERT_TRUE(input.Open(m_dir.File("in")));
+    ASSERT_TRUE(input.Open(m_dir.Path("in")));
     unsigned char buffer[16];
     EXPECT_EQ(input.Read(buffer, sizeof buffer), 5u);  // fewer only at the end
-    EXPECT_EQ(CBytes(buffer, buffer + 5), (CBytes{0x00, 0x1a, 0x0d, 0x0a, 0xff}));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer), 5),
+              std::string("\x00\x1a\x0d\x0a\xff", 5));
     EXPECT_EQ(input.State(), kStreamEof | kStreamFail);
     EXPECT_EQ(input.Get(), -1);
     EXPECT_EQ(input.Read(buffer, 1), 0u);
@@ -81,7 +89,7 @@ TEST_F(FileStreams, ReadErrorSetsBadNeverEof) {
 
     CInputStream blockInput;
     ASSERT_TRUE(blockInput.Open("/proc/self/mem"));
-    CBytes block(kStreamBufferSize);
+    std::vector<unsigned char> block(kStreamBufferSize);
     EXPECT_EQ(blockInput.Read(block.data(), block.size()), 0u);
     EXPECT_EQ(blockInput.State(), kStreamFail | kStreamBad);
 }
@@ -90,10 +98,10 @@ TEST_F(FileStreams, ReadErrorSetsBadNeverEof) {
 
 TEST_F(FileStreams, InputRefusesWhatIsNotARegularFile) {
     const CHangGuard guard;
-    ASSERT_EQ(::mkfifo(m_dir.File("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(m_dir.Path("fifo").c_str(), 0644), 0);
     for (const std::string& path :
-         {std::string("/dev/zero"), std::string("/dev/null"), m_dir.File("fifo"), m_dir.Path(),
-          std::string(""), m_dir.File("missing")}) {
+         {std::string("/dev/zero"), std::string("/dev/null"), m_dir.Path("fifo"), m_dir.Root(),
+          std::string(""), m_dir.Path("missing")}) {
         SCOPED_TRACE(path);
         CInputStream input;
         EXPECT_FALSE(input.Open(path));
@@ -104,14 +112,14 @@ TEST_F(FileStreams, InputRefusesWhatIsNotARegularFile) {
 
 TEST_F(FileStreams, OutputRefusesWhatIsNotARegularFile) {
     const CHangGuard guard;
-    ASSERT_EQ(::mkfifo(m_dir.File("fifo").c_str(), 0644), 0);
-    ASSERT_EQ(::mkfifo(m_dir.File("read-fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(m_dir.Path("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(m_dir.Path("read-fifo").c_str(), 0644), 0);
     // With a reader present, opening a FIFO for writing would succeed: the check must refuse.
-    const int reader = ::open(m_dir.File("read-fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    const int reader = ::open(m_dir.Path("read-fifo").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     for (const std::string& path :
-         {std::string("/dev/null"), std::string("/dev/zero"), m_dir.File("fifo"),
-          m_dir.File("read-fifo"), m_dir.Path(), std::string(""), m_dir.File("no-folder/out")}) {
+         {std::string("/dev/null"), std::string("/dev/zero"), m_dir.Path("fifo"),
+          m_dir.Path("read-fifo"), m_dir.Root(), std::string(""), m_dir.Path("no-folder/out")}) {
         SCOPED_TRACE(path);
         COutputStream output;
         EXPECT_FALSE(output.Open(path));
@@ -120,31 +128,31 @@ TEST_F(FileStreams, OutputRefusesWhatIsNotARegularFile) {
     }
     ::close(reader);
     struct stat info {};
-    ASSERT_EQ(::stat(m_dir.File("fifo").c_str(), &info), 0);
+    ASSERT_EQ(::stat(m_dir.Path("fifo").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(FileStreams, OpeningMissingPathForReadingCreatesNoFile) {
     CInputStream input;
-    EXPECT_FALSE(input.Open(m_dir.File("missing")));
-    EXPECT_FALSE(FileExists(m_dir.File("missing")));
+    EXPECT_FALSE(input.Open(m_dir.Path("missing")));
+    EXPECT_FALSE(FileExists(m_dir.Path("missing")));
 }
 
 TEST_F(FileStreams, OutputEmptiesAnExistingFileInPlace) {
-    WriteFileBytes(m_dir.File("out"), PatternBytes(5000, 2));
-    ASSERT_EQ(::chmod(m_dir.File("out").c_str(), 0600), 0);
+    WriteFile(m_dir.Path("out"), PatternBytes(5000, 2));
+    ASSERT_EQ(::chmod(m_dir.Path("out").c_str(), 0600), 0);
     struct stat before {};
-    ASSERT_EQ(::stat(m_dir.File("out").c_str(), &before), 0);
+    ASSERT_EQ(::stat(m_dir.Path("out").c_str(), &before), 0);
     COutputStream output;
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     struct stat after {};
-    ASSERT_EQ(::stat(m_dir.File("out").c_str(), &after), 0);
+    ASSERT_EQ(::stat(m_dir.Path("out").c_str(), &after), 0);
     EXPECT_EQ(after.st_size, 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mode & 07777, 0600u);
-    ASSERT_TRUE(output.Write(TextBytes("new").data(), 3));
+    ASSERT_TRUE(output.Write(BytesOf("new"), 3));
     ASSERT_TRUE(output.Close());
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")), TextBytes("new"));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), std::string("new"));
 }
 
 TEST_F(FileStreams, CreatedFileHasMode0644LessTheUmask) {
@@ -154,7 +162,7 @@ TEST_F(FileStreams, CreatedFileHasMode0644LessTheUmask) {
     } cases[] = {{022, 0644}, {0, 0644}, {077, 0600}, {027, 0640}, {0222, 0444}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask);
-        const std::string path = m_dir.File("created-" + std::to_string(c.mask));
+        const std::string path = m_dir.Path("created-" + std::to_string(c.mask));
         const mode_t old = ::umask(c.mask);
         COutputStream output;
         const bool bOpen = output.Open(path);
@@ -170,57 +178,57 @@ TEST_F(FileStreams, CreatedFileHasMode0644LessTheUmask) {
 // ---- Flag rules ----
 
 TEST_F(FileStreams, SuccessfulOpenClearsWhatAnEarlierFailureLeft) {
-    WriteFileBytes(m_dir.File("in"), TextBytes("xy"));
+    WriteFile(m_dir.Path("in"), std::string("xy"));
     CInputStream input;
-    EXPECT_FALSE(input.Open(m_dir.File("missing")));
+    EXPECT_FALSE(input.Open(m_dir.Path("missing")));
     EXPECT_EQ(input.State(), kStreamFail);
-    ASSERT_TRUE(input.Open(m_dir.File("in")));
+    ASSERT_TRUE(input.Open(m_dir.Path("in")));
     EXPECT_EQ(input.State(), kStreamGood);
     EXPECT_EQ(input.Get(), 'x');
 
     COutputStream output;
-    EXPECT_FALSE(output.Open(m_dir.Path()));
+    EXPECT_FALSE(output.Open(m_dir.Root()));
     EXPECT_EQ(output.State(), kStreamFail);
     EXPECT_FALSE(output.Put('z'));  // closed: refused
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     EXPECT_EQ(output.State(), kStreamGood);
     EXPECT_TRUE(output.Put('z'));
     EXPECT_TRUE(output.Close());
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")), TextBytes("z"));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), std::string("z"));
 }
 
 TEST_F(FileStreams, OpeningAnOpenInputFailsAndKeepsItsFile) {
-    WriteFileBytes(m_dir.File("a"), TextBytes("from a"));
-    WriteFileBytes(m_dir.File("b"), TextBytes("from b"));
+    WriteFile(m_dir.Path("a"), std::string("from a"));
+    WriteFile(m_dir.Path("b"), std::string("from b"));
     CInputStream input;
-    ASSERT_TRUE(input.Open(m_dir.File("a")));
+    ASSERT_TRUE(input.Open(m_dir.Path("a")));
     EXPECT_EQ(input.Get(), 'f');
-    EXPECT_FALSE(input.Open(m_dir.File("b")));
+    EXPECT_FALSE(input.Open(m_dir.Path("b")));
     EXPECT_TRUE(input.IsOpen());
     EXPECT_EQ(input.State(), kStreamFail);
-    EXPECT_TRUE(input.SameFileAs(m_dir.File("a")));
+    EXPECT_TRUE(input.SameFileAs(m_dir.Path("a")));
     EXPECT_EQ(input.Get(), -1);  // a flag is set: nothing is read
     ASSERT_TRUE(input.Close());
     // A closed stream opens again, on the same file or another.
-    ASSERT_TRUE(input.Open(m_dir.File("b")));
+    ASSERT_TRUE(input.Open(m_dir.Path("b")));
     EXPECT_EQ(input.Get(), 'f');
     EXPECT_EQ(input.Get(), 'r');
 }
 
 TEST_F(FileStreams, OpeningAnOpenOutputFailsAndLeavesBothFilesAlone) {
-    WriteFileBytes(m_dir.File("b"), TextBytes("keep b"));
+    WriteFile(m_dir.Path("b"), std::string("keep b"));
     COutputStream output;
-    ASSERT_TRUE(output.Open(m_dir.File("a")));
-    ASSERT_TRUE(output.Write(TextBytes("in a").data(), 4));
-    EXPECT_FALSE(output.Open(m_dir.File("b")));
-    EXPECT_FALSE(output.Open(m_dir.File("c")));
+    ASSERT_TRUE(output.Open(m_dir.Path("a")));
+    ASSERT_TRUE(output.Write(BytesOf("in a"), 4));
+    EXPECT_FALSE(output.Open(m_dir.Path("b")));
+    EXPECT_FALSE(output.Open(m_dir.Path("c")));
     EXPECT_TRUE(output.IsOpen());
     EXPECT_EQ(output.State(), kStreamFail);
     EXPECT_FALSE(output.Put('!'));  // a flag is set: nothing is written
     EXPECT_TRUE(output.Close());
-    EXPECT_EQ(ReadFileBytes(m_dir.File("a")), TextBytes("in a"));
-    EXPECT_EQ(ReadFileBytes(m_dir.File("b")), TextBytes("keep b"));
-    EXPECT_FALSE(FileExists(m_dir.File("c")));
+    EXPECT_EQ(ReadFile(m_dir.Path("a")), std::string("in a"));
+    EXPECT_EQ(ReadFile(m_dir.Path("b")), std::string("keep b"));
+    EXPECT_FALSE(FileExists(m_dir.Path("c")));
 }
 
 TEST_F(FileStreams, ClosingAClosedStreamFails) {
@@ -232,73 +240,73 @@ TEST_F(FileStreams, ClosingAClosedStreamFails) {
     EXPECT_EQ(output.State(), kStreamFail);
     EXPECT_FALSE(output.Flush());
     EXPECT_FALSE(output.Sync());
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     ASSERT_TRUE(output.Close());
     EXPECT_FALSE(output.Close());
     EXPECT_FALSE(output.IsOpen());
 }
 
 TEST_F(FileStreams, DestroyingOpenStreamsClosesThemAndKeepsTheBytes) {
-    WriteFileBytes(m_dir.File("in"), TextBytes("read"));
+    WriteFile(m_dir.Path("in"), std::string("read"));
     const int before = CountOpenDescriptors();
     {
         CInputStream input;
         COutputStream output;
-        ASSERT_TRUE(input.Open(m_dir.File("in")));
-        ASSERT_TRUE(output.Open(m_dir.File("out")));
+        ASSERT_TRUE(input.Open(m_dir.Path("in")));
+        ASSERT_TRUE(output.Open(m_dir.Path("out")));
         EXPECT_EQ(input.Get(), 'r');
-        ASSERT_TRUE(output.Write(TextBytes("buffered").data(), 8));
+        ASSERT_TRUE(output.Write(BytesOf("buffered"), 8));
         EXPECT_EQ(CountOpenDescriptors(), before + 2);
     }
     EXPECT_EQ(CountOpenDescriptors(), before);
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")), TextBytes("buffered"));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), std::string("buffered"));
 }
 
 TEST_F(FileStreams, WritesLargeAndSmallAreByteExact) {
-    const CBytes bytes = PatternBytes(3 * kStreamBufferSize + 77, 4);
+    const std::string bytes = PatternBytes(3 * kStreamBufferSize + 77, 4);
     COutputStream output;
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     std::size_t at = 0;
     // Mix byte writes, small blocks and blocks larger than the buffer.
     for (std::size_t step : {std::size_t{1}, std::size_t{100}, kStreamBufferSize + 3,
                              kStreamBufferSize - 50, std::size_t{1}}) {
         if (step == 1) {
-            ASSERT_TRUE(output.Put(bytes[at]));
+            ASSERT_TRUE(output.Put(static_cast<unsigned char>(bytes[at])));
         } else {
-            ASSERT_TRUE(output.Write(bytes.data() + at, step));
+            ASSERT_TRUE(output.Write(BytesOf(bytes) + at, step));
         }
         at += step;
     }
-    ASSERT_TRUE(output.Write(bytes.data() + at, bytes.size() - at));
+    ASSERT_TRUE(output.Write(BytesOf(bytes) + at, bytes.size() - at));
     ASSERT_TRUE(output.Flush());
-    EXPECT_TRUE(ReadFileBytes(m_dir.File("out")) == bytes);  // all handed over by the flush
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")) == bytes);  // all handed over by the flush
     ASSERT_TRUE(output.Close());
 }
 
 TEST_F(FileStreams, SyncHandsEverythingToTheFile) {
     COutputStream output;
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
-    ASSERT_TRUE(output.Write(TextBytes("durable").data(), 7));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
+    ASSERT_TRUE(output.Write(BytesOf("durable"), 7));
     EXPECT_TRUE(output.Sync());
     EXPECT_EQ(output.State(), kStreamGood);
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")), TextBytes("durable"));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), std::string("durable"));
     EXPECT_TRUE(output.Close());
 }
 
 TEST_F(FileStreams, SameFileAsComparesTheFileNotTheName) {
-    WriteFileBytes(m_dir.File("a"), TextBytes("a"));
-    WriteFileBytes(m_dir.File("b"), TextBytes("a"));
-    ASSERT_EQ(::link(m_dir.File("a").c_str(), m_dir.File("hard").c_str()), 0);
-    ASSERT_EQ(::symlink(m_dir.File("a").c_str(), m_dir.File("soft").c_str()), 0);
+    WriteFile(m_dir.Path("a"), std::string("a"));
+    WriteFile(m_dir.Path("b"), std::string("a"));
+    ASSERT_EQ(::link(m_dir.Path("a").c_str(), m_dir.Path("hard").c_str()), 0);
+    ASSERT_EQ(::symlink(m_dir.Path("a").c_str(), m_dir.Path("soft").c_str()), 0);
     CInputStream input;
-    EXPECT_FALSE(input.SameFileAs(m_dir.File("a")));  // not open
-    ASSERT_TRUE(input.Open(m_dir.File("a")));
-    EXPECT_TRUE(input.SameFileAs(m_dir.File("a")));
-    EXPECT_TRUE(input.SameFileAs(m_dir.Path() + "/./a"));
-    EXPECT_TRUE(input.SameFileAs(m_dir.File("hard")));
-    EXPECT_TRUE(input.SameFileAs(m_dir.File("soft")));
-    EXPECT_FALSE(input.SameFileAs(m_dir.File("b")));
-    EXPECT_FALSE(input.SameFileAs(m_dir.File("missing")));
+    EXPECT_FALSE(input.SameFileAs(m_dir.Path("a")));  // not open
+    ASSERT_TRUE(input.Open(m_dir.Path("a")));
+    EXPECT_TRUE(input.SameFileAs(m_dir.Path("a")));
+    EXPECT_TRUE(input.SameFileAs(m_dir.Root() + "/./a"));
+    EXPECT_TRUE(input.SameFileAs(m_dir.Path("hard")));
+    EXPECT_TRUE(input.SameFileAs(m_dir.Path("soft")));
+    EXPECT_FALSE(input.SameFileAs(m_dir.Path("b")));
+    EXPECT_FALSE(input.SameFileAs(m_dir.Path("missing")));
     EXPECT_FALSE(input.SameFileAs(""));
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/ReferenceCipher.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -31,15 +33,15 @@ protected:
         return cipher.SetPassword(password.c_str()) && TransformFile(cipher, from, to);
     }
 
-    CTempDir m_dir;
+    CTempFolder m_dir;
 };
 
 // ---- Known answers, worked out by hand from the key rule ----
 
 struct SVector {
     std::string password;
-    CBytes input;
-    CBytes output;
+    std::string input;
+    std::string output;
 };
 void PrintTo(const SVector& v, std::ostream* os) {
     *os << "password of " << v.password.size();
@@ -50,24 +52,24 @@ class StreamCipherVectors : public StreamCipherFiles,
 
 TEST_P(StreamCipherVectors, WritesTheKnownBytes) {
     const SVector& v = GetParam();
-    WriteFileBytes(m_dir.File("in"), v.input);
-    ASSERT_TRUE(TransformFile(v.password, m_dir.File("in"), m_dir.File("out")));
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")), v.output);
+    WriteFile(m_dir.Path("in"), v.input);
+    ASSERT_TRUE(TransformFile(v.password, m_dir.Path("in"), m_dir.Path("out")));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), v.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StreamCipherVectors,
     ::testing::Values(
         // K = a^c, 0, c^a = 02 00 02
-        SVector{"abc", TextBytes("hello"), TextBytes("jenno")},
+        SVector{"abc", std::string("hello"), std::string("jenno")},
         // K = s^t, e^e, c^r, r^c, e^e, t^s = 07 00 11 11 00 07
-        SVector{"secret", TextBytes("attack at dawn"), TextBytes("ftepcl'ae1dfpn")},
+        SVector{"secret", std::string("attack at dawn"), std::string("ftepcl'ae1dfpn")},
         // K = fe fe; zero, line ends and an end-of-file character pass as plain bytes
-        SVector{"\x01\xff", CBytes{0x00, 0xff, 0x0d, 0x0a, 0x1a},
-                CBytes{0xfe, 0x01, 0xf3, 0xf4, 0xe4}},
-        SVector{"racecar", TextBytes("a palindrome gives a zero key"),
-                TextBytes("a palindrome gives a zero key")},
-        SVector{"Q", TextBytes("one byte: key 0"), TextBytes("one byte: key 0")}));
+        SVector{"\x01\xff", std::string("\x00\xff\x0d\x0a\x1a", 5),
+                std::string("\xfe\x01\xf3\xf4\xe4", 5)},
+        SVector{"racecar", std::string("a palindrome gives a zero key"),
+                std::string("a palindrome gives a zero key")},
+        SVector{"Q", std::string("one byte: key 0"), std::string("one byte: key 0")}));
 
 // ---- Round trips over sizes around the password and buffer lengths ----
 
@@ -109,17 +111,17 @@ TEST_P(StreamCipherRoundTrip, EncryptsByTheRuleAndRestoresTheInput) {
     std::string reversed(password.rbegin(), password.rend());
     for (const std::size_t size : sizes) {
         SCOPED_TRACE("size " + std::to_string(size));
-        const CBytes plain = PatternBytes(size, static_cast<unsigned>(size + L));
-        WriteFileBytes(m_dir.File("plain"), plain);
+        const std::string plain = PatternBytes(size, static_cast<unsigned>(size + L));
+        WriteFile(m_dir.Path("plain"), plain);
 
-        ASSERT_TRUE(TransformFile(password, m_dir.File("plain"), m_dir.File("plain.zlt")));
-        const CBytes encrypted = ReadFileBytes(m_dir.File("plain.zlt"));
+        ASSERT_TRUE(TransformFile(password, m_dir.Path("plain"), m_dir.Path("plain.zlt")));
+        const std::string encrypted = ReadFile(m_dir.Path("plain.zlt"));
         ASSERT_EQ(encrypted.size(), plain.size());
-        EXPECT_TRUE(encrypted == ExpectedCipher(plain, password));
+        EXPECT_TRUE(encrypted == ReferenceCipher(plain, password));
 
         // The same call decrypts; the reversed password has the same key.
-        ASSERT_TRUE(TransformFile(reversed, m_dir.File("plain.zlt"), m_dir.File("back")));
-        EXPECT_TRUE(ReadFileBytes(m_dir.File("back")) == plain);
+        ASSERT_TRUE(TransformFile(reversed, m_dir.Path("plain.zlt"), m_dir.Path("back")));
+        EXPECT_TRUE(ReadFile(m_dir.Path("back")) == plain);
     }
 }
 
@@ -138,21 +140,21 @@ INSTANTIATE_TEST_SUITE_P(Passwords, StreamCipherRoundTrip,
 // ---- Properties of the key ----
 
 TEST_F(StreamCipherFiles, PalindromesAndOneBytePasswordsLeaveTheFileAsItIs) {
-    const CBytes plain = PatternBytes(kStreamBufferSize + 300, 7);
-    WriteFileBytes(m_dir.File("in"), plain);
+    const std::string plain = PatternBytes(kStreamBufferSize + 300, 7);
+    WriteFile(m_dir.Path("in"), plain);
     for (const char* password : {"z", "\xff", "abba", "level", "\x80\x01\x80"}) {
         SCOPED_TRACE(password);
-        ASSERT_TRUE(TransformFile(password, m_dir.File("in"), m_dir.File("out")));
-        EXPECT_TRUE(ReadFileBytes(m_dir.File("out")) == plain);
+        ASSERT_TRUE(TransformFile(password, m_dir.Path("in"), m_dir.Path("out")));
+        EXPECT_TRUE(ReadFile(m_dir.Path("out")) == plain);
     }
 }
 
 TEST_F(StreamCipherFiles, OddPasswordLeavesEveryMiddleKeyPositionUnchanged) {
     const std::string password = "abcde";  // middle position 2 has key byte 0
-    const CBytes plain = PatternBytes(5000, 3);
-    WriteFileBytes(m_dir.File("in"), plain);
-    ASSERT_TRUE(TransformFile(password, m_dir.File("in"), m_dir.File("out")));
-    const CBytes out = ReadFileBytes(m_dir.File("out"));
+    const std::string plain = PatternBytes(5000, 3);
+    WriteFile(m_dir.Path("in"), plain);
+    ASSERT_TRUE(TransformFile(password, m_dir.Path("in"), m_dir.Path("out")));
+    const std::string out = ReadFile(m_dir.Path("out"));
     ASSERT_EQ(out.size(), plain.size());
     std::size_t changed = 0;
     for (std::size_t n = 0; n < plain.size(); ++n) {
@@ -168,14 +170,14 @@ TEST_F(StreamCipherFiles, OddPasswordLeavesEveryMiddleKeyPositionUnchanged) {
 }
 
 TEST_F(StreamCipherFiles, WrongPasswordGivesOtherBytesAndNoError) {
-    const CBytes plain = PatternBytes(1000, 5);
-    WriteFileBytes(m_dir.File("in"), plain);
-    ASSERT_TRUE(TransformFile("right one", m_dir.File("in"), m_dir.File("enc")));
-    ASSERT_TRUE(TransformFile("wrong one", m_dir.File("enc"), m_dir.File("dec")));
-    const CBytes decrypted = ReadFileBytes(m_dir.File("dec"));
+    const std::string plain = PatternBytes(1000, 5);
+    WriteFile(m_dir.Path("in"), plain);
+    ASSERT_TRUE(TransformFile("right one", m_dir.Path("in"), m_dir.Path("enc")));
+    ASSERT_TRUE(TransformFile("wrong one", m_dir.Path("enc"), m_dir.Path("dec")));
+    const std::string decrypted = ReadFile(m_dir.Path("dec"));
     EXPECT_EQ(decrypted.size(), plain.size());
     EXPECT_FALSE(decrypted == plain);
-    EXPECT_TRUE(decrypted == ExpectedCipher(ExpectedCipher(plain, "right one"), "wrong one"));
+    EXPECT_TRUE(decrypted == ReferenceCipher(ReferenceCipher(plain, "right one"), "wrong one"));
 }
 
 // ---- One engine, many calls ----
@@ -183,73 +185,72 @@ TEST_F(StreamCipherFiles, WrongPasswordGivesOtherBytesAndNoError) {
 TEST_F(StreamCipherFiles, EveryTransformStartsAtKeyPositionZero) {
     // 7 bytes: an odd count, so a second call that went on from the first's key position
     // would combine differently.
-    WriteFileBytes(m_dir.File("a"), TextBytes("1234567"));
-    WriteFileBytes(m_dir.File("b"), TextBytes("1234567"));
+    WriteFile(m_dir.Path("a"), std::string("1234567"));
+    WriteFile(m_dir.Path("b"), std::string("1234567"));
     CStreamCipher cipher;
     ASSERT_TRUE(cipher.SetPassword("key"));
-    ASSERT_TRUE(TransformFile(cipher, m_dir.File("a"), m_dir.File("a.zlt")));
-    ASSERT_TRUE(TransformFile(cipher, m_dir.File("b"), m_dir.File("b.zlt")));
-    EXPECT_EQ(ReadFileBytes(m_dir.File("a.zlt")), ExpectedCipher(TextBytes("1234567"), "key"));
-    EXPECT_EQ(ReadFileBytes(m_dir.File("b.zlt")), ReadFileBytes(m_dir.File("a.zlt")));
+    ASSERT_TRUE(TransformFile(cipher, m_dir.Path("a"), m_dir.Path("a.zlt")));
+    ASSERT_TRUE(TransformFile(cipher, m_dir.Path("b"), m_dir.Path("b.zlt")));
+    EXPECT_EQ(ReadFile(m_dir.Path("a.zlt")), ReferenceCipher(std::string("1234567"), "key"));
+    EXPECT_EQ(ReadFile(m_dir.Path("b.zlt")), ReadFile(m_dir.Path("a.zlt")));
 }
 
 TEST_F(StreamCipherFiles, TransformStartsAtTheInputsCurrentPosition) {
-    const CBytes plain = TextBytes("skip these: the rest is combined from key position 0");
-    WriteFileBytes(m_dir.File("in"), plain);
+    const std::string plain = std::string("skip these: the rest is combined from key position 0");
+    WriteFile(m_dir.Path("in"), plain);
     CInputStream input;
     COutputStream output;
-    ASSERT_TRUE(input.Open(m_dir.File("in")));
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    ASSERT_TRUE(input.Open(m_dir.Path("in")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     for (int n = 0; n < 11; ++n) {
-        ASSERT_EQ(input.Get(), plain[static_cast<std::size_t>(n)]);
+        ASSERT_EQ(input.Get(), static_cast<unsigned char>(plain[static_cast<std::size_t>(n)]));
     }
     CStreamCipher cipher(&input, &output);
     ASSERT_TRUE(cipher.SetPassword("pass"));
     ASSERT_TRUE(cipher.Transform());
     ASSERT_TRUE(output.Close());
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")),
-              ExpectedCipher(CBytes(plain.begin() + 11, plain.end()), "pass"));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(plain.substr(11), "pass"));
 }
 
 TEST_F(StreamCipherFiles, PasswordIsCopied) {
-    WriteFileBytes(m_dir.File("in"), TextBytes("copy"));
+    WriteFile(m_dir.Path("in"), std::string("copy"));
     char text[] = "first";
     CStreamCipher cipher;
     ASSERT_TRUE(cipher.SetPassword(text));
     text[0] = 'F';
     text[4] = 'T';
-    ASSERT_TRUE(TransformFile(cipher, m_dir.File("in"), m_dir.File("out")));
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")), ExpectedCipher(TextBytes("copy"), "first"));
+    ASSERT_TRUE(TransformFile(cipher, m_dir.Path("in"), m_dir.Path("out")));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(std::string("copy"), "first"));
 }
 
 TEST_F(StreamCipherFiles, LaterPasswordReplacesTheEarlierOne) {
-    WriteFileBytes(m_dir.File("in"), TextBytes("replace me"));
+    WriteFile(m_dir.Path("in"), std::string("replace me"));
     CStreamCipher cipher;
     ASSERT_TRUE(cipher.SetPassword("first"));
     ASSERT_TRUE(cipher.SetPassword("second!"));
-    ASSERT_TRUE(TransformFile(cipher, m_dir.File("in"), m_dir.File("out")));
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")), ExpectedCipher(TextBytes("replace me"), "second!"));
+    ASSERT_TRUE(TransformFile(cipher, m_dir.Path("in"), m_dir.Path("out")));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(std::string("replace me"), "second!"));
 }
 
 // ---- Refused calls ----
 
 TEST_F(StreamCipherFiles, RefusedPasswordKeepsTheEarlierOne) {
-    WriteFileBytes(m_dir.File("in"), TextBytes("kept password"));
+    WriteFile(m_dir.Path("in"), std::string("kept password"));
     CStreamCipher cipher;
     ASSERT_TRUE(cipher.SetPassword("earlier"));
     EXPECT_FALSE(cipher.SetPassword(""));
     EXPECT_FALSE(cipher.SetPassword(nullptr));
-    ASSERT_TRUE(TransformFile(cipher, m_dir.File("in"), m_dir.File("out")));
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")),
-              ExpectedCipher(TextBytes("kept password"), "earlier"));
+    ASSERT_TRUE(TransformFile(cipher, m_dir.Path("in"), m_dir.Path("out")));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")),
+              ReferenceCipher(std::string("kept password"), "earlier"));
 }
 
 TEST_F(StreamCipherFiles, RefusedStreamsKeepTheEarlierOnes) {
-    WriteFileBytes(m_dir.File("in"), TextBytes("attached"));
+    WriteFile(m_dir.Path("in"), std::string("attached"));
     CInputStream input;
     COutputStream output;
-    ASSERT_TRUE(input.Open(m_dir.File("in")));
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    ASSERT_TRUE(input.Open(m_dir.Path("in")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher;
     ASSERT_TRUE(cipher.SetPassword("pw"));
     ASSERT_TRUE(cipher.SetStreams(&input, &output));
@@ -258,8 +259,8 @@ TEST_F(StreamCipherFiles, RefusedStreamsKeepTheEarlierOnes) {
     COutputStream closedOutput;
     CInputStream otherInput;
     COutputStream otherOutput;
-    ASSERT_TRUE(otherInput.Open(m_dir.File("in")));
-    ASSERT_TRUE(otherOutput.Open(m_dir.File("other")));
+    ASSERT_TRUE(otherInput.Open(m_dir.Path("in")));
+    ASSERT_TRUE(otherOutput.Open(m_dir.Path("other")));
     EXPECT_FALSE(cipher.SetStreams(&closedInput, &otherOutput));
     EXPECT_FALSE(cipher.SetStreams(&otherInput, &closedOutput));
     EXPECT_FALSE(cipher.SetStreams(nullptr, &otherOutput));
@@ -268,8 +269,8 @@ TEST_F(StreamCipherFiles, RefusedStreamsKeepTheEarlierOnes) {
     ASSERT_TRUE(cipher.Transform());
     ASSERT_TRUE(output.Close());
     ASSERT_TRUE(otherOutput.Close());
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")), ExpectedCipher(TextBytes("attached"), "pw"));
-    EXPECT_TRUE(ReadFileBytes(m_dir.File("other")).empty());
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(std::string("attached"), "pw"));
+    EXPECT_TRUE(ReadFile(m_dir.Path("other")).empty());
 }
 
 // Each case sets up an engine that cannot run; the test then checks nothing was read or written.
@@ -290,11 +291,11 @@ class StreamCipherCannotRun : public StreamCipherFiles,
 
 TEST_P(StreamCipherCannotRun, TransformReadsAndWritesNothing) {
     const SCannotRun& c = GetParam();
-    WriteFileBytes(m_dir.File("in"), TextBytes("untouched"));
+    WriteFile(m_dir.Path("in"), std::string("untouched"));
     CInputStream input;
     COutputStream output;
-    ASSERT_TRUE(input.Open(m_dir.File("in")));
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    ASSERT_TRUE(input.Open(m_dir.Path("in")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher(c.bInput ? &input : nullptr, c.bOutput ? &output : nullptr);
     if (c.bPassword) {
         ASSERT_TRUE(cipher.SetPassword("pw"));
@@ -315,7 +316,7 @@ TEST_P(StreamCipherCannotRun, TransformReadsAndWritesNothing) {
         EXPECT_EQ(output.State(), kStreamGood);
         ASSERT_TRUE(output.Close());
     }
-    EXPECT_TRUE(ReadFileBytes(m_dir.File("out")).empty());
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,60 +334,60 @@ TEST_F(StreamCipherFiles, ReadErrorFailsTheTransform) {
     CInputStream input;
     COutputStream output;
     ASSERT_TRUE(input.Open("/proc/self/mem"));
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher(&input, &output);
     ASSERT_TRUE(cipher.SetPassword("pw"));
     EXPECT_FALSE(cipher.Transform());
     EXPECT_EQ(input.State(), kStreamFail | kStreamBad);
     EXPECT_EQ(output.State(), kStreamGood);
     EXPECT_TRUE(output.Close());
-    EXPECT_TRUE(ReadFileBytes(m_dir.File("out")).empty());
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")).empty());
 }
 
 TEST_F(StreamCipherFiles, FlaggedOutputFailsTheTransform) {
-    WriteFileBytes(m_dir.File("in"), TextBytes("flagged"));
+    WriteFile(m_dir.Path("in"), std::string("flagged"));
     CInputStream input;
     COutputStream output;
-    ASSERT_TRUE(input.Open(m_dir.File("in")));
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
-    EXPECT_FALSE(output.Open(m_dir.File("elsewhere")));  // sets fail on the open stream
+    ASSERT_TRUE(input.Open(m_dir.Path("in")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
+    EXPECT_FALSE(output.Open(m_dir.Path("elsewhere")));  // sets fail on the open stream
     CStreamCipher cipher(&input, &output);
     ASSERT_TRUE(cipher.SetPassword("pw"));
     EXPECT_FALSE(cipher.Transform());
     EXPECT_TRUE(output.Close());
-    EXPECT_TRUE(ReadFileBytes(m_dir.File("out")).empty());
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")).empty());
 }
 
 TEST_F(StreamCipherFiles, InputAlreadyAtItsEndGivesAnEmptyCompleteOutput) {
-    WriteFileBytes(m_dir.File("in"), TextBytes("ab"));
+    WriteFile(m_dir.Path("in"), std::string("ab"));
     CInputStream input;
     COutputStream output;
-    ASSERT_TRUE(input.Open(m_dir.File("in")));
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    ASSERT_TRUE(input.Open(m_dir.Path("in")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher(&input, &output);
     ASSERT_TRUE(cipher.SetPassword("pw"));
     ASSERT_TRUE(cipher.Transform());
     EXPECT_EQ(input.State(), kStreamEof | kStreamFail);
     EXPECT_TRUE(cipher.Transform());  // nothing left to read: not an error
     ASSERT_TRUE(output.Close());
-    EXPECT_EQ(ReadFileBytes(m_dir.File("out")), ExpectedCipher(TextBytes("ab"), "pw"));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(std::string("ab"), "pw"));
 }
 
 TEST_F(StreamCipherFiles, StreamReopenedAfterAFailedOpenReadsTheWholeFile) {
-    const CBytes plain = PatternBytes(kStreamBufferSize + 17, 9);
-    WriteFileBytes(m_dir.File("in"), plain);
+    const std::string plain = PatternBytes(kStreamBufferSize + 17, 9);
+    WriteFile(m_dir.Path("in"), plain);
     CInputStream input;
     COutputStream output;
-    EXPECT_FALSE(input.Open(m_dir.File("missing")));
-    EXPECT_FALSE(output.Open(m_dir.Path()));  // a folder
-    ASSERT_TRUE(input.Open(m_dir.File("in")));
-    ASSERT_TRUE(output.Open(m_dir.File("out")));
+    EXPECT_FALSE(input.Open(m_dir.Path("missing")));
+    EXPECT_FALSE(output.Open(m_dir.Root()));  // a folder
+    ASSERT_TRUE(input.Open(m_dir.Path("in")));
+    ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher;
     ASSERT_TRUE(cipher.SetPassword("again"));
     ASSERT_TRUE(cipher.SetStreams(&input, &output));
     ASSERT_TRUE(cipher.Transform());
     ASSERT_TRUE(output.Close());
-    EXPECT_TRUE(ReadFileBytes(m_dir.File("out")) == ExpectedCipher(plain, "again"));
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")) == ReferenceCipher(plain, "again"));
 }
 
 }  // namespace

@@ -35,10 +35,6 @@ std::string Driver() {
     return SETTINGS_DRIVER;
 }
 
-bool HaveTool(const char* name) {
-    return CSettingsFixture::Shell(std::string("command -v ") + name + " >/dev/null 2>&1") == 0;
-}
-
 // A store that cannot be used: the key stays closed, every value has its default, every write
 // is refused and whatever is in the file's place stays as it was.
 void ExpectUnusable() {
@@ -57,10 +53,10 @@ void ExpectUnusable() {
 using SettingsStoreFailure = CSettingsFixture;
 
 TEST_F(SettingsStoreFailure, ConfigHomeUnderARegularFile) {
-    WriteAll(m_root + "/plain", "not a folder");
+    ASSERT_TRUE(WriteFile(m_root + "/plain", "not a folder"));
     ::setenv("XDG_CONFIG_HOME", (m_root + "/plain/config").c_str(), 1);
     ExpectUnusable();
-    EXPECT_EQ(ReadAll(m_root + "/plain"), "not a folder");
+    EXPECT_EQ(ReadFile(m_root + "/plain"), "not a folder");
 }
 
 TEST_F(SettingsStoreFailure, FolderInTheFilesPlace) {
@@ -91,18 +87,16 @@ TEST_F(SettingsStoreFailure, UnreadableFile) {
     WriteSettings(kStored);
     ::chmod(File().c_str(), 0);
     if (::geteuid() == 0) {
-        std::string out;
         ::chmod(Folder().c_str(), 0777);
-        ASSERT_EQ(
-            Shell("setpriv --reuid=65534 --regid=65534 --clear-groups " + Driver() + " restore",
-                  &out),
-            0);
-        EXPECT_EQ(out, "0 0 0 1 0\n");
+        const SRunResult run =
+            RunShell("setpriv --reuid=65534 --regid=65534 --clear-groups " + Driver() + " restore");
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, "0 0 0 1 0\n");
     } else {
         ExpectUnusable();
     }
     ::chmod(File().c_str(), 0600);
-    EXPECT_EQ(ReadAll(File()), kStored);
+    EXPECT_EQ(ReadFile(File()), kStored);
 }
 
 // Past 1 MiB the file is not parsed at all, and not replaced either: it is not ours to lose.
@@ -123,7 +117,7 @@ TEST_F(SettingsStoreFailure, SizeLimit) {
     text += "\n";
     WriteSettings(text);
     ExpectUnusable();
-    EXPECT_EQ(ReadAll(File()), text);
+    EXPECT_EQ(ReadFile(File()), text);
 }
 
 // A file of the largest size read, made of one value repeated: a save must rewrite it with one
@@ -136,8 +130,9 @@ TEST_F(SettingsStoreFailure, LargestFileOfRepeatsIsRewrittenAtOnce) {
     }
     WriteSettings(text);
     // A hang is a failure, not a slow pass: the driver gets a minute for what takes a moment.
-    EXPECT_EQ(Shell("timeout 60 " + Driver() + " write Position 7800000050000000 0"), 0);
-    EXPECT_EQ(ReadAll(File()),
+    EXPECT_EQ(RunShell("timeout 60 " + Driver() + " write Position 7800000050000000 0").exitCode,
+              0);
+    EXPECT_EQ(ReadFile(File()),
               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
               "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n");
 }
@@ -166,36 +161,38 @@ TEST_F(SettingsStoreFailure, EmptyAndBinaryFilesGiveDefaultsAndAreRewritten) {
 // A folder this user cannot write: the key cannot be created, nor opened for writing, so all
 // defaults apply and the file stays as it was. Run as nobody: root ignores the mode.
 TEST_F(SettingsStoreFailure, FolderWithoutWritePermission) {
-    if (::geteuid() != 0 || !HaveTool("setpriv")) {
+    if (::geteuid() != 0 || !HaveProgram("setpriv")) {
         GTEST_SKIP() << "needs root and setpriv to run a step as another user";
     }
     const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     std::filesystem::create_directories(Folder());
     ::chmod(ConfigHome().c_str(), 0755);
     ::chmod(Folder().c_str(), 0555);
-    std::string out;
-    ASSERT_EQ(Shell(asNobody + Driver() + " restore", &out), 0);
-    EXPECT_EQ(out, "0 0 0 1 0\n");
+    SRunResult run = RunShell(asNobody + Driver() + " restore");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "0 0 0 1 0\n");
     EXPECT_FALSE(std::filesystem::exists(File()));
 
     ::chmod(Folder().c_str(), 0755);
     WriteSettings(kStored);
     ::chmod(File().c_str(), 0644);
     ::chmod(Folder().c_str(), 0555);
-    ASSERT_EQ(Shell(asNobody + Driver() + " restore", &out), 0);
-    EXPECT_EQ(out, "0 0 0 1 0\n");
-    EXPECT_EQ(Shell(asNobody + Driver() + " write DeleteSources 00000000 0"), 2);
-    EXPECT_EQ(ReadAll(File()), kStored);
+    run = RunShell(asNobody + Driver() + " restore");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "0 0 0 1 0\n");
+    EXPECT_EQ(RunShell(asNobody + Driver() + " write DeleteSources 00000000 0").exitCode, 2);
+    EXPECT_EQ(ReadFile(File()), kStored);
 
     // The same folder writable by nobody: everything works.
     ::chmod(Folder().c_str(), 0777);
-    ASSERT_EQ(Shell(asNobody + Driver() + " restore", &out), 0);
-    EXPECT_EQ(out, "1 120 80 0 1\n");
-    EXPECT_EQ(Shell(asNobody + Driver() + " write DeleteSources 00000000 0"), 0);
+    run = RunShell(asNobody + Driver() + " restore");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "1 120 80 0 1\n");
+    EXPECT_EQ(RunShell(asNobody + Driver() + " write DeleteSources 00000000 0").exitCode, 0);
     ::chmod(Folder().c_str(), 0555);
-    EXPECT_EQ(Shell(asNobody + Driver() + " write DeleteSources 01000000 0"), 2);
+    EXPECT_EQ(RunShell(asNobody + Driver() + " write DeleteSources 01000000 0").exitCode, 2);
     CRegDocument doc;
-    doc.Parse(ReadAll(File()));
+    doc.Parse(ReadFile(File()));
     SRegValue value;
     ASSERT_TRUE(doc.FindValue(kKey, "DeleteSources", value));
     EXPECT_EQ(value.m_data, (std::vector<unsigned char>{0, 0, 0, 0}));
@@ -204,7 +201,7 @@ TEST_F(SettingsStoreFailure, FolderWithoutWritePermission) {
 // Each step of the replacement failing in turn, for real, under strace: the write reports
 // false, the old file stays byte for byte and no temporary file is left behind.
 TEST_F(SettingsStoreFailure, FailedStepLeavesOldFile) {
-    if (!HaveTool("strace")) {
+    if (!HaveProgram("strace")) {
         GTEST_SKIP() << "strace is not installed";
     }
     struct SStep {
@@ -226,26 +223,29 @@ TEST_F(SettingsStoreFailure, FailedStepLeavesOldFile) {
     for (const SStep& step : steps) {
         WriteSettings(kStored);
         EXPECT_EQ(
-            Shell(prefix + step.m_szInject + " " + Driver() + " write DeleteSources 00000000 0"), 1)
+            RunShell(prefix + step.m_szInject + " " + Driver() + " write DeleteSources 00000000 0")
+                .exitCode,
+            1)
             << step.m_szInject;
         if (step.m_bOldKept) {
-            EXPECT_EQ(ReadAll(File()), kStored) << step.m_szInject;
+            EXPECT_EQ(ReadFile(File()), kStored) << step.m_szInject;
         } else {
-            EXPECT_NE(ReadAll(File()).find("\"DeleteSources\"=hex(0):00,00,00,00"),
+            EXPECT_NE(ReadFile(File()).find("\"DeleteSources\"=hex(0):00,00,00,00"),
                       std::string::npos);
         }
         EXPECT_TRUE(StrayFiles().empty()) << step.m_szInject;
     }
     // Without a fault the same command does write.
-    EXPECT_EQ(Shell("ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null " + Driver() +
-                    " write DeleteSources 00000000 0"),
+    EXPECT_EQ(RunShell("ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null " + Driver() +
+                       " write DeleteSources 00000000 0")
+                  .exitCode,
               0);
-    EXPECT_NE(ReadAll(File()), kStored);
+    EXPECT_NE(ReadFile(File()), kStored);
 }
 
 // A full filesystem for real: a tiny tmpfs in a mount namespace of its own.
 TEST_F(SettingsStoreFailure, FullDiskLeavesOldFile) {
-    if (!HaveTool("unshare") || Shell("unshare -rm true 2>/dev/null") != 0) {
+    if (!HaveProgram("unshare") || RunShell("unshare -rm true 2>/dev/null").exitCode != 0) {
         GTEST_SKIP() << "cannot make a mount namespace here (unshare -rm)";
     }
     const std::string mount = m_root + "/small";
@@ -269,11 +269,12 @@ TEST_F(SettingsStoreFailure, FullDiskLeavesOldFile) {
                                mount + "/zeltrane > " + m_root +
                                "/names"
                                "; exit $rc";
-    EXPECT_EQ(Shell("unshare -rm sh -c '" + script + "'"), 1) << "the write must be refused";
-    const std::string before = ReadAll(m_root + "/before");
+    EXPECT_EQ(RunShell("unshare -rm sh -c '" + script + "'").exitCode, 1)
+        << "the write must be refused";
+    const std::string before = ReadFile(m_root + "/before");
     EXPECT_NE(before.find("\"Position\"=hex(0):78,00,00,00,50,00,00,00"), std::string::npos);
-    EXPECT_EQ(ReadAll(m_root + "/after"), before);
-    EXPECT_EQ(ReadAll(m_root + "/names"), "settings.reg\nsettings.reg.lock\n");
+    EXPECT_EQ(ReadFile(m_root + "/after"), before);
+    EXPECT_EQ(ReadFile(m_root + "/names"), "settings.reg\nsettings.reg.lock\n");
 }
 
 pid_t Spawn(const std::vector<std::string>& args) {
@@ -310,7 +311,7 @@ TEST_F(SettingsStoreFailure, TwoWritersNeverTearOrLoseValues) {
             statusB = -1;
         }
         CRegDocument doc;
-        doc.Parse(ReadAll(File()));
+        doc.Parse(ReadFile(File()));
         SRegValue position;
         if (!doc.HasKey(kKey) ||
             (doc.FindValue(kKey, "Position", position) && position.m_data.size() != 8)) {
@@ -354,7 +355,7 @@ TEST_F(SettingsStoreFailure, KilledWriterLeavesWholeFile) {
         ::waitpid(writer, nullptr, 0);
 
         CRegDocument doc;
-        doc.Parse(ReadAll(File()));
+        doc.Parse(ReadFile(File()));
         SRegValue value;
         ASSERT_TRUE(doc.HasKey(kKey)) << "round " << round;
         ASSERT_TRUE(doc.FindValue(kKey, "OverwriteFiles", value)) << "round " << round;
@@ -382,7 +383,7 @@ TEST_F(SettingsStoreFailure, StuckLockHolderDoesNotHang) {
     auto waited = std::chrono::steady_clock::now() - start;
     ::close(holder);
     EXPECT_LT(waited, std::chrono::seconds(10));
-    EXPECT_EQ(ReadAll(File()), kStored);
+    EXPECT_EQ(ReadFile(File()), kStored);
     CSettingsKey key(kSettingsSubKey);
     unsigned char zero[4] = {};
     EXPECT_TRUE(key.WriteValue("DeleteSources", zero, 4, REG_NONE)) << "once the lock is free";

@@ -46,14 +46,14 @@ TEST_F(SettingsKey, FirstStartCreatesEmptyKeyAndGivesDefaults) {
     {
         CSettingsKey key(kSettingsSubKey);
         ASSERT_TRUE(key.IsOpen());
-        EXPECT_EQ(ReadAll(file), kEmptyKey);
+        EXPECT_EQ(ReadFile(file), kEmptyKey);
         ExpectDefaults(RestoreSettings(key));
     }
     EXPECT_EQ(ModeOf(m_root + "/deep"), 0700u);
     EXPECT_EQ(ModeOf(m_root + "/deep/config"), 0700u);
     EXPECT_EQ(ModeOf(m_root + "/deep/config/zeltrane"), 0700u);
     EXPECT_EQ(ModeOf(file), 0600u);
-    EXPECT_EQ(ReadAll(file), kEmptyKey) << "restoring must not write";
+    EXPECT_EQ(ReadFile(file), kEmptyKey) << "restoring must not write";
 
     CSettingsKey key(kSettingsSubKey);
     SaveSettings(key, SWindowSettings{}, false);
@@ -75,7 +75,7 @@ TEST_F(SettingsKey, FallsBackToHomeConfig) {
         }
         CSettingsKey key(kSettingsSubKey);
         EXPECT_TRUE(key.IsOpen());
-        EXPECT_EQ(ReadAll(m_root + "/home/.config/zeltrane/settings.reg"), kEmptyKey)
+        EXPECT_EQ(ReadFile(m_root + "/home/.config/zeltrane/settings.reg"), kEmptyKey)
             << (value ? value : "unset");
         EXPECT_EQ(ModeOf(m_root + "/home/.config"), 0700u);
     }
@@ -102,7 +102,7 @@ TEST_P(ByteLayout, SaveWritesAndRestoreReadsBack) {
         CSettingsKey key(kSettingsSubKey);
         SaveSettings(key, c.m_settings, false);
     }
-    EXPECT_EQ(ReadAll(File()), c.m_szFile);
+    EXPECT_EQ(ReadFile(File()), c.m_szFile);
     CSettingsKey key(kSettingsSubKey);
     uint32_t type = 0;
     EXPECT_EQ(Read(key, "Position", type), c.m_position);
@@ -273,14 +273,14 @@ TEST_F(SettingsKey, SaveKeepsWhatOthersWrote) {
     WriteSettings("REGEDIT4\n\n" + other + mine);
     CSettingsKey key(kSettingsSubKey);
     SaveSettings(key, SWindowSettings{120, 80, 1, 0}, false);
-    EXPECT_EQ(ReadAll(File()), "REGEDIT4\n\n" + other +
-                                   "[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
-                                   "\"Unknown\"=hex(7):41,00,00,00\n"
-                                   "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n"
-                                   "@=\"default\"\n"
-                                   "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
-                                   "\"DeleteSources\"=hex(0):00,00,00,00\n"
-                                   "\n");
+    EXPECT_EQ(ReadFile(File()), "REGEDIT4\n\n" + other +
+                                    "[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
+                                    "\"Unknown\"=hex(7):41,00,00,00\n"
+                                    "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n"
+                                    "@=\"default\"\n"
+                                    "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
+                                    "\"DeleteSources\"=hex(0):00,00,00,00\n"
+                                    "\n");
     uint32_t type = 0;
     EXPECT_EQ(Read(key, "Unknown", type), (std::vector<unsigned char>{0x41, 0, 0, 0}));
     EXPECT_EQ(type, 7u);
@@ -290,7 +290,7 @@ TEST_F(SettingsKey, FileWithoutTheKeyGetsItAdded) {
     WriteSettings("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n\"A\"=hex:01\n");
     CSettingsKey key(kSettingsSubKey);
     ASSERT_TRUE(key.IsOpen());
-    EXPECT_EQ(ReadAll(File()),
+    EXPECT_EQ(ReadFile(File()),
               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n\"A\"=hex:01\n\n"
               "[HKEY_CURRENT_USER\\Software\\Zeltrane]\n\n");
 }
@@ -304,10 +304,10 @@ TEST_F(SettingsKey, LargeValueAndOddNames) {
     ASSERT_TRUE(key.WriteValue("Big", big.data(), static_cast<uint32_t>(big.size()), 0x42));
     ASSERT_TRUE(key.WriteValue("Quote\"and\\slash", "x", 2, REG_SZ));
     ASSERT_TRUE(key.WriteValue("Empty", nullptr, 0, REG_NONE));
-    const std::string before = ReadAll(File());
+    const std::string before = ReadFile(File());
     EXPECT_FALSE(key.WriteValue("Line\nbreak", "x", 1, REG_NONE));
     EXPECT_FALSE(key.WriteValue("", "x", 1, REG_NONE));
-    EXPECT_EQ(ReadAll(File()), before);
+    EXPECT_EQ(ReadFile(File()), before);
 
     uint32_t type = 0;
     EXPECT_EQ(Read(key, "Big", type), big);

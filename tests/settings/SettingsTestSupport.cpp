@@ -1,20 +1,13 @@
 #include "SettingsTestSupport.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 void CSettingsFixture::SetUp() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/zeltrane-settings-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
+    m_root = m_folder.Root();
+    ASSERT_FALSE(m_root.empty());
     // Other users (the test runs some steps as nobody) must be able to reach the folder.
     ::chmod(m_root.c_str(), 0755);
     if (const char* v = std::getenv("XDG_CONFIG_HOME")) {
@@ -40,48 +33,12 @@ void CSettingsFixture::TearDown() {
     } else {
         ::unsetenv("HOME");
     }
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(m_root, ec);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_directory(ec) && !it->is_symlink(ec)) {
-            ::chmod(it->path().c_str(), 0700);
-        }
-    }
-    std::filesystem::remove_all(m_root, ec);
-}
-
-std::string CSettingsFixture::ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void CSettingsFixture::WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    ASSERT_TRUE(out.good()) << path;
+    // The folder itself goes with m_folder, read-only parts included.
 }
 
 void CSettingsFixture::WriteSettings(const std::string& text) const {
     std::filesystem::create_directories(Folder());
-    WriteAll(File(), text);
-}
-
-int CSettingsFixture::Shell(const std::string& command, std::string* out) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return -1;
-    }
-    std::string text;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        text.append(buffer, n);
-    }
-    int status = ::pclose(pipe);
-    if (out != nullptr) {
-        *out = text;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ASSERT_TRUE(WriteFile(File(), text)) << File();
 }
 
 std::vector<std::string> CSettingsFixture::StrayFiles() const {

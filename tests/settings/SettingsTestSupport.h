@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CTempFolder.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
+
 // Names table cases by their description, so that a failing row says which one it is.
 template <class TCase>
 std::string CaseName(const testing::TestParamInfo<TCase>& info) {
@@ -20,13 +24,6 @@ std::string CaseName(const testing::TestParamInfo<TCase>& info) {
 
 // A fresh XDG_CONFIG_HOME for each test, removed afterwards; the user's own is never touched.
 class CSettingsFixture : public testing::Test {
-public:
-    static std::string ReadAll(const std::string& path);
-    static void WriteAll(const std::string& path, const std::string& text);
-    // Runs a shell command with the test's environment; its exit code, -1 when it did not
-    // exit normally. Output goes to *out when given.
-    static int Shell(const std::string& command, std::string* out = nullptr);
-
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -40,9 +37,10 @@ protected:
     // Files in the settings folder other than the settings file and its lock.
     std::vector<std::string> StrayFiles() const;
 
-    std::string m_root;
+    std::string m_root;  // the test's own folder, holding config/ and home/
 
 private:
+    CTempFolder m_folder;
     std::string m_savedConfig;
     bool m_bHadConfig = false;
     std::string m_savedHome;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "DialogFixture.h"
+#include "tests/support/ReferenceCipher.h"
 
 namespace {
 
@@ -22,17 +23,6 @@ bool Exists(const std::string& path) {
 
 void WriteAll(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The cipher written out from the file format: byte n XOR K[n mod L], K[i] = P[L-1-i] ^ P[i].
-std::string Xor(const std::string& data, const std::string& password) {
-    const std::size_t length = password.size();
-    std::string out = data;
-    for (std::size_t n = 0; n < data.size(); ++n) {
-        const std::size_t i = n % length;
-        out[n] = static_cast<char>(data[n] ^ password[length - 1 - i] ^ password[i]);
-    }
-    return out;
 }
 
 struct CSeenBox {
@@ -82,7 +72,7 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
     WriteAll(PathOf("keep.txt.zlt"), "old output");
     WriteAll(PathOf("over.txt"), over);
     WriteAll(PathOf("over.txt.zlt"), "stale");
-    WriteAll(PathOf("secret.bin.zlt"), Xor(secret, password));
+    WriteAll(PathOf("secret.bin.zlt"), ReferenceCipher(secret, password));
     for (const char* name :
          {"plain.txt", "missing.txt", "keep.txt", "over.txt", "secret.bin.zlt"}) {
         m_dlg->AppendPath(PathOf(name));
@@ -116,8 +106,8 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
         EXPECT_TRUE(box.ownedByDialog) << box.text.toStdString();
     }
 
-    EXPECT_EQ(ReadAll(PathOf("plain.txt.zlt")), Xor(plain, password));
-    EXPECT_EQ(ReadAll(PathOf("over.txt.zlt")), Xor(over, password));
+    EXPECT_EQ(ReadAll(PathOf("plain.txt.zlt")), ReferenceCipher(plain, password));
+    EXPECT_EQ(ReadAll(PathOf("over.txt.zlt")), ReferenceCipher(over, password));
     EXPECT_EQ(ReadAll(PathOf("secret.bin")), secret);
     EXPECT_EQ(ReadAll(PathOf("keep.txt.zlt")), "old output");
     EXPECT_EQ(ReadAll(PathOf("plain.txt")), plain) << "sources stay unless asked";
@@ -137,7 +127,7 @@ TEST_F(CRunTest, DeleteSourcesEmptiesTheListAndTurnsRunOff) {
     SetPasswords(QStringLiteral("p\u00e4ssw\u00f6rd"));
     QTest::mouseClick(Button(IDC_RUN), Qt::LeftButton);
     EXPECT_TRUE(m_answerer.Unexpected().empty());
-    EXPECT_EQ(ReadAll(PathOf("a.txt.zlt")), Xor("alpha", "p\xC3\xA4ssw\xC3\xB6rd"));
+    EXPECT_EQ(ReadAll(PathOf("a.txt.zlt")), ReferenceCipher("alpha", "p\xC3\xA4ssw\xC3\xB6rd"));
     EXPECT_TRUE(Exists(PathOf("b.txt.zlt")));
     EXPECT_EQ(ReadAll(PathOf("b.txt.zlt")), "");
     EXPECT_FALSE(Exists(PathOf("a.txt")));

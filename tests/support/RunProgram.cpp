@@ -1,0 +1,111 @@
+#include "tests/support/RunProgram.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+SRunResult RunProgram(const std::vector<std::string>& argv, ECapture capture, int timeoutSeconds) {
+    SRunResult result;
+    if (argv.empty()) {
+        return result;
+    }
+    // Built before the fork: the child only calls what is safe between fork and exec.
+    std::vector<char*> args;
+    for (const std::string& arg : argv) {
+        args.push_back(const_cast<char*>(arg.c_str()));
+    }
+    args.push_back(nullptr);
+
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        return result;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return result;
+    }
+    if (child == 0) {
+        // Its own process group, so that a timeout ends whatever it started as well.
+        ::setpgid(0, 0);
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        if (capture == ECapture::kOutputAndErrors) {
+            ::dup2(pipeFds[1], STDERR_FILENO);
+        }
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    ::setpgid(child, child);  // also here, so that the kill below cannot miss the group
+    ::close(pipeFds[1]);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    bool bTimedOut = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) {
+            bTimedOut = true;
+            break;
+        }
+        struct pollfd poller {
+            pipeFds[0], POLLIN, 0
+        };
+        const int ready = ::poll(&poller, 1, static_cast<int>(left));
+        if (ready < 0 && errno != EINTR) {
+            break;
+        }
+        if (ready <= 0) {
+            continue;  // the deadline is checked again; a read now could block past it
+        }
+        char chunk[4096];
+        const ssize_t got = ::read(pipeFds[0], chunk, sizeof chunk);
+        if (got == 0) {
+            break;
+        }
+        if (got > 0) {
+            result.output.append(chunk, static_cast<std::size_t>(got));
+        } else if (errno != EINTR && errno != EAGAIN) {
+            break;
+        }
+    }
+    ::close(pipeFds[0]);
+    // The program may still run after closing its output; it gets the time that is left.
+    int status = 0;
+    for (;;) {
+        if (bTimedOut) {
+            ::kill(-child, SIGKILL);
+            ::kill(child, SIGKILL);
+        }
+        const pid_t waited = ::waitpid(child, &status, bTimedOut ? 0 : WNOHANG);
+        if (waited == child) {
+            break;
+        }
+        if (waited < 0 && errno != EINTR) {
+            return result;
+        }
+        if (waited == 0 && std::chrono::steady_clock::now() >= deadline) {
+            bTimedOut = true;
+        } else if (waited == 0) {
+            ::usleep(10000);
+        }
+    }
+    if (!bTimedOut && WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+    }
+    return result;
+}
+
+SRunResult RunShell(const std::string& command, ECapture capture, int timeoutSeconds) {
+    return RunProgram({"/bin/sh", "-c", command}, capture, timeoutSeconds);
+}
+
+bool HaveProgram(const std::string& name) {
+    return RunShell("command -v '" + name + "' >/dev/null 2>&1").exitCode == 0;
+}
