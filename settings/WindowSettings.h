@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+class CSettingsKey;
+
+// The key both the window's start and its close open.
+inline constexpr char kSettingsSubKey[] = "Software\\Zeltrane";
+
+// What the main window keeps from one run to the next: the top-left corner of its frame in
+// screen pixels and the check states of its two option boxes, as stored (not range-checked).
+struct SWindowSettings {
+    int32_t m_nLeft = 0;
+    int32_t m_nTop = 0;
+    uint32_t m_nAskOverwrite = 1;   // "OverwriteFiles": ask before overwriting
+    uint32_t m_nDeleteSources = 0;  // "DeleteSources"
+};
+
+// Reads the three values; each one that is missing, of another size or not of type REG_NONE
+// gives its default by itself (position 0,0; ask 1; delete 0). A closed key gives all three.
+SWindowSettings RestoreSettings(CSettingsKey& key);
+
+// Writes "Position" (unless the window is minimized or its position is not known, as on
+// Wayland), then "OverwriteFiles", then "DeleteSources", all of type REG_NONE. Failed writes
+// are not reported; a value that was not written keeps what was stored.
+void SaveSettings(CSettingsKey& key, const SWindowSettings& settings, bool bMinimized,
+                  bool bPositionKnown = true);
