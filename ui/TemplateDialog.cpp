@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 
@@ -14,6 +16,7 @@
 #include "IconLoader.h"
 #include "res/DialogTemplate.h"
 #include "res/Resource.h"
+#include "res/StringTable.h"
 
 namespace {
 
@@ -148,6 +151,14 @@ bool CTemplateDialog::Create() {
 
     FitSingleLineTexts(made, frame.width());
 
+    if (dialog->m_dwStyle & WS_SYSMENU) {
+        m_pSystemMenu = new QMenu(this);
+        if (dialog->m_dwStyle & WS_MINIMIZEBOX) {
+            AppendMenu(m_pSystemMenu, SC_MINIMIZE, tr("Mi&nimize"));
+        }
+        AppendMenu(m_pSystemMenu, SC_CLOSE, tr("&Close") + u'\t' + tr("Alt+F4"));
+    }
+
     ConnectMessageMap();
     if (OnInitDialog()) {
         for (const auto& [item, control] : made) {
@@ -268,6 +279,42 @@ void CTemplateDialog::DestroyWindow() {
     done(0);
 }
 
+void CTemplateDialog::AppendMenu(QMenu* menu, unsigned nID, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setData(nID);
+}
+
+void CTemplateDialog::OpenSystemMenu(const QPoint& globalPos) {
+    if (m_pSystemMenu == nullptr) {
+        return;
+    }
+    // The command runs once the menu is gone, so a box it opens is not nested in the menu.
+    const QAction* chosen = m_pSystemMenu->exec(globalPos);
+    if (chosen != nullptr && !chosen->isSeparator()) {
+        OnSysCommand(chosen->data().toUInt());
+    }
+}
+
+void CTemplateDialog::OnSysCommand(unsigned nID) {
+    switch (nID & 0xFFF0) {
+        case SC_MINIMIZE:
+            showMinimized();
+            break;
+        case SC_CLOSE:
+            close();
+            break;
+        case SC_RESTORE:
+            showNormal();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string CTemplateDialog::LoadString(int id) const {
+    return LoadResourceString(id);
+}
+
 void CTemplateDialog::ConnectMessageMap() {}
 
 bool CTemplateDialog::OnInitDialog() {
@@ -319,10 +366,35 @@ void CTemplateDialog::keyPressEvent(QKeyEvent* event) {
                 return;
             }
             break;
+        case Qt::Key_F10:
+        case Qt::Key_Menu:
+            // The window menu from the keyboard opens at the window's top-left corner.
+            if ((event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+                (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)) {
+                event->accept();
+                OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
+                return;
+            }
+            break;
         default:
             break;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CTemplateDialog::contextMenuEvent(QContextMenuEvent* event) {
+    // A click on a control is the control's; the window menu belongs to the background and
+    // to the labels on it.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        QWidget* under = childAt(event->pos());
+        if (under != nullptr && qobject_cast<QLabel*>(under) == nullptr) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    OpenSystemMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                               : mapToGlobal(QPoint(0, 0)));
 }
 
 void CTemplateDialog::closeEvent(QCloseEvent* event) {

@@ -53,8 +53,8 @@ TEST_P(WindowPlacement, OpensOnTheDisplayAtItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowPlacement, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SPlacementCase>& info) {
-                             std::string n = info.param.name;
+                         [](const testing::TestParamInfo<SPlacementCase>& param) {
+                             std::string n = param.param.name;
                              for (char& ch : n) {
                                  if (!isalnum(static_cast<unsigned char>(ch))) {
                                      ch = '_';
