@@ -21,8 +21,9 @@ unsigned char* AllocateBuffer() {
     return static_cast<unsigned char*>(memory);
 }
 
-// Opens path without blocking (a FIFO or a device could otherwise wait for ever), accepts only
-// a regular file, then makes the descriptor blocking again. Returns -1 when refused.
+// Opens path without blocking (a FIFO or a device could otherwise wait for ever) and accepts
+// only a regular file. O_NONBLOCK stays set: it has no effect on a regular file's reads and
+// writes, and leaving it saves two calls per file on a run of many small files.
 int OpenRegular(const std::string& path, int flags, struct stat* info) {
     if (path.empty()) {
         return -1;
@@ -34,13 +35,19 @@ int OpenRegular(const std::string& path, int flags, struct stat* info) {
     if (fd < 0) {
         return -1;
     }
-    const int status = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode) || status < 0 ||
-        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
         ::close(fd);
         return -1;
     }
     return fd;
+}
+
+bool TruncateToZero(int fd) {
+    int result;
+    do {
+        result = ::ftruncate(fd, 0);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 // Linux releases the descriptor even when close reports an error, so it is never retried.
@@ -199,11 +206,8 @@ bool COutputStream::Open(const std::string& path) {
         m_state |= kStreamFail;
         return false;
     }
-    int truncated;
-    do {
-        truncated = ::ftruncate(fd, 0);
-    } while (truncated != 0 && errno == EINTR);
-    if (truncated != 0) {
+    // A new file is empty already; only an existing one needs cutting.
+    if (info.st_size != 0 && !TruncateToZero(fd)) {
         CloseDescriptor(fd);
         m_state |= kStreamFail;
         return false;

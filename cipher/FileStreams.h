@@ -72,8 +72,9 @@ public:
     [[nodiscard]] bool Open(const std::string& path);
     bool IsOpen() const;
     // Flushes and releases the file; the stream is closed in every case. True and all flags
-    // cleared on success; false and fail set when the flush or the release failed, or when
-    // the stream was not open. After a false result the file may be incomplete.
+    // cleared on success; false and fail set when the flush or the release failed, when the
+    // file refused bytes earlier (bad), or when the stream was not open. After a false result
+    // the file may be incomplete.
     bool Close();
     unsigned State() const;
 

@@ -2,12 +2,24 @@
 
 #include <string.h>  // explicit_bzero
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "cipher/FileStreams.h"
+
+// Where the processor has them, 32-byte vectors are chosen at load time: the combining loop
+// then costs about half as much.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define ZELTRANE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef ZELTRANE_WIDE_VECTORS
+#define ZELTRANE_WIDE_VECTORS
+#endif
 
 namespace {
 
@@ -26,9 +38,12 @@ public:
             return;
         }
         const auto* p = reinterpret_cast<const unsigned char*>(password);
-        for (std::size_t j = 0; j < m_size; ++j) {
-            const std::size_t i = j % length;
-            m_bytes[j] = static_cast<unsigned char>(p[length - 1 - i] ^ p[i]);
+        for (std::size_t i = 0; i < length; ++i) {
+            m_bytes[i] = static_cast<unsigned char>(p[length - 1 - i] ^ p[i]);
+        }
+        // The rest repeats the first L bytes; copying in doubling steps keeps a call cheap.
+        for (std::size_t filled = length; filled < m_size; filled *= 2) {
+            std::memcpy(m_bytes + filled, m_bytes, std::min(filled, m_size - filled));
         }
     }
     ~CKeyStream() {
@@ -56,8 +71,9 @@ public:
     }
 
 private:
-    static void XorRun(unsigned char* __restrict data, const unsigned char* __restrict key,
-                       std::size_t size) {
+    ZELTRANE_WIDE_VECTORS static void XorRun(unsigned char* __restrict data,
+                                             const unsigned char* __restrict key,
+                                             std::size_t size) {
         // Fixed 64-byte rounds are vectorized even where the compiler's cost model is cautious.
         for (; size >= 64; size -= 64, data += 64, key += 64) {
             for (std::size_t j = 0; j < 64; ++j) {
@@ -75,27 +91,6 @@ private:
     unsigned char* m_bytes = nullptr;
 };
 
-// The engine's block; when that much memory cannot be had, a small one on the stack serves.
-class CBlock {
-public:
-    CBlock() {
-        void* memory = nullptr;
-        if (posix_memalign(&memory, 4096, kStreamBufferSize) == 0) {
-            m_heap = static_cast<unsigned char*>(memory);
-        }
-    }
-    ~CBlock() { std::free(m_heap); }
-    CBlock(const CBlock&) = delete;
-    CBlock& operator=(const CBlock&) = delete;
-
-    unsigned char* Data() { return m_heap != nullptr ? m_heap : m_fallback; }
-    std::size_t Size() const { return m_heap != nullptr ? kStreamBufferSize : sizeof m_fallback; }
-
-private:
-    unsigned char* m_heap = nullptr;
-    unsigned char m_fallback[512];
-};
-
 void ReleasePassword(char*& password, std::size_t& length) {
     if (password != nullptr) {
         explicit_bzero(password, length);
@@ -108,10 +103,15 @@ void ReleasePassword(char*& password, std::size_t& length) {
 }  // namespace
 
 CStreamCipher::CStreamCipher(CInputStream* input, COutputStream* output)
-    : m_input(input), m_output(output), m_password(nullptr), m_passwordLength(0) {}
+    : m_input(input),
+      m_output(output),
+      m_password(nullptr),
+      m_passwordLength(0),
+      m_block(nullptr) {}
 
 CStreamCipher::~CStreamCipher() {
     ReleasePassword(m_password, m_passwordLength);
+    std::free(m_block);
 }
 
 bool CStreamCipher::SetPassword(const char* text) {
@@ -154,14 +154,23 @@ bool CStreamCipher::Transform() {
         if (!key.IsValid()) {
             return false;  // never run with a missing key
         }
-        CBlock block;
+        // The block serves every call of the run; without memory for it a small one does.
+        unsigned char fallback[512];
+        if (m_block == nullptr) {
+            void* memory = nullptr;
+            if (posix_memalign(&memory, 4096, kStreamBufferSize) == 0) {
+                m_block = static_cast<unsigned char*>(memory);
+            }
+        }
+        unsigned char* const block = m_block != nullptr ? m_block : fallback;
+        const std::size_t blockSize = m_block != nullptr ? kStreamBufferSize : sizeof fallback;
         std::size_t position = 0;  // every call starts at key position 0
         for (;;) {
-            const std::size_t got = m_input->Read(block.Data(), block.Size());
+            const std::size_t got = m_input->Read(block, blockSize);
             if (got > 0) {
-                position = key.Apply(block.Data(), got, position);
+                position = key.Apply(block, got, position);
                 // After a refused write nothing more is read.
-                if (!m_output->Write(block.Data(), got) || m_output->State() != kStreamGood) {
+                if (!m_output->Write(block, got) || m_output->State() != kStreamGood) {
                     return false;
                 }
             }

@@ -30,4 +30,5 @@ private:
     COutputStream* m_output;
     char* m_password;  // owned copy, never empty when present; wiped before release
     std::size_t m_passwordLength;
+    unsigned char* m_block;  // the transform's working block, kept for the engine's life
 };

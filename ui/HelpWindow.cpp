@@ -18,8 +18,9 @@ const char* const kHelpText =
     "<p><i>Ask before overwriting a file</i>: asks before an existing output file is replaced "
     "(on at first).<br><i>Automatically delete source files</i>: deletes each source once "
     "its output is written and safely on disk (off at first).</p>"
-    "<p>The same password, and only that, turns a .zlt file back. Zeltrane keeps out a casual "
-    "reader; it is no protection against anyone determined to read the file.</p>"
+    "<p>The same password turns a .zlt file back (so does that password written backwards); a "
+    "wrong one gives other bytes, not an error. Zeltrane keeps out a casual reader; it is no "
+    "protection against anyone determined to read the file.</p>"
     "<p>Enter in a password box or on the list closes the program, as does Escape.</p>";
 
 }  // namespace

@@ -202,6 +202,8 @@ QWidget* CTemplateDialog::CreateControl(const CDialogItem& item, const CDialogUn
                 edit->setAlignment(Qt::AlignCenter);
             }
             edit->setFrame((item.m_dwStyle & WS_BORDER) != 0);
+            // Files dropped on a box belong to the dialog, never into the box as text.
+            edit->setAcceptDrops(false);
             control = edit;
             break;
         }

@@ -107,6 +107,24 @@ TEST_F(CFileListTest, ADropAppendsLocalFilesInItsOrderFoldersIncluded) {
     EXPECT_TRUE(Button(IDC_RUN)->isEnabled()) << "the buttons are brought up to date";
 }
 
+TEST_F(CFileListTest, ADropAnywhereOnTheWindowReachesTheDialog) {
+    // The window system hands a drop to the widget under the pointer that accepts drops, or
+    // to its nearest parent that does: no control may take files for itself (a password box
+    // would take the path as text).
+    for (QWidget* control : m_dlg->findChildren<QWidget*>()) {
+        if (!control->isVisible()) {
+            continue;
+        }
+        const QPoint at = control->mapTo(m_dlg.get(), control->rect().center());
+        QWidget* target = m_dlg->childAt(at);
+        while (target != nullptr && !target->acceptDrops()) {
+            target = target->parentWidget();
+        }
+        EXPECT_EQ(target, m_dlg.get())
+            << control->objectName().toStdString() << " " << control->metaObject()->className();
+    }
+}
+
 TEST_F(CFileListTest, ADragWithoutLocalFilesIsRefused) {
     QMimeData mime;
     mime.setUrls({QUrl(QStringLiteral("https://example.org/x.txt"))});

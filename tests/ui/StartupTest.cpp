@@ -13,7 +13,6 @@ TEST(Startup, WithoutADesktopSessionOneLineAndAFailingStatus) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         env.remove(QString::fromUtf8(name));
     }
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(ZELTRANE_EXE), {});

@@ -161,29 +161,35 @@ struct CRoad {
     int result;
 };
 
+// A key pressed in a control that has the focus, as a user presses it.
+void PressIn(CCountingDlg& dlg, int id, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* control = dlg.GetDlgItem(id);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == control; })) << id;
+    QTest::keyClick(control, key, modifiers);
+}
+
 TEST(WindowRoads, EachEndsTheDialogAndPassesTheOnePlaceOnce) {
-    auto control = [](CCountingDlg& dlg, int id) { return dlg.GetDlgItem(id); };
     const CRoad roads[] = {
         {"Enter in the verification box",
-         [&](CCountingDlg& d) { QTest::keyClick(control(d, IDC_VERIFY), Qt::Key_Return); }, IDOK},
-        {"Enter in the password box",
-         [&](CCountingDlg& d) { QTest::keyClick(control(d, IDC_PASSWORD), Qt::Key_Enter); }, IDOK},
-        {"Enter on the list",
-         [&](CCountingDlg& d) { QTest::keyClick(control(d, IDC_FILE_LIST), Qt::Key_Return); },
+         [](CCountingDlg& d) { PressIn(d, IDC_VERIFY, Qt::Key_Return); }, IDOK},
+        {"Enter (keypad) in the password box",
+         [](CCountingDlg& d) { PressIn(d, IDC_PASSWORD, Qt::Key_Enter, Qt::KeypadModifier); },
+         IDOK},
+        {"Enter on the list", [](CCountingDlg& d) { PressIn(d, IDC_FILE_LIST, Qt::Key_Return); },
          IDOK},
         {"Enter on a check box",
-         [&](CCountingDlg& d) { QTest::keyClick(control(d, IDC_ASK_OVERWRITE), Qt::Key_Return); },
-         IDOK},
-        {"Escape",
-         [&](CCountingDlg& d) { QTest::keyClick(control(d, IDC_VERIFY), Qt::Key_Escape); },
+         [](CCountingDlg& d) { PressIn(d, IDC_ASK_OVERWRITE, Qt::Key_Return); }, IDOK},
+        {"Escape", [](CCountingDlg& d) { PressIn(d, IDC_VERIFY, Qt::Key_Escape); }, IDCANCEL},
+        {"Escape on a button", [](CCountingDlg& d) { PressIn(d, IDC_ADD_FILES, Qt::Key_Escape); },
          IDCANCEL},
         {"the close box (and Alt+F4)", [](CCountingDlg& d) { d.close(); }, IDCANCEL},
         {"Exit clicked",
-         [&](CCountingDlg& d) { QTest::mouseClick(control(d, IDC_EXIT), Qt::LeftButton); }, 0},
-        {"Enter on Exit",
-         [&](CCountingDlg& d) { QTest::keyClick(control(d, IDC_EXIT), Qt::Key_Return); }, 0},
-        {"Alt+X", [&](CCountingDlg& d) { QTest::keyClick(&d, Qt::Key_X, Qt::AltModifier); }, 0},
+         [](CCountingDlg& d) { QTest::mouseClick(d.GetDlgItem(IDC_EXIT), Qt::LeftButton); }, 0},
+        {"Enter on Exit", [](CCountingDlg& d) { PressIn(d, IDC_EXIT, Qt::Key_Return); }, 0},
+        {"Alt+X", [](CCountingDlg& d) { PressIn(d, IDC_PASSWORD, Qt::Key_X, Qt::AltModifier); }, 0},
     };
+    CModalAnswerer answerer;  // closes any box a road should not have opened
     for (const CRoad& road : roads) {
         CCountingDlg dlg;
         ASSERT_TRUE(dlg.Create());
@@ -195,6 +201,7 @@ TEST(WindowRoads, EachEndsTheDialogAndPassesTheOnePlaceOnce) {
         EXPECT_EQ(dlg.m_nDestroyed, 1) << road.name;
         dlg.done(IDCANCEL);  // a second ending is no second pass
         EXPECT_EQ(dlg.m_nDestroyed, 1) << road.name;
+        EXPECT_TRUE(answerer.Unexpected().empty()) << road.name << ": " << answerer.Unexpected()[0];
     }
 }
 
