@@ -21,7 +21,6 @@
 #include "FileTitle.h"
 #include "IconLoader.h"
 #include "ScreenPlacement.h"
-#include "WindowPlacement.h"
 #include "res/Resource.h"
 #include "settings/SettingsKey.h"
 #include "settings/WindowSettings.h"
@@ -97,15 +96,9 @@ bool CFileCipherDlg::OnInitDialog() {
     static_cast<QCheckBox*>(GetDlgItem(IDC_DELETE_SOURCES))
         ->setChecked(settings.m_nDeleteSources != 0);
 
-    // move() places the frame's top-left corner, the same corner OnDestroy stores, so the
-    // window reopens exactly where it was closed even while its frame is not yet known.
     if (PlatformKnowsWindowPositions(QGuiApplication::platformName())) {
-        const QRect frame = frameGeometry();
-        const SScreenRect placed = PlaceWindow(
-            {frame.left(), frame.top(), int64_t{frame.left()} + frame.width(),
-             int64_t{frame.top()} + frame.height()},
-            settings.m_nLeft, settings.m_nTop, DisplayRectFor(settings.m_nLeft, settings.m_nTop));
-        move(static_cast<int>(placed.left), static_cast<int>(placed.top));
+        PlaceFrame(settings.m_nLeft, settings.m_nTop,
+                   DisplayRectFor(settings.m_nLeft, settings.m_nTop));
     }
     return true;
 }

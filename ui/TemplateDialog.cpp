@@ -297,6 +297,45 @@ void CTemplateDialog::OpenSystemMenu(const QPoint& globalPos) {
     }
 }
 
+namespace {
+
+SScreenRect ScreenRectOf(const QRect& r) {
+    return {r.left(), r.top(), int64_t{r.left()} + r.width(), int64_t{r.top()} + r.height()};
+}
+
+}  // namespace
+
+void CTemplateDialog::PlaceFrame(int32_t x, int32_t y, const SScreenRect& display) {
+    // move() places the frame's top-left corner, the corner the window's position means.
+    const SScreenRect placed = PlaceWindow(ScreenRectOf(frameGeometry()), x, y, display);
+    move(static_cast<int>(placed.left), static_cast<int>(placed.top));
+    m_placedCorner = QPoint(static_cast<int>(placed.left), static_cast<int>(placed.top));
+    m_placementDisplay = display;
+    m_bPlacementPending = true;
+}
+
+bool CTemplateDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    const QEvent::Type type = event->type();
+    if (m_bPlacementPending && isVisible() &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        const QSize frame = frameGeometry().size();
+        if (frame != size()) {
+            // The window manager has framed the window: the frame, now of its real size, is
+            // kept on the display from the corner it was given (its reported position may
+            // still lag behind).
+            m_bPlacementPending = false;
+            const SScreenRect placed = PlaceWindow(
+                ScreenRectOf(QRect(m_placedCorner, frame)), m_placedCorner.x(), m_placedCorner.y(),
+                m_placementDisplay);
+            if (placed.left != m_placedCorner.x() || placed.top != m_placedCorner.y()) {
+                move(static_cast<int>(placed.left), static_cast<int>(placed.top));
+            }
+        }
+    }
+    return handled;
+}
+
 void CTemplateDialog::OnSysCommand(unsigned nID) {
     switch (nID & 0xFFF0) {
         case SC_MINIMIZE:

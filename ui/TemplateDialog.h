@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "WindowPlacement.h"
 
 struct CDialogItem;
 class CDialogUnits;
@@ -54,6 +57,11 @@ public:
     // and runs the chosen command.
     void OpenSystemMenu(const QPoint& globalPos);
 
+    // Moves the window's frame to (x, y), pushed onto display as far as needed. Before the
+    // window is first mapped its frame is not known; once it is, the frame is pushed onto the
+    // display again (a frame that is already on it does not move), so the window never creeps.
+    void PlaceFrame(int32_t x, int32_t y, const SScreenRect& display);
+
     // A command of the window menu. Minimize, Close and Restore do what the window manager
     // does for them; every other command is ignored here.
     virtual void OnSysCommand(unsigned nID);
@@ -73,6 +81,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
 public:
     // The one place every road out of the dialog passes (Qt's own ways of closing included).
@@ -84,6 +93,9 @@ private:
     int m_nTemplateId;
     std::vector<std::pair<int, QWidget*>> m_controls;  // id and control, in template order
     QMenu* m_pSystemMenu = nullptr;                    // owned by the dialog as its child
+    SScreenRect m_placementDisplay;                    // the display PlaceFrame kept to
+    QPoint m_placedCorner;                             // the frame corner PlaceFrame chose
+    bool m_bPlacementPending = false;                  // until the frame is known
     bool m_bCreated = false;
     bool m_bEnded = false;
 };
