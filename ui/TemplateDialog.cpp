@@ -325,9 +325,9 @@ bool CTemplateDialog::event(QEvent* event) {
             // kept on the display from the corner it was given (its reported position may
             // still lag behind).
             m_bPlacementPending = false;
-            const SScreenRect placed = PlaceWindow(
-                ScreenRectOf(QRect(m_placedCorner, frame)), m_placedCorner.x(), m_placedCorner.y(),
-                m_placementDisplay);
+            const SScreenRect placed =
+                PlaceWindow(ScreenRectOf(QRect(m_placedCorner, frame)), m_placedCorner.x(),
+                            m_placedCorner.y(), m_placementDisplay);
             if (placed.left != m_placedCorner.x() || placed.top != m_placedCorner.y()) {
                 move(static_cast<int>(placed.left), static_cast<int>(placed.top));
             }

@@ -1,6 +1,8 @@
 // The window's settings through the real dialog: what a first start finds and creates, what a
 // close writes, how each stored value is judged by itself, and where the window opens.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -47,13 +49,15 @@ protected:
         return file.readAll().toStdString();
     }
     static void WriteSettings(const std::string& text) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).path()));
         QFile file(SettingsPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
                   static_cast<qint64>(text.size()));
     }
     static std::string Stored(int32_t left, int32_t top, uint32_t ask, uint32_t del) {
-        return kHeader + NoneLine("Position", {static_cast<uint32_t>(left), static_cast<uint32_t>(top)}) +
+        return kHeader +
+               NoneLine("Position", {static_cast<uint32_t>(left), static_cast<uint32_t>(top)}) +
                NoneLine("OverwriteFiles", {ask}) + NoneLine("DeleteSources", {del}) + "\n";
     }
 
@@ -130,30 +134,44 @@ const SStoredCase kStoredCases[] = {
     {"all three accepted",
      "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
      "\"DeleteSources\"=hex(0):01,00,00,00\n",
-     {120, 80}, false, true},
+     {120, 80},
+     false,
+     true},
     {"position of type REG_BINARY",
      "\"Position\"=hex:78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
      "\"DeleteSources\"=hex(0):01,00,00,00\n",
-     {0, 0}, false, true},
+     {0, 0},
+     false,
+     true},
     {"position of seven bytes",
      "\"Position\"=hex(0):78,00,00,00,50,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
      "\"DeleteSources\"=hex(0):01,00,00,00\n",
-     {0, 0}, false, true},
+     {0, 0},
+     false,
+     true},
     {"ask stored as a DWORD 0",
      "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=dword:00000000\n"
      "\"DeleteSources\"=hex(0):01,00,00,00\n",
-     {120, 80}, true, true},
+     {120, 80},
+     true,
+     true},
     {"delete of five bytes",
      "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
      "\"DeleteSources\"=hex(0):01,00,00,00,00\n",
-     {120, 80}, false, false},
+     {120, 80},
+     false,
+     false},
     {"delete line unreadable",
      "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
      "\"DeleteSources\"=hex(0):01,00,00,0g\n",
-     {120, 80}, false, false},
+     {120, 80},
+     false,
+     false},
     {"states other than 0 and 1 show checked",
      "\"OverwriteFiles\"=hex(0):02,00,00,00\n\"DeleteSources\"=hex(0):00,00,00,80\n",
-     {0, 0}, true, true},
+     {0, 0},
+     true,
+     true},
     {"position missing", "\"OverwriteFiles\"=hex(0):00,00,00,00\n", {0, 0}, false, false},
 };
 
@@ -221,13 +239,15 @@ TEST_F(CSettingsWindowTest, EveryRoadOutSavesOnce) {
         std::function<void(CCountingSaveDlg&)> take;
     };
     const SRoad roads[] = {
-        {"Exit", [](CCountingSaveDlg& d) { QTest::mouseClick(d.GetDlgItem(IDC_EXIT), Qt::LeftButton); }},
+        {"Exit",
+         [](CCountingSaveDlg& d) { QTest::mouseClick(d.GetDlgItem(IDC_EXIT), Qt::LeftButton); }},
         {"Enter in the password box",
          [](CCountingSaveDlg& d) {
              d.GetDlgItem(IDC_PASSWORD)->setFocus();
              QTest::keyClick(d.GetDlgItem(IDC_PASSWORD), Qt::Key_Return);
          }},
-        {"Escape", [](CCountingSaveDlg& d) { QTest::keyClick(d.GetDlgItem(IDC_VERIFY), Qt::Key_Escape); }},
+        {"Escape",
+         [](CCountingSaveDlg& d) { QTest::keyClick(d.GetDlgItem(IDC_VERIFY), Qt::Key_Escape); }},
         {"the close box", [](CCountingSaveDlg& d) { d.close(); }},
         {"Close on the window menu", [](CCountingSaveDlg& d) { d.OnSysCommand(SC_CLOSE); }},
     };
@@ -240,7 +260,8 @@ TEST_F(CSettingsWindowTest, EveryRoadOutSavesOnce) {
         dlg.show();
         ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); })) << road.name;
         dlg.move(corner, 2 * corner);
-        ASSERT_TRUE(WaitFor([&] { return dlg.frameGeometry().topLeft() == QPoint(corner, 2 * corner); }));
+        ASSERT_TRUE(
+            WaitFor([&] { return dlg.frameGeometry().topLeft() == QPoint(corner, 2 * corner); }));
         static_cast<QCheckBox*>(dlg.GetDlgItem(IDC_DELETE_SOURCES))->setChecked(true);
         road.take(dlg);
         EXPECT_TRUE(WaitFor([&] { return !dlg.isVisible(); })) << road.name;
@@ -284,7 +305,8 @@ TEST_P(CStoredPlacement, OpensWithItsWholeFrameOnTheScreen) {
     ASSERT_TRUE(WaitFor([&] {
         return m_dlg->frameGeometry().left() == (c.wantLeft < 0 ? 1024 - 501 : c.wantLeft) &&
                m_dlg->frameGeometry().top() == (c.wantTop < 0 ? 768 - 216 : c.wantTop);
-    })) << "frame at " << m_dlg->frameGeometry().left() << "," << m_dlg->frameGeometry().top();
+    })) << "frame at "
+        << m_dlg->frameGeometry().left() << "," << m_dlg->frameGeometry().top();
     Close();
     // Once placed, the window's position is the one that reopens.
     Start();
