@@ -3,17 +3,20 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "DialogUnits.h"
 #include "FileCipherApp.h"
 #include "IconLoader.h"
+#include "ScreenPlacement.h"
 #include "res/DialogTemplate.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
@@ -121,6 +124,8 @@ bool CTemplateDialog::Create() {
     setFixedSize(frame.size());
     if (parentWidget() == nullptr && !(dialog->m_dwStyle & DS_CENTER)) {
         move(frame.topLeft());
+    } else if (parentWidget() != nullptr) {
+        CentreOverOwner();
     }
 
     std::vector<std::pair<const CDialogItem*, QWidget*>> made;
@@ -312,6 +317,22 @@ void CTemplateDialog::PlaceFrame(int32_t x, int32_t y, const SScreenRect& displa
     m_placedCorner = QPoint(static_cast<int>(placed.left), static_cast<int>(placed.top));
     m_placementDisplay = display;
     m_bPlacementPending = true;
+}
+
+void CTemplateDialog::CentreOverOwner() {
+    const QWidget* owner = parentWidget()->window();
+    QRect over;
+    QSize frame = size();
+    if (owner->isVisible() && !owner->isMinimized()) {
+        over = owner->frameGeometry();
+        // Not framed yet, this window will get the owner's decorations.
+        frame += over.size() - owner->size();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        over = screen->availableGeometry();
+    }
+    const int x = over.x() + (over.width() - frame.width()) / 2;
+    const int y = over.y() + (over.height() - frame.height()) / 2;
+    PlaceFrame(x, y, DisplayRectFor(x, y));
 }
 
 bool CTemplateDialog::event(QEvent* event) {

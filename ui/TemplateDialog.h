@@ -89,6 +89,9 @@ public:
 
 private:
     QWidget* CreateControl(const CDialogItem& item, const CDialogUnits& units);
+    // Centres the window's frame over its owner's frame (over the work area while the owner
+    // is hidden or minimized), kept on the screen.
+    void CentreOverOwner();
 
     int m_nTemplateId;
     std::vector<std::pair<int, QWidget*>> m_controls;  // id and control, in template order
