@@ -53,7 +53,37 @@ constexpr CDialogTemplate kMainDialog{
     kMainItems,
 };
 
-constexpr std::array<const CDialogTemplate*, 1> kTemplates{&kMainDialog};
+// The About box: the icon with the name and version, who wrote it, where help is, and OK.
+constexpr std::array<CDialogItem, 8> kAboutItems{{
+    // id, class, text, x, y, cx, cy, style, extended style, image
+    {IDC_STATIC, EControlClass::Static, "", 10, 6, 20, 20, kChild | SS_ICON, 0, IDR_MAINFRAME},
+    {IDC_STATIC, EControlClass::Static, "Zeltrane", 40, 6, 66, 8, kChild | SS_LEFT | SS_NOPREFIX, 0,
+     0},
+    {IDC_STATIC, EControlClass::Static, "", 8, 53, 130, 18, kChild | SS_CENTER, 0, 0},
+    {IDOK, EControlClass::Button, "OK", 58, 97, 32, 14,
+     kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, 0},
+    {IDC_STATIC, EControlClass::Static, "Version 1.20", 40, 16, 40, 8, kChild | SS_LEFT, 0, 0},
+    {IDC_STATIC, EControlClass::Static, "Written by the Zeltrane developers", 18, 31, 110, 8,
+     kChild | SS_LEFT, 0, 0},
+    {IDC_STATIC, EControlClass::Static, "", 6, 75, 135, 18, kChild | SS_CENTER, 0, 0},
+    {IDC_STATIC, EControlClass::Static, "Help: press F1", 35, 40, 78, 8, kChild | SS_CENTER, 0, 0},
+}};
+
+constexpr CDialogTemplate kAboutDialog{
+    IDD_ABOUTBOX,
+    "About Zeltrane",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    0,
+    0,
+    0,
+    147,
+    119,
+    "MS Sans Serif",
+    8,
+    kAboutItems,
+};
+
+constexpr std::array<const CDialogTemplate*, 2> kTemplates{&kMainDialog, &kAboutDialog};
 
 }  // namespace
 

@@ -7,17 +7,23 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
 
+#include "AboutDlg.h"
 #include "EnablingRule.h"
 #include "FileTitle.h"
 #include "IconLoader.h"
+#include "ScreenPlacement.h"
 #include "res/Resource.h"
+#include "settings/SettingsKey.h"
+#include "settings/WindowSettings.h"
 
 namespace {
 
@@ -69,12 +75,53 @@ void CFileCipherDlg::ConnectMessageMap() {
 }
 
 bool CFileCipherDlg::OnInitDialog() {
+    CSettingsKey key(kSettingsSubKey);  // held until the initialisation returns
     CTemplateDialog::OnInitDialog();
+    if (QMenu* menu = GetSystemMenu()) {
+        const std::string about = LoadString(IDS_ABOUTBOX);
+        if (!about.empty()) {
+            menu->addSeparator();
+            AppendMenu(menu, IDM_ABOUTBOX, QString::fromLocal8Bit(about));
+        }
+    }
     setWindowIcon(m_hIcon);  // the big and the small icon alike
     m_fileList = static_cast<QListWidget*>(GetDlgItem(IDC_FILE_LIST));
     m_pathList = std::make_unique<std::vector<std::string>>();
     setAcceptDrops(true);
+
+    // Any stored number but 0 shows the box checked.
+    const SWindowSettings settings = RestoreSettings(key);
+    static_cast<QCheckBox*>(GetDlgItem(IDC_ASK_OVERWRITE))
+        ->setChecked(settings.m_nAskOverwrite != 0);
+    static_cast<QCheckBox*>(GetDlgItem(IDC_DELETE_SOURCES))
+        ->setChecked(settings.m_nDeleteSources != 0);
+
+    if (PlatformKnowsWindowPositions(QGuiApplication::platformName())) {
+        PlaceFrame(settings.m_nLeft, settings.m_nTop,
+                   DisplayRectFor(settings.m_nLeft, settings.m_nTop));
+    }
     return true;
+}
+
+void CFileCipherDlg::OnDestroy() {
+    CSettingsKey key(kSettingsSubKey);
+    SWindowSettings settings;
+    const QPoint corner = frameGeometry().topLeft();
+    settings.m_nLeft = corner.x();
+    settings.m_nTop = corner.y();
+    settings.m_nAskOverwrite = IsChecked(IDC_ASK_OVERWRITE) ? 1 : 0;
+    settings.m_nDeleteSources = IsChecked(IDC_DELETE_SOURCES) ? 1 : 0;
+    SaveSettings(key, settings, isMinimized(),
+                 PlatformKnowsWindowPositions(QGuiApplication::platformName()));
+}
+
+void CFileCipherDlg::OnSysCommand(unsigned nID) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        about.DoModal();
+        return;
+    }
+    CTemplateDialog::OnSysCommand(nID);
 }
 
 void CFileCipherDlg::showEvent(QShowEvent* event) {

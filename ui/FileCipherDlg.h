@@ -33,6 +33,9 @@ public:
     void OnAddFiles();
     void OnRun();
     void OnRemoveFile();
+    // The window menu's commands: the About command (its low four bits ignored) opens the
+    // About box; every other command is the window's default handling.
+    void OnSysCommand(unsigned nID) override;
 
     // What a run needs of the window.
     std::string PasswordText() const override;
@@ -52,6 +55,8 @@ public:
 protected:
     void ConnectMessageMap() override;
     bool OnInitDialog() override;
+    // Saves the position (unless minimized or unknown) and both option states.
+    void OnDestroy() override;
 
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

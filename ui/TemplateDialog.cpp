@@ -2,18 +2,24 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "DialogUnits.h"
 #include "FileCipherApp.h"
 #include "IconLoader.h"
+#include "ScreenPlacement.h"
 #include "res/DialogTemplate.h"
 #include "res/Resource.h"
+#include "res/StringTable.h"
 
 namespace {
 
@@ -118,6 +124,8 @@ bool CTemplateDialog::Create() {
     setFixedSize(frame.size());
     if (parentWidget() == nullptr && !(dialog->m_dwStyle & DS_CENTER)) {
         move(frame.topLeft());
+    } else if (parentWidget() != nullptr) {
+        CentreOverOwner();
     }
 
     std::vector<std::pair<const CDialogItem*, QWidget*>> made;
@@ -147,6 +155,14 @@ bool CTemplateDialog::Create() {
     }
 
     FitSingleLineTexts(made, frame.width());
+
+    if (dialog->m_dwStyle & WS_SYSMENU) {
+        m_pSystemMenu = new QMenu(this);
+        if (dialog->m_dwStyle & WS_MINIMIZEBOX) {
+            AppendMenu(m_pSystemMenu, SC_MINIMIZE, tr("Mi&nimize"));
+        }
+        AppendMenu(m_pSystemMenu, SC_CLOSE, tr("&Close") + u'\t' + tr("Alt+F4"));
+    }
 
     ConnectMessageMap();
     if (OnInitDialog()) {
@@ -270,6 +286,97 @@ void CTemplateDialog::DestroyWindow() {
     done(0);
 }
 
+void CTemplateDialog::AppendMenu(QMenu* menu, unsigned nID, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setData(nID);
+}
+
+void CTemplateDialog::OpenSystemMenu(const QPoint& globalPos) {
+    if (m_pSystemMenu == nullptr) {
+        return;
+    }
+    // The command runs once the menu is gone, so a box it opens is not nested in the menu.
+    const QAction* chosen = m_pSystemMenu->exec(globalPos);
+    if (chosen != nullptr && !chosen->isSeparator()) {
+        OnSysCommand(chosen->data().toUInt());
+    }
+}
+
+namespace {
+
+SScreenRect ScreenRectOf(const QRect& r) {
+    return {r.left(), r.top(), int64_t{r.left()} + r.width(), int64_t{r.top()} + r.height()};
+}
+
+}  // namespace
+
+void CTemplateDialog::PlaceFrame(int32_t x, int32_t y, const SScreenRect& display) {
+    // move() places the frame's top-left corner, the corner the window's position means.
+    const SScreenRect placed = PlaceWindow(ScreenRectOf(frameGeometry()), x, y, display);
+    move(static_cast<int>(placed.left), static_cast<int>(placed.top));
+    m_placedCorner = QPoint(static_cast<int>(placed.left), static_cast<int>(placed.top));
+    m_placementDisplay = display;
+    m_bPlacementPending = true;
+}
+
+void CTemplateDialog::CentreOverOwner() {
+    const QWidget* owner = parentWidget()->window();
+    QRect over;
+    QSize frame = size();
+    if (owner->isVisible() && !owner->isMinimized()) {
+        over = owner->frameGeometry();
+        // Not framed yet, this window will get the owner's decorations.
+        frame += over.size() - owner->size();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        over = screen->availableGeometry();
+    }
+    const int x = over.x() + (over.width() - frame.width()) / 2;
+    const int y = over.y() + (over.height() - frame.height()) / 2;
+    PlaceFrame(x, y, DisplayRectFor(x, y));
+}
+
+bool CTemplateDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    const QEvent::Type type = event->type();
+    if (m_bPlacementPending && isVisible() &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        const QSize frame = frameGeometry().size();
+        if (frame != size()) {
+            // The window manager has framed the window: the frame, now of its real size, is
+            // kept on the display from the corner it was given (its reported position may
+            // still lag behind).
+            m_bPlacementPending = false;
+            const SScreenRect placed =
+                PlaceWindow(ScreenRectOf(QRect(m_placedCorner, frame)), m_placedCorner.x(),
+                            m_placedCorner.y(), m_placementDisplay);
+            if (placed.left != m_placedCorner.x() || placed.top != m_placedCorner.y()) {
+                move(static_cast<int>(placed.left), static_cast<int>(placed.top));
+            }
+        }
+    }
+    return handled;
+}
+
+void CTemplateDialog::OnSysCommand(unsigned nID) {
+    switch (nID & 0xFFF0) {
+        case SC_MINIMIZE:
+            showMinimized();
+            break;
+        case SC_CLOSE:
+            close();
+            break;
+        case SC_RESTORE:
+            showNormal();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string CTemplateDialog::LoadString(int id) const {
+    return LoadResourceString(id);
+}
+
 void CTemplateDialog::ConnectMessageMap() {}
 
 bool CTemplateDialog::OnInitDialog() {
@@ -321,10 +428,35 @@ void CTemplateDialog::keyPressEvent(QKeyEvent* event) {
                 return;
             }
             break;
+        case Qt::Key_F10:
+        case Qt::Key_Menu:
+            // The window menu from the keyboard opens at the window's top-left corner.
+            if ((event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+                (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)) {
+                event->accept();
+                OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
+                return;
+            }
+            break;
         default:
             break;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CTemplateDialog::contextMenuEvent(QContextMenuEvent* event) {
+    // A click on a control is the control's; the window menu belongs to the background and
+    // to the labels on it.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        QWidget* under = childAt(event->pos());
+        if (under != nullptr && qobject_cast<QLabel*>(under) == nullptr) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    OpenSystemMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                               : mapToGlobal(QPoint(0, 0)));
 }
 
 void CTemplateDialog::closeEvent(QCloseEvent* event) {

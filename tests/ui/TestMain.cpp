@@ -9,6 +9,20 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+namespace {
+
+// The window reads and saves its settings; every test starts as a first start would.
+class CFreshSettings : public ::testing::EmptyTestEventListener {
+public:
+    explicit CFreshSettings(QString file) : m_file(std::move(file)) {}
+    void OnTestStart(const ::testing::TestInfo&) override { QFile::remove(m_file); }
+
+private:
+    QString m_file;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // CTest sets the platform; discovery and a run by hand get the same screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -24,5 +38,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        new CFreshSettings(config.path() + QStringLiteral("/zeltrane/settings.reg")));
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,308 @@
+// The window menu and the About box: the menu's items, the About command with any of its low
+// bits, the box's texts and ways out, and the main window blocked while it is up.
+#include <QLabel>
+#include <QMenu>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include "DialogFixture.h"
+#include "ui/AboutDlg.h"
+#include "ui/HelpWindow.h"
+#include "ui/TemplateDialog.h"
+
+namespace {
+
+struct SItem {
+    QString text;
+    unsigned id;
+    bool separator;
+};
+
+std::vector<SItem> Items(const QMenu* menu) {
+    std::vector<SItem> items;
+    for (const QAction* action : menu->actions()) {
+        items.push_back({action->text(), action->data().toUInt(), action->isSeparator()});
+    }
+    return items;
+}
+
+class CWindowMenuTest : public CDialogTest {
+protected:
+    // A right click as the window system delivers it, so that Qt makes its context menu
+    // event; pos is in the dialog's coordinates.
+    void RightClick(const QPoint& pos) {
+        QTest::mouseClick(m_dlg->windowHandle(), Qt::RightButton, {}, pos);
+    }
+};
+
+TEST_F(CWindowMenuTest, MinimizeCloseASeparatorAndTheAboutEntry) {
+    const QMenu* menu = m_dlg->GetSystemMenu();
+    ASSERT_NE(menu, nullptr);
+    const std::vector<SItem> items = Items(menu);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].text, QStringLiteral("Mi&nimize"));
+    EXPECT_EQ(items[0].id, 0xF020u);
+    EXPECT_TRUE(items[1].text.startsWith(QStringLiteral("&Close")));
+    EXPECT_EQ(items[1].id, 0xF060u);
+    EXPECT_TRUE(items[2].separator);
+    EXPECT_EQ(items[3].text, QStringLiteral("&About Zeltrane..."));
+    EXPECT_EQ(items[3].id, 0x0010u);
+}
+
+// The program as it would be with no About text in its string table.
+class CNoAboutTextDlg : public CFileCipherDlg {
+protected:
+    std::string LoadString(int id) const override {
+        return id == IDS_ABOUTBOX ? std::string() : CFileCipherDlg::LoadString(id);
+    }
+};
+
+TEST(WindowMenu, AnEmptyAboutTextLeavesTheMenuAsThePlatformMadeIt) {
+    CNoAboutTextDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    const std::vector<SItem> items = Items(dlg.GetSystemMenu());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].id, 0xF020u);
+    EXPECT_EQ(items[1].id, 0xF060u);
+}
+
+// Answers each showing of the window menu by choosing the item with the given command, or by
+// closing the menu when there is none, and counts the showings. Any other popup (a control's
+// own menu) is closed and not counted.
+class CPopupAnswerer {
+public:
+    CPopupAnswerer(QMenu* windowMenu, unsigned choose)
+        : m_pWindowMenu(windowMenu), m_nChoose(choose) {
+        QObject::connect(windowMenu, &QMenu::aboutToShow, &m_timer, [this] {
+            ++m_nOpened;
+            m_pWindowMenu->setProperty("answered", false);
+        });
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+    int Opened() const { return m_nOpened; }
+
+private:
+    void Poll() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible() || menu->property("answered").toBool()) {
+            return;
+        }
+        menu->setProperty("answered", true);
+        if (menu == m_pWindowMenu) {
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->data().toUInt() == m_nChoose) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+        }
+        menu->close();
+    }
+
+    QTimer m_timer;
+    QMenu* m_pWindowMenu;
+    unsigned m_nChoose;
+    int m_nOpened = 0;
+};
+
+TEST_F(CWindowMenuTest, RightClickMenuKeyAndShiftF10OpenItOnTheBackgroundOnly) {
+    struct SOpen {
+        const char* name;
+        std::function<void()> open;
+        int opened;
+    };
+    const SOpen ways[] = {
+        {"right click on the background", [&] { RightClick(QPoint(250, 5)); }, 1},
+        {"right click on a label",
+         [&] {
+             const QList<QLabel*> labels = m_dlg->findChildren<QLabel*>();
+             RightClick(labels.front()->geometry().topLeft() + QPoint(2, 2));
+         },
+         1},
+        {"right click on a button", [&] { RightClick(Button(IDC_EXIT)->geometry().center()); }, 0},
+        {"right click in a password box",
+         [&] { RightClick(Edit(IDC_PASSWORD)->geometry().center()); }, 0},
+        {"Menu key", [&] { QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_Menu); }, 1},
+        {"Shift+F10",
+         [&] { QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_F10, Qt::ShiftModifier); }, 1},
+        {"F10 alone", [&] { QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_F10); }, 0},
+    };
+    for (const SOpen& way : ways) {
+        CPopupAnswerer answerer(m_dlg->GetSystemMenu(), 0);  // closes the menu
+        way.open();
+        QTest::qWait(50);
+        EXPECT_EQ(answerer.Opened(), way.opened) << way.name;
+        EXPECT_TRUE(m_dlg->isVisible()) << way.name;
+    }
+}
+
+TEST_F(CWindowMenuTest, MinimizeFromTheMenuMinimizesAndCloseEndsTheDialog) {
+    {
+        CPopupAnswerer answerer(m_dlg->GetSystemMenu(), 0xF020);
+        QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_TRUE(WaitFor([&] { return m_dlg->isMinimized(); }));
+        EXPECT_EQ(answerer.Opened(), 1);
+    }
+    m_dlg->OnSysCommand(SC_RESTORE);
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->isMinimized(); }));
+    CPopupAnswerer answerer(m_dlg->GetSystemMenu(), 0xF060);
+    QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(WaitFor([&] { return !m_dlg->isVisible(); }));
+    EXPECT_EQ(m_dlg->result(), IDCANCEL);
+}
+
+// What the About box shows, checked while it is up.
+struct SAboutSeen {
+    bool isAbout = false;
+    QString title;
+    std::vector<QString> texts;  // the labels in template order; "<icon>" for the icon
+    bool okDefault = false;
+    bool mainBlocked = false;
+    QPoint centreOffset;
+};
+
+SAboutSeen LookAt(QWidget* modal, CFileCipherDlg& main) {
+    SAboutSeen seen;
+    seen.isAbout = qobject_cast<CAboutDlg*>(modal) != nullptr;
+    seen.title = modal->windowTitle();
+    for (QLabel* label : modal->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        seen.texts.push_back(label->pixmap().isNull() ? label->text() : QStringLiteral("<icon>"));
+    }
+    const QList<QPushButton*> buttons = modal->findChildren<QPushButton*>();
+    seen.okDefault = buttons.size() == 1 && buttons.front()->text() == QStringLiteral("OK") &&
+                     buttons.front()->isDefault();
+    // A click on Exit and Escape, sent as the window system sends them, do not reach it.
+    QWidget* exitButton = main.GetDlgItem(IDC_EXIT);
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                      exitButton->mapTo(&main, exitButton->rect().center()));
+    QTest::keyClick(main.windowHandle(), Qt::Key_Escape);
+    QTest::qWait(20);
+    seen.mainBlocked = main.isVisible() && QApplication::activeModalWidget() == modal;
+    seen.centreOffset = modal->frameGeometry().center() - main.frameGeometry().center();
+    return seen;
+}
+
+class CAboutCommand : public CDialogTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(CAboutCommand, OpensTheAboutBoxOverTheBlockedMainWindow) {
+    CModalAnswerer answerer;
+    SAboutSeen seen;
+    answerer.Then([&](QWidget* modal) {
+        seen = LookAt(modal, *m_dlg);
+        QTest::mouseClick(modal->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QTimer::singleShot(kWaitMs, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();  // never hang
+        }
+    });
+    m_dlg->OnSysCommand(GetParam());
+    EXPECT_TRUE(answerer.Done());
+    EXPECT_TRUE(answerer.Unexpected().empty());
+    EXPECT_TRUE(seen.isAbout);
+    EXPECT_EQ(seen.title, QStringLiteral("About Zeltrane"));
+    const std::vector<QString> texts = {QStringLiteral("<icon>"),
+                                        QStringLiteral("Zeltrane"),
+                                        QString(),
+                                        QStringLiteral("Version 1.20"),
+                                        QStringLiteral("Written by the Zeltrane developers"),
+                                        QString(),
+                                        QStringLiteral("Help: press F1")};
+    EXPECT_EQ(seen.texts, texts);
+    EXPECT_TRUE(seen.okDefault);
+    EXPECT_TRUE(seen.mainBlocked);
+    EXPECT_LE(std::abs(seen.centreOffset.x()), 1) << "centred over the main window";
+    EXPECT_LE(std::abs(seen.centreOffset.y()), 1) << "centred over the main window";
+    // Afterwards the main window takes input again.
+    EXPECT_TRUE(m_dlg->isVisible());
+    QTest::keyClick(m_dlg->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([&] { return !m_dlg->isVisible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(LowBitsIgnored, CAboutCommand,
+                         ::testing::Values(0x0010u, 0x0013u, 0x001Fu));
+
+TEST_F(CWindowMenuTest, CommandsBesideTheAboutRangeOpenNothing) {
+    CModalAnswerer answerer;
+    for (unsigned id : {0x0000u, 0x000Fu, 0x0020u, 0x0110u, 0xF010u}) {
+        m_dlg->OnSysCommand(id);
+        QTest::qWait(30);
+        EXPECT_TRUE(m_dlg->isVisible()) << id;
+    }
+    EXPECT_TRUE(answerer.Unexpected().empty());
+}
+
+TEST_F(CWindowMenuTest, TheAboutEntryOfTheMenuOpensTheBox) {
+    CModalAnswerer answerer;
+    bool sawAbout = false;
+    answerer.Then([&](QWidget* modal) {
+        sawAbout = qobject_cast<CAboutDlg*>(modal) != nullptr;
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    CPopupAnswerer popup(m_dlg->GetSystemMenu(), 0x0010);
+    RightClick(QPoint(250, 5));
+    EXPECT_TRUE(WaitFor([&] { return answerer.Done(); }));
+    EXPECT_TRUE(sawAbout);
+    EXPECT_TRUE(m_dlg->isVisible());
+}
+
+TEST_F(CWindowMenuTest, TheAboutBoxEndsByOkEnterEscapeAndItsCloseBoxAndF1OpensHelp) {
+    struct SEnd {
+        const char* name;
+        std::function<void(QWidget*)> end;
+    };
+    const SEnd ends[] = {
+        {"OK", [](QWidget* m) { QTest::mouseClick(m->findChild<QPushButton*>(), Qt::LeftButton); }},
+        {"Enter", [](QWidget* m) { QTest::keyClick(m->focusWidget(), Qt::Key_Return); }},
+        {"Escape", [](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); }},
+        {"the close box", [](QWidget* m) { m->close(); }},
+    };
+    for (const SEnd& end : ends) {
+        CModalAnswerer answerer;
+        QString helpTitle;
+        bool stillUp = false;
+        answerer.Then([&](QWidget* modal) {
+            // The help runs inside this answer, so another answerer takes it.
+            CModalAnswerer inner;
+            inner.Then([&](QWidget* help) {
+                helpTitle = qobject_cast<CHelpWindow*>(help) ? help->windowTitle() : QString();
+                QTest::keyClick(help, Qt::Key_Escape);
+            });
+            QTest::keyClick(modal, Qt::Key_F1);
+            stillUp = inner.Done() && modal->isVisible();
+            end.end(modal);
+        });
+        QTimer::singleShot(kWaitMs, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        m_dlg->OnSysCommand(IDM_ABOUTBOX);
+        EXPECT_TRUE(answerer.Done()) << end.name;
+        EXPECT_TRUE(answerer.Unexpected().empty()) << end.name;
+        EXPECT_EQ(helpTitle, QStringLiteral("Zeltrane Help")) << end.name;
+        EXPECT_TRUE(stillUp) << end.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << end.name;
+        EXPECT_TRUE(m_dlg->isVisible()) << end.name;
+    }
+}
+
+TEST(AboutBox, NoTextIsClipped) {
+    CAboutDlg about;
+    ASSERT_TRUE(about.Create());
+    EXPECT_EQ(about.size(), QSize(257, 208));
+    for (QLabel* label : about.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) {
+            EXPECT_GE(label->width(), 32);
+            continue;
+        }
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->width()) << label->text().toStdString();
+        EXPECT_TRUE(about.rect().contains(label->geometry())) << label->text().toStdString();
+    }
+}
+
+}  // namespace

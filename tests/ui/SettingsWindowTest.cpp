@@ -1,0 +1,344 @@
+// The window's settings through the real dialog: what a first start finds and creates, what a
+// close writes, how each stored value is judged by itself, and where the window opens.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QtTest/QTest>
+#include <cstdint>
+#include <string>
+
+#include "DialogFixture.h"
+#include "ui/ScreenPlacement.h"
+#include "ui/TemplateDialog.h"
+
+namespace {
+
+const char kHeader[] = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n";
+
+// The value line the file holds for a value of type REG_NONE, written out by hand here: the
+// bytes of each 32-bit number in little-endian order, two hex digits each.
+std::string NoneLine(const char* name, std::initializer_list<uint32_t> words) {
+    static const char digits[] = "0123456789abcdef";
+    std::string line = std::string("\"") + name + "\"=hex(0):";
+    bool first = true;
+    for (uint32_t word : words) {
+        for (int i = 0; i < 4; ++i) {
+            const unsigned byte = (word >> (8 * i)) & 0xFFu;
+            line += first ? "" : ",";
+            line += digits[byte >> 4];
+            line += digits[byte & 0xF];
+            first = false;
+        }
+    }
+    return line + "\n";
+}
+
+class CSettingsWindowTest : public ::testing::Test {
+protected:
+    static QString SettingsPath() {
+        return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/zeltrane/settings.reg");
+    }
+    static std::string ReadSettings() {
+        QFile file(SettingsPath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            return "<no file>";
+        }
+        return file.readAll().toStdString();
+    }
+    static void WriteSettings(const std::string& text) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).path()));
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
+                  static_cast<qint64>(text.size()));
+    }
+    static std::string Stored(int32_t left, int32_t top, uint32_t ask, uint32_t del) {
+        return kHeader +
+               NoneLine("Position", {static_cast<uint32_t>(left), static_cast<uint32_t>(top)}) +
+               NoneLine("OverwriteFiles", {ask}) + NoneLine("DeleteSources", {del}) + "\n";
+    }
+
+    // Starts the dialog as the program does and waits until it is shown and framed.
+    void Start() {
+        m_dlg = std::make_unique<CFileCipherDlg>();
+        ASSERT_TRUE(m_dlg->Create());
+        m_dlg->show();
+        ASSERT_TRUE(WaitFor([&] { return m_dlg->isActiveWindow(); }));
+        ASSERT_TRUE(WaitFor([&] { return m_dlg->frameGeometry().size() != m_dlg->size(); }))
+            << "the platform frames its windows";
+    }
+    // Ends it with Escape and waits until it is gone.
+    void Close() {
+        QTest::keyClick(m_dlg->GetDlgItem(IDC_VERIFY), Qt::Key_Escape);
+        ASSERT_TRUE(WaitFor([&] { return !m_dlg->isVisible(); }));
+        m_dlg.reset();
+    }
+    QCheckBox* Check(int id) const { return static_cast<QCheckBox*>(m_dlg->GetDlgItem(id)); }
+    QPoint FrameTopLeft() const { return m_dlg->frameGeometry().topLeft(); }
+
+    std::unique_ptr<CFileCipherDlg> m_dlg;
+};
+
+TEST_F(CSettingsWindowTest, FirstStartCreatesTheEmptyKeyAndOpensAtTheDefaults) {
+    ASSERT_FALSE(QFile::exists(SettingsPath()));
+    Start();
+    EXPECT_EQ(ReadSettings(), std::string(kHeader) + "\n") << "the key exists, still empty";
+    EXPECT_EQ(FrameTopLeft(), QPoint(0, 0));
+    EXPECT_TRUE(Check(IDC_ASK_OVERWRITE)->isChecked());
+    EXPECT_FALSE(Check(IDC_DELETE_SOURCES)->isChecked());
+    Close();
+    EXPECT_EQ(ReadSettings(), Stored(0, 0, 1, 0)) << "after the first close all three values";
+}
+
+TEST_F(CSettingsWindowTest, CloseAt120And80WithBothBoxesCheckedWritesTheExactBytes) {
+    Start();
+    m_dlg->move(120, 80);
+    ASSERT_TRUE(WaitFor([&] { return FrameTopLeft() == QPoint(120, 80); }));
+    Check(IDC_DELETE_SOURCES)->setChecked(true);
+    ASSERT_TRUE(Check(IDC_ASK_OVERWRITE)->isChecked());
+    Close();
+    EXPECT_EQ(ReadSettings(), std::string(kHeader) +
+                                  "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n"
+                                  "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
+                                  "\"DeleteSources\"=hex(0):01,00,00,00\n\n");
+}
+
+TEST_F(CSettingsWindowTest, ClosedAtAPositionReopensExactlyThereEveryTime) {
+    // The frame's corner is stored and the frame's corner is placed: nothing creeps by the
+    // frame's size from one start to the next.
+    Start();
+    m_dlg->move(200, 150);
+    ASSERT_TRUE(WaitFor([&] { return FrameTopLeft() == QPoint(200, 150); }));
+    Close();
+    for (int start = 0; start < 3; ++start) {
+        Start();
+        EXPECT_EQ(FrameTopLeft(), QPoint(200, 150)) << "start " << start;
+        Close();
+    }
+    EXPECT_EQ(ReadSettings(), Stored(200, 150, 1, 0));
+}
+
+struct SStoredCase {
+    const char* name;
+    const char* text;  // the key's value lines
+    QPoint frame;
+    bool ask;
+    bool del;
+};
+
+// Each value is judged by itself: one that is refused takes its default, the others count.
+const SStoredCase kStoredCases[] = {
+    {"all three accepted",
+     "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
+     "\"DeleteSources\"=hex(0):01,00,00,00\n",
+     {120, 80},
+     false,
+     true},
+    {"position of type REG_BINARY",
+     "\"Position\"=hex:78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
+     "\"DeleteSources\"=hex(0):01,00,00,00\n",
+     {0, 0},
+     false,
+     true},
+    {"position of seven bytes",
+     "\"Position\"=hex(0):78,00,00,00,50,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
+     "\"DeleteSources\"=hex(0):01,00,00,00\n",
+     {0, 0},
+     false,
+     true},
+    {"ask stored as a DWORD 0",
+     "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=dword:00000000\n"
+     "\"DeleteSources\"=hex(0):01,00,00,00\n",
+     {120, 80},
+     true,
+     true},
+    {"delete of five bytes",
+     "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
+     "\"DeleteSources\"=hex(0):01,00,00,00,00\n",
+     {120, 80},
+     false,
+     false},
+    {"delete line unreadable",
+     "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n\"OverwriteFiles\"=hex(0):00,00,00,00\n"
+     "\"DeleteSources\"=hex(0):01,00,00,0g\n",
+     {120, 80},
+     false,
+     false},
+    {"states other than 0 and 1 show checked",
+     "\"OverwriteFiles\"=hex(0):02,00,00,00\n\"DeleteSources\"=hex(0):00,00,00,80\n",
+     {0, 0},
+     true,
+     true},
+    {"position missing", "\"OverwriteFiles\"=hex(0):00,00,00,00\n", {0, 0}, false, false},
+};
+
+class CStoredValues : public CSettingsWindowTest,
+                      public ::testing::WithParamInterface<SStoredCase> {};
+
+TEST_P(CStoredValues, EachValueIsJudgedByItself) {
+    const SStoredCase& c = GetParam();
+    WriteSettings(std::string(kHeader) + c.text + "\n");
+    Start();
+    EXPECT_EQ(FrameTopLeft(), c.frame);
+    EXPECT_EQ(Check(IDC_ASK_OVERWRITE)->isChecked(), c.ask);
+    EXPECT_EQ(Check(IDC_DELETE_SOURCES)->isChecked(), c.del);
+    EXPECT_EQ(ReadSettings(), std::string(kHeader) + c.text + "\n")
+        << "reading leaves every value as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CStoredValues, ::testing::ValuesIn(kStoredCases),
+                         [](const ::testing::TestParamInfo<SStoredCase>& param) {
+                             std::string n = param.param.name;
+                             for (char& ch : n) {
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return n;
+                         });
+
+TEST_F(CSettingsWindowTest, MinimizedCloseKeepsTheOldPositionAndSavesTheBoxes) {
+    WriteSettings(Stored(300, 200, 1, 0));
+    Start();
+    ASSERT_EQ(FrameTopLeft(), QPoint(300, 200));
+    m_dlg->move(40, 30);
+    ASSERT_TRUE(WaitFor([&] { return FrameTopLeft() == QPoint(40, 30); }));
+    Check(IDC_ASK_OVERWRITE)->setChecked(false);
+    Check(IDC_DELETE_SOURCES)->setChecked(true);
+    m_dlg->OnSysCommand(SC_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return m_dlg->isMinimized(); }));
+    m_dlg->done(IDCANCEL);
+    EXPECT_EQ(ReadSettings(), Stored(300, 200, 0, 1));
+}
+
+TEST_F(CSettingsWindowTest, MinimizedCloseOnAFirstStartLeavesPositionAbsent) {
+    Start();
+    m_dlg->OnSysCommand(SC_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return m_dlg->isMinimized(); }));
+    m_dlg->done(IDCANCEL);
+    EXPECT_EQ(ReadSettings(), std::string(kHeader) + NoneLine("OverwriteFiles", {1}) +
+                                  NoneLine("DeleteSources", {0}) + "\n");
+}
+
+// Counts the passes through the destroy handler, which still saves.
+class CCountingSaveDlg : public CFileCipherDlg {
+public:
+    int m_nSaved = 0;
+
+protected:
+    void OnDestroy() override {
+        ++m_nSaved;
+        CFileCipherDlg::OnDestroy();
+    }
+};
+
+TEST_F(CSettingsWindowTest, EveryRoadOutSavesOnce) {
+    struct SRoad {
+        const char* name;
+        std::function<void(CCountingSaveDlg&)> take;
+    };
+    const SRoad roads[] = {
+        {"Exit",
+         [](CCountingSaveDlg& d) { QTest::mouseClick(d.GetDlgItem(IDC_EXIT), Qt::LeftButton); }},
+        {"Enter in the password box",
+         [](CCountingSaveDlg& d) {
+             d.GetDlgItem(IDC_PASSWORD)->setFocus();
+             QTest::keyClick(d.GetDlgItem(IDC_PASSWORD), Qt::Key_Return);
+         }},
+        {"Escape",
+         [](CCountingSaveDlg& d) { QTest::keyClick(d.GetDlgItem(IDC_VERIFY), Qt::Key_Escape); }},
+        {"the close box", [](CCountingSaveDlg& d) { d.close(); }},
+        {"Close on the window menu", [](CCountingSaveDlg& d) { d.OnSysCommand(SC_CLOSE); }},
+    };
+    int corner = 10;
+    for (const SRoad& road : roads) {
+        QFile::remove(SettingsPath());
+        corner += 10;
+        CCountingSaveDlg dlg;
+        ASSERT_TRUE(dlg.Create());
+        dlg.show();
+        ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); })) << road.name;
+        dlg.move(corner, 2 * corner);
+        ASSERT_TRUE(
+            WaitFor([&] { return dlg.frameGeometry().topLeft() == QPoint(corner, 2 * corner); }));
+        static_cast<QCheckBox*>(dlg.GetDlgItem(IDC_DELETE_SOURCES))->setChecked(true);
+        road.take(dlg);
+        EXPECT_TRUE(WaitFor([&] { return !dlg.isVisible(); })) << road.name;
+        EXPECT_EQ(dlg.m_nSaved, 1) << road.name;
+        EXPECT_EQ(ReadSettings(), Stored(corner, 2 * corner, 1, 1)) << road.name;
+        // A later ending of any kind writes nothing more.
+        WriteSettings(Stored(1, 2, 0, 0));
+        dlg.done(IDCANCEL);
+        dlg.close();
+        EXPECT_EQ(dlg.m_nSaved, 1) << road.name;
+        EXPECT_EQ(ReadSettings(), Stored(1, 2, 0, 0)) << road.name;
+    }
+}
+
+struct SPlaceCase {
+    const char* name;
+    int32_t x;
+    int32_t y;
+    int wantLeft;  // -1: flush with the right edge
+    int wantTop;   // -1: flush with the bottom edge
+};
+
+const SPlaceCase kPlaceCases[] = {
+    {"beyond the bottom right", 2000, 1500, -1, -1},
+    {"left of the screen", -300, 50, 0, 50},
+    {"frame slightly off the top left", -4, -4, 0, 0},
+    {"far off in every direction", INT32_MIN, INT32_MAX, 0, -1},
+    {"right edge exactly on the screen's edge", 1024 - 501, 100, 1024 - 501, 100},
+};
+
+class CStoredPlacement : public CSettingsWindowTest,
+                         public ::testing::WithParamInterface<SPlaceCase> {};
+
+TEST_P(CStoredPlacement, OpensWithItsWholeFrameOnTheScreen) {
+    const SPlaceCase& c = GetParam();
+    WriteSettings(Stored(c.x, c.y, 1, 0));
+    Start();
+    const QRect frame = m_dlg->frameGeometry();
+    ASSERT_EQ(frame.size(), QSize(501, 216)) << "the template's size and the platform's frame";
+    EXPECT_EQ(m_dlg->size(), QSize(497, 212));
+    ASSERT_TRUE(WaitFor([&] {
+        return m_dlg->frameGeometry().left() == (c.wantLeft < 0 ? 1024 - 501 : c.wantLeft) &&
+               m_dlg->frameGeometry().top() == (c.wantTop < 0 ? 768 - 216 : c.wantTop);
+    })) << "frame at "
+        << m_dlg->frameGeometry().left() << "," << m_dlg->frameGeometry().top();
+    Close();
+    // Once placed, the window's position is the one that reopens.
+    Start();
+    EXPECT_EQ(FrameTopLeft(), QPoint(c.wantLeft < 0 ? 1024 - 501 : c.wantLeft,
+                                     c.wantTop < 0 ? 768 - 216 : c.wantTop));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CStoredPlacement, ::testing::ValuesIn(kPlaceCases),
+                         [](const ::testing::TestParamInfo<SPlaceCase>& param) {
+                             std::string n = param.param.name;
+                             for (char& ch : n) {
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return n;
+                         });
+
+TEST(ScreenPlacement, WaylandNeitherTellsNorSetsPositions) {
+    EXPECT_FALSE(PlatformKnowsWindowPositions(QStringLiteral("wayland")));
+    EXPECT_FALSE(PlatformKnowsWindowPositions(QStringLiteral("wayland-egl")));
+    EXPECT_TRUE(PlatformKnowsWindowPositions(QStringLiteral("xcb")));
+    EXPECT_TRUE(PlatformKnowsWindowPositions(QStringLiteral("offscreen")));
+}
+
+TEST(ScreenPlacement, TheScreenHoldingThePointElseThePrimaryOne) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
+    for (const QPoint p : {QPoint(0, 0), QPoint(1023, 767), QPoint(2000, 1500), QPoint(-300, 50)}) {
+        const SScreenRect r = DisplayRectFor(p.x(), p.y());
+        EXPECT_EQ(r.left, 0);
+        EXPECT_EQ(r.top, 0);
+        EXPECT_EQ(r.right, 1024);
+        EXPECT_EQ(r.bottom, 768);
+    }
+}
+
+}  // namespace
