@@ -34,6 +34,15 @@ QListWidgetItem* MakeEntry(const std::string& path) {
     return entry;
 }
 
+// The file's name exactly as the file system has it. The URL carries the bytes percent-encoded;
+// decoding them to text first would change a name that is not valid in the locale's encoding.
+std::string LocalPathOf(const QUrl& url) {
+    if (!url.host().isEmpty()) {
+        return QFile::encodeName(url.toLocalFile()).toStdString();  // a share on another host
+    }
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 // The local files a drop carries, in its order; other URLs are not files of ours.
 std::vector<std::string> DroppedPaths(const QMimeData& drop) {
     std::vector<std::string> paths;
@@ -42,7 +51,7 @@ std::vector<std::string> DroppedPaths(const QMimeData& drop) {
     }
     for (const QUrl& url : drop.urls()) {
         if (url.isLocalFile()) {
-            paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+            paths.push_back(LocalPathOf(url));
         }
     }
     return paths;

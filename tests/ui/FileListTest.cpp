@@ -107,6 +107,17 @@ TEST_F(CFileListTest, ADropAppendsLocalFilesInItsOrderFoldersIncluded) {
     EXPECT_TRUE(Button(IDC_RUN)->isEnabled()) << "the buttons are brought up to date";
 }
 
+TEST_F(CFileListTest, ADropKeepsNameBytesThatAreNotValidText) {
+    // As a file manager sends a name with a Latin-1 byte and a space in it.
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/uri-list"),
+                 "file:///tmp/caf%E9%20x/%C3%A9t%C3%A9.txt\r\nfile:///tmp/plain\r\n");
+    m_dlg->OnDropFiles(mime);
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{"/tmp/caf\xE9 x/\xC3\xA9t\xC3\xA9.txt", "/tmp/plain"}));
+    EXPECT_EQ(List()->item(0)->text(), QString::fromUtf8("\xC3\xA9t\xC3\xA9.txt"));
+}
+
 TEST_F(CFileListTest, ADropAnywhereOnTheWindowReachesTheDialog) {
     // The window system hands a drop to the widget under the pointer that accepts drops, or
     // to its nearest parent that does: no control may take files for itself (a password box
