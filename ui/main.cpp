@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon (Wayland has no other way).
+    QGuiApplication::setDesktopFileName(QStringLiteral("zeltrane"));
     theApp.InitInstance();
     return EXIT_SUCCESS;
 }
