@@ -101,7 +101,8 @@ bool CBatchRun::ProcessEntry(std::size_t index) {
         m_input.Close();
         return false;
     }
-    if (!m_output.Open(output)) {
+    // The guard holds at the open too, should the output have become the input meanwhile.
+    if (!m_output.Open(output, &m_input)) {
         ShowError(OutputNotOpenText(output));
         m_input.Close();
         return false;

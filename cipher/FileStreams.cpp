@@ -180,7 +180,11 @@ std::size_t CInputStream::Read(unsigned char* buffer, std::size_t size) {
 bool CInputStream::SameFileAs(const std::string& path) const {
     struct stat info {};
     return IsOpen() && !path.empty() && ::stat(path.c_str(), &info) == 0 &&
-           info.st_dev == m_device && info.st_ino == m_inode;
+           HasOpen(info.st_dev, info.st_ino);
+}
+
+bool CInputStream::HasOpen(dev_t device, ino_t inode) const {
+    return IsOpen() && device == m_device && inode == m_inode;
 }
 
 // ---- COutputStream ----
@@ -194,7 +198,7 @@ COutputStream::~COutputStream() {
     std::free(m_buffer);
 }
 
-bool COutputStream::Open(const std::string& path) {
+bool COutputStream::Open(const std::string& path, const CInputStream* source) {
     if (IsOpen()) {
         m_state |= kStreamFail;
         return false;
@@ -203,6 +207,11 @@ bool COutputStream::Open(const std::string& path) {
     struct stat info {};
     const int fd = OpenRegular(path, O_WRONLY | O_CREAT, &info);
     if (fd < 0) {
+        m_state |= kStreamFail;
+        return false;
+    }
+    if (source != nullptr && source->HasOpen(info.st_dev, info.st_ino)) {
+        CloseDescriptor(fd);
         m_state |= kStreamFail;
         return false;
     }

@@ -44,6 +44,8 @@ public:
 
     // True when path names the very file this stream has open (same device and inode).
     bool SameFileAs(const std::string& path) const;
+    // True when the stream has open the file with this device and inode.
+    bool HasOpen(dev_t device, ino_t inode) const;
 
 private:
     bool Fill();
@@ -69,7 +71,9 @@ public:
     COutputStream& operator=(const COutputStream&) = delete;
 
     // Opens path for writing, created or emptied. Same flag rules as CInputStream::Open.
-    [[nodiscard]] bool Open(const std::string& path);
+    // A path that turns out to name the file source has open is refused before anything is
+    // truncated, so that writing a file under another of its names can never empty it.
+    [[nodiscard]] bool Open(const std::string& path, const CInputStream* source = nullptr);
     bool IsOpen() const;
     // Flushes and releases the file; the stream is closed in every case. True and all flags
     // cleared on success; false and fail set when the flush or the release failed, when the

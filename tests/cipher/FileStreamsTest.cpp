@@ -310,4 +310,26 @@ TEST_F(FileStreams, SameFileAsComparesTheFileNotTheName) {
     EXPECT_FALSE(input.SameFileAs(""));
 }
 
+TEST_F(FileStreams, OutputRefusesTheSourcesFileUnderAnyNameWithoutEmptyingIt) {
+    WriteFile(m_dir.Path("a"), std::string("keep me"));
+    WriteFile(m_dir.Path("b"), std::string("old"));
+    ASSERT_EQ(::link(m_dir.Path("a").c_str(), m_dir.Path("hard").c_str()), 0);
+    ASSERT_EQ(::symlink(m_dir.Path("a").c_str(), m_dir.Path("soft").c_str()), 0);
+    CInputStream input;
+    ASSERT_TRUE(input.Open(m_dir.Path("a")));
+    for (const char* name : {"a", "hard", "soft"}) {
+        COutputStream output;
+        EXPECT_FALSE(output.Open(m_dir.Path(name), &input)) << name;
+        EXPECT_FALSE(output.IsOpen()) << name;
+        EXPECT_NE(output.State() & kStreamFail, 0u) << name;
+        EXPECT_EQ(ReadFile(m_dir.Path("a")), "keep me") << name;
+    }
+    // Another file, and a new one, open as usual with the same source.
+    COutputStream other;
+    ASSERT_TRUE(other.Open(m_dir.Path("b"), &input));
+    EXPECT_EQ(ReadFile(m_dir.Path("b")), "");
+    COutputStream created;
+    EXPECT_TRUE(created.Open(m_dir.Path("new"), &input));
+}
+
 }  // namespace
