@@ -37,12 +37,6 @@ std::string NotProcessedText(const std::string& input) {
     return "Unable to process \"" + input + "\".";
 }
 
-// Whether path names anything at all; a new output is the common case and needs no more calls.
-bool NameResolves(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
-}
-
 // One press of Run after its checks: the options as they were when it started, its engine,
 // its three streams and the entries it processed. Every failure is told to the user and
 // concerns its own entry only.
@@ -131,10 +125,11 @@ bool CBatchRun::ProcessEntry(std::size_t index) {
 // False when the output must not be opened: it is the input itself under another name (opening
 // it would empty the input; told as an output that does not open), or the user keeps it.
 bool CBatchRun::MayWriteOutput(const std::string& output) {
-    if (!NameResolves(output)) {
+    struct stat info {};
+    if (::stat(output.c_str(), &info) != 0) {
         return true;  // absent: neither the input nor a file to ask about, and no probe opens
     }
-    if (m_input.SameFileAs(output)) {
+    if (m_input.HasOpen(info.st_dev, info.st_ino)) {
         ShowError(OutputNotOpenText(output));
         return false;
     }

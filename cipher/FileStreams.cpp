@@ -21,6 +21,16 @@ unsigned char* AllocateBuffer() {
     return static_cast<unsigned char*>(memory);
 }
 
+// Calls a system call again for as long as a signal interrupts it; gives its last result.
+template <class TCall>
+auto RetryOnInterrupt(TCall call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
 // Opens path without blocking (a FIFO or a device could otherwise wait for ever) and accepts
 // only a regular file. O_NONBLOCK stays set: it has no effect on a regular file's reads and
 // writes, and leaving it saves two calls per file on a run of many small files.
@@ -28,10 +38,8 @@ int OpenRegular(const std::string& path, int flags, struct stat* info) {
     if (path.empty()) {
         return -1;
     }
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = RetryOnInterrupt(
+        [&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644); });
     if (fd < 0) {
         return -1;
     }
@@ -40,14 +48,6 @@ int OpenRegular(const std::string& path, int flags, struct stat* info) {
         return -1;
     }
     return fd;
-}
-
-bool TruncateToZero(int fd) {
-    int result;
-    do {
-        result = ::ftruncate(fd, 0);
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
 }
 
 // Linux releases the descriptor even when close reports an error, so it is never retried.
@@ -109,42 +109,34 @@ unsigned CInputStream::State() const {
     return m_state;
 }
 
-// Reads straight into buffer until size bytes, the end of the file or an error; sets the flags.
+// One read of up to size bytes; 0 at the end of the file or on an error, with the flags set.
+std::size_t CInputStream::ReadSome(unsigned char* buffer, std::size_t size) {
+    const ssize_t got = RetryOnInterrupt([&] { return ::read(m_fd, buffer, size); });
+    if (got > 0) {
+        return static_cast<std::size_t>(got);
+    }
+    m_state |= got == 0 ? (kStreamEof | kStreamFail) : (kStreamFail | kStreamBad);
+    return 0;
+}
+
+// Reads straight into buffer until size bytes, the end of the file or an error.
 std::size_t CInputStream::ReadDirect(unsigned char* buffer, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::read(m_fd, buffer + done, size - done);
-        if (got > 0) {
-            done += static_cast<std::size_t>(got);
-        } else if (got == 0) {
-            m_state |= kStreamEof | kStreamFail;
-            break;
-        } else if (errno != EINTR) {
-            m_state |= kStreamFail | kStreamBad;
+        const std::size_t got = ReadSome(buffer + done, size - done);
+        if (got == 0) {
             break;
         }
+        done += got;
     }
     return done;
 }
 
 // Refills the empty buffer with what one read gives; false (flags set) when nothing came.
 bool CInputStream::Fill() {
-    for (;;) {
-        const ssize_t got = ::read(m_fd, m_buffer, kStreamBufferSize);
-        if (got > 0) {
-            m_begin = 0;
-            m_end = static_cast<std::size_t>(got);
-            return true;
-        }
-        if (got == 0) {
-            m_state |= kStreamEof | kStreamFail;
-            return false;
-        }
-        if (errno != EINTR) {
-            m_state |= kStreamFail | kStreamBad;
-            return false;
-        }
-    }
+    m_begin = 0;
+    m_end = ReadSome(m_buffer, kStreamBufferSize);
+    return m_end > 0;
 }
 
 int CInputStream::Get() {
@@ -216,7 +208,7 @@ bool COutputStream::Open(const std::string& path, const CInputStream* source) {
         return false;
     }
     // A new file is empty already; only an existing one needs cutting.
-    if (info.st_size != 0 && !TruncateToZero(fd)) {
+    if (info.st_size != 0 && RetryOnInterrupt([fd] { return ::ftruncate(fd, 0); }) != 0) {
         CloseDescriptor(fd);
         m_state |= kStreamFail;
         return false;
@@ -259,13 +251,13 @@ unsigned COutputStream::State() const {
 bool COutputStream::WriteDirect(const unsigned char* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t put = ::write(m_fd, data + done, size - done);
-        if (put > 0) {
-            done += static_cast<std::size_t>(put);
-        } else if (put == 0 || errno != EINTR) {
+        const ssize_t put =
+            RetryOnInterrupt([&] { return ::write(m_fd, data + done, size - done); });
+        if (put <= 0) {
             m_state |= kStreamFail | kStreamBad;
             return false;
         }
+        done += static_cast<std::size_t>(put);
     }
     return true;
 }
@@ -327,24 +319,17 @@ bool COutputStream::Sync() {
         m_state |= kStreamFail | kStreamBad;
         return false;
     }
-    int synced;
-    do {
-        synced = ::fsync(m_fd);
-    } while (synced != 0 && errno == EINTR);
+    const int synced = RetryOnInterrupt([this] { return ::fsync(m_fd); });
 
     // The folder's entry for a newly created file is durable only once the folder is synced.
     const std::string::size_type slash = m_path.rfind('/');
     const std::string folder =
         slash == std::string::npos ? std::string(".") : m_path.substr(0, slash == 0 ? 1 : slash);
-    int folderFd;
-    do {
-        folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    } while (folderFd < 0 && errno == EINTR);
+    const int folderFd = RetryOnInterrupt(
+        [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     int folderSynced = -1;
     if (folderFd >= 0) {
-        do {
-            folderSynced = ::fsync(folderFd);
-        } while (folderSynced != 0 && errno == EINTR);
+        folderSynced = RetryOnInterrupt([folderFd] { return ::fsync(folderFd); });
         CloseDescriptor(folderFd);
     }
     if (synced != 0 || folderSynced != 0) {

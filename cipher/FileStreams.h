@@ -49,6 +49,7 @@ public:
 
 private:
     bool Fill();
+    std::size_t ReadSome(unsigned char* buffer, std::size_t size);
     std::size_t ReadDirect(unsigned char* buffer, std::size_t size);
 
     int m_fd = -1;

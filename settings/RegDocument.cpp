@@ -209,9 +209,8 @@ void CRegDocument::Parse(std::string_view text) {
             }
         }
         if (m_sections.empty()) {
-            m_preamble.push_back(std::move(entry.m_lines[0]));
-            for (std::size_t k = 1; k < entry.m_lines.size(); ++k) {
-                m_preamble.push_back(std::move(entry.m_lines[k]));
+            for (std::string& line : entry.m_lines) {
+                m_preamble.push_back(std::move(line));
             }
         } else {
             m_sections.back().m_entries.push_back(std::move(entry));

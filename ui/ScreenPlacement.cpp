@@ -7,6 +7,10 @@ bool PlatformKnowsWindowPositions(const QString& platformName) {
     return !platformName.startsWith(QStringLiteral("wayland"));
 }
 
+SScreenRect ScreenRectOf(const QRect& r) {
+    return {r.left(), r.top(), int64_t{r.left()} + r.width(), int64_t{r.top()} + r.height()};
+}
+
 SScreenRect DisplayRectFor(int32_t x, int32_t y) {
     QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
     if (screen == nullptr) {
@@ -15,6 +19,5 @@ SScreenRect DisplayRectFor(int32_t x, int32_t y) {
     if (screen == nullptr) {
         return {};
     }
-    const QRect g = screen->geometry();
-    return {g.left(), g.top(), int64_t{g.left()} + g.width(), int64_t{g.top()} + g.height()};
+    return ScreenRectOf(screen->geometry());
 }

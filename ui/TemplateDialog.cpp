@@ -302,14 +302,6 @@ void CTemplateDialog::OpenSystemMenu(const QPoint& globalPos) {
     }
 }
 
-namespace {
-
-SScreenRect ScreenRectOf(const QRect& r) {
-    return {r.left(), r.top(), int64_t{r.left()} + r.width(), int64_t{r.top()} + r.height()};
-}
-
-}  // namespace
-
 void CTemplateDialog::PlaceFrame(int32_t x, int32_t y, const SScreenRect& display) {
     // move() places the frame's top-left corner, the corner the window's position means.
     const SScreenRect placed = PlaceWindow(ScreenRectOf(frameGeometry()), x, y, display);

@@ -9,17 +9,12 @@
 #include "tests/support/CTempFolder.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestName.h"
 
 // Names table cases by their description, so that a failing row says which one it is.
 template <class TCase>
 std::string CaseName(const testing::TestParamInfo<TCase>& info) {
-    std::string name;
-    for (const char* p = info.param.m_szWhat; *p != 0; ++p) {
-        bool plain =
-            (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
-        name += plain ? *p : '_';
-    }
-    return name + "_" + std::to_string(info.index);
+    return TestNameOf(info.param.m_szWhat) + "_" + std::to_string(info.index);
 }
 
 // A fresh XDG_CONFIG_HOME for each test, removed afterwards; the user's own is never touched.

@@ -4,26 +4,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
-#include <fstream>
-#include <iterator>
 
 #include "DialogFixture.h"
 #include "tests/support/ReferenceCipher.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool Exists(const std::string& path) {
-    return std::ifstream(path).good();
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 struct CSeenBox {
     QString caption;
@@ -67,12 +53,12 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
     const std::string plain = "Hello, Zeltrane!\n";
     const std::string over = std::string("over\0write\xff", 11);
     const std::string secret = "the bytes inside";
-    WriteAll(PathOf("plain.txt"), plain);
-    WriteAll(PathOf("keep.txt"), "keep me");
-    WriteAll(PathOf("keep.txt.zlt"), "old output");
-    WriteAll(PathOf("over.txt"), over);
-    WriteAll(PathOf("over.txt.zlt"), "stale");
-    WriteAll(PathOf("secret.bin.zlt"), ReferenceCipher(secret, password));
+    ASSERT_TRUE(WriteFile(PathOf("plain.txt"), plain));
+    ASSERT_TRUE(WriteFile(PathOf("keep.txt"), "keep me"));
+    ASSERT_TRUE(WriteFile(PathOf("keep.txt.zlt"), "old output"));
+    ASSERT_TRUE(WriteFile(PathOf("over.txt"), over));
+    ASSERT_TRUE(WriteFile(PathOf("over.txt.zlt"), "stale"));
+    ASSERT_TRUE(WriteFile(PathOf("secret.bin.zlt"), ReferenceCipher(secret, password)));
     for (const char* name :
          {"plain.txt", "missing.txt", "keep.txt", "over.txt", "secret.bin.zlt"}) {
         m_dlg->AppendPath(PathOf(name));
@@ -106,11 +92,11 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
         EXPECT_TRUE(box.ownedByDialog) << box.text.toStdString();
     }
 
-    EXPECT_EQ(ReadAll(PathOf("plain.txt.zlt")), ReferenceCipher(plain, password));
-    EXPECT_EQ(ReadAll(PathOf("over.txt.zlt")), ReferenceCipher(over, password));
-    EXPECT_EQ(ReadAll(PathOf("secret.bin")), secret);
-    EXPECT_EQ(ReadAll(PathOf("keep.txt.zlt")), "old output");
-    EXPECT_EQ(ReadAll(PathOf("plain.txt")), plain) << "sources stay unless asked";
+    EXPECT_EQ(ReadFile(PathOf("plain.txt.zlt")), ReferenceCipher(plain, password));
+    EXPECT_EQ(ReadFile(PathOf("over.txt.zlt")), ReferenceCipher(over, password));
+    EXPECT_EQ(ReadFile(PathOf("secret.bin")), secret);
+    EXPECT_EQ(ReadFile(PathOf("keep.txt.zlt")), "old output");
+    EXPECT_EQ(ReadFile(PathOf("plain.txt")), plain) << "sources stay unless asked";
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("missing.txt"), PathOf("keep.txt")}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor ended";
     EXPECT_TRUE(Button(IDC_RUN)->isEnabled()) << "entries are left, the texts still match";
@@ -118,8 +104,8 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
 }
 
 TEST_F(CRunTest, DeleteSourcesEmptiesTheListAndTurnsRunOff) {
-    WriteAll(PathOf("a.txt"), "alpha");
-    WriteAll(PathOf("b.txt"), "");
+    ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
+    ASSERT_TRUE(WriteFile(PathOf("b.txt"), ""));
     m_dlg->AppendPath(PathOf("a.txt"));
     m_dlg->AppendPath(PathOf("b.txt"));
     Check(IDC_ASK_OVERWRITE)->setChecked(true);
@@ -127,18 +113,18 @@ TEST_F(CRunTest, DeleteSourcesEmptiesTheListAndTurnsRunOff) {
     SetPasswords(QStringLiteral("p\u00e4ssw\u00f6rd"));
     QTest::mouseClick(Button(IDC_RUN), Qt::LeftButton);
     EXPECT_TRUE(m_answerer.Unexpected().empty());
-    EXPECT_EQ(ReadAll(PathOf("a.txt.zlt")), ReferenceCipher("alpha", "p\xC3\xA4ssw\xC3\xB6rd"));
-    EXPECT_TRUE(Exists(PathOf("b.txt.zlt")));
-    EXPECT_EQ(ReadAll(PathOf("b.txt.zlt")), "");
-    EXPECT_FALSE(Exists(PathOf("a.txt")));
-    EXPECT_FALSE(Exists(PathOf("b.txt")));
+    EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), ReferenceCipher("alpha", "p\xC3\xA4ssw\xC3\xB6rd"));
+    EXPECT_TRUE(FileExists(PathOf("b.txt.zlt")));
+    EXPECT_EQ(ReadFile(PathOf("b.txt.zlt")), "");
+    EXPECT_FALSE(FileExists(PathOf("a.txt")));
+    EXPECT_FALSE(FileExists(PathOf("b.txt")));
     EXPECT_EQ(List()->count(), 0);
     EXPECT_FALSE(Button(IDC_RUN)->isEnabled());
     EXPECT_FALSE(Button(IDC_REMOVE_FILE)->isEnabled());
 }
 
 TEST_F(CRunTest, EmptyPasswordReachedDirectlyIsOneErrorAndNoFileTouched) {
-    WriteAll(PathOf("a.txt"), "alpha");
+    ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
     m_dlg->AppendPath(PathOf("a.txt"));
     Answer(QMessageBox::Ok);
     m_dlg->OnRun();
@@ -147,21 +133,21 @@ TEST_F(CRunTest, EmptyPasswordReachedDirectlyIsOneErrorAndNoFileTouched) {
     EXPECT_EQ(m_seen[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(m_seen[0].text, QStringLiteral("Invalid password.\n"));
     EXPECT_EQ(m_seen[0].icon, QMessageBox::Critical);
-    EXPECT_FALSE(Exists(PathOf("a.txt.zlt")));
+    EXPECT_FALSE(FileExists(PathOf("a.txt.zlt")));
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(CRunTest, EscapeOnTheOverwriteQuestionMeansNo) {
-    WriteAll(PathOf("a.txt"), "alpha");
-    WriteAll(PathOf("a.txt.zlt"), "old");
+    ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
+    ASSERT_TRUE(WriteFile(PathOf("a.txt.zlt"), "old"));
     m_dlg->AppendPath(PathOf("a.txt"));
     Check(IDC_ASK_OVERWRITE)->setChecked(true);
     SetPasswords(QStringLiteral("secret"));
     m_answerer.Then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     m_dlg->OnRun();
     EXPECT_TRUE(m_answerer.Done());
-    EXPECT_EQ(ReadAll(PathOf("a.txt.zlt")), "old");
+    EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "old");
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
 }
 

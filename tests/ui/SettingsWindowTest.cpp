@@ -8,9 +8,11 @@
 #include <QScreen>
 #include <QtTest/QTest>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "DialogFixture.h"
+#include "tests/support/TestName.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/TemplateDialog.h"
 
@@ -128,6 +130,10 @@ struct SStoredCase {
     bool ask;
     bool del;
 };
+// Rows show by their name in test lists and failures.
+void PrintTo(const SStoredCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Each value is judged by itself: one that is refused takes its default, the others count.
 const SStoredCase kStoredCases[] = {
@@ -189,14 +195,7 @@ TEST_P(CStoredValues, EachValueIsJudgedByItself) {
         << "reading leaves every value as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CStoredValues, ::testing::ValuesIn(kStoredCases),
-                         [](const ::testing::TestParamInfo<SStoredCase>& param) {
-                             std::string n = param.param.name;
-                             for (char& ch : n) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, CStoredValues, ::testing::ValuesIn(kStoredCases), SByCaseName());
 
 TEST_F(CSettingsWindowTest, MinimizedCloseKeepsTheOldPositionAndSavesTheBoxes) {
     WriteSettings(Stored(300, 200, 1, 0));
@@ -283,6 +282,10 @@ struct SPlaceCase {
     int wantLeft;  // -1: flush with the right edge
     int wantTop;   // -1: flush with the bottom edge
 };
+// Rows show by their name in test lists and failures.
+void PrintTo(const SPlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const SPlaceCase kPlaceCases[] = {
     {"beyond the bottom right", 2000, 1500, -1, -1},
@@ -314,14 +317,7 @@ TEST_P(CStoredPlacement, OpensWithItsWholeFrameOnTheScreen) {
                                      c.wantTop < 0 ? 768 - 216 : c.wantTop));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CStoredPlacement, ::testing::ValuesIn(kPlaceCases),
-                         [](const ::testing::TestParamInfo<SPlaceCase>& param) {
-                             std::string n = param.param.name;
-                             for (char& ch : n) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, CStoredPlacement, ::testing::ValuesIn(kPlaceCases), SByCaseName());
 
 TEST(ScreenPlacement, WaylandNeitherTellsNorSetsPositions) {
     EXPECT_FALSE(PlatformKnowsWindowPositions(QStringLiteral("wayland")));

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <climits>
+#include <ostream>
 #include <string>
 
+#include "tests/support/TestName.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -17,6 +18,10 @@ struct SPlacementCase {
     int64_t wantLeft;
     int64_t wantTop;
 };
+// Rows show by their name in test lists and failures.
+void PrintTo(const SPlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // A 1024 x 768 display, a window of 500 x 220 unless the case says otherwise.
 const SPlacementCase kCases[] = {
@@ -52,16 +57,7 @@ TEST_P(WindowPlacement, OpensOnTheDisplayAtItsSize) {
     EXPECT_EQ(r.bottom - r.top, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WindowPlacement, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SPlacementCase>& param) {
-                             std::string n = param.param.name;
-                             for (char& ch : n) {
-                                 if (!isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, WindowPlacement, testing::ValuesIn(kCases), SByCaseName());
 
 TEST(WindowPlacementOnSecondScreen, KeepsToThatScreensEdges) {
     // A second screen to the right of the first one.
