@@ -7,35 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "batch/BatchMessages.h"
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
 #include "cipher/TargetName.h"
 
 namespace {
-
-std::string InvalidPasswordText() {
-    return "Invalid password.\n";
-}
-
-std::string InputNotOpenText(const std::string& input) {
-    return "Could not open \"" + input + "\" for input.";
-}
-
-std::string OverwriteQuestionText(const std::string& output) {
-    return "Overwrite file \"" + output + "\"?";
-}
-
-std::string OutputNotOpenText(const std::string& output) {
-    return "Could not open \"" + output + "\" for output.";
-}
-
-std::string StreamsText() {
-    return "Unable to access file streams.";
-}
-
-std::string NotProcessedText(const std::string& input) {
-    return "Unable to process \"" + input + "\".";
-}
 
 // One press of Run after its checks: the options as they were when it started, its engine,
 // its three streams and the entries it processed. Every failure is told to the user and
@@ -137,9 +114,7 @@ bool CBatchRun::MayWriteOutput(const std::string& output) {
         return true;
     }
     m_probe.Close();
-    const int answer =
-        m_host.ShowMessage(OverwriteQuestionText(output), "Warning", MB_ICONQUESTION | MB_YESNO);
-    return answer != IDNO;
+    return m_host.ConfirmOverwrite(output);
 }
 
 // Closes both streams; false when the output may be incomplete. When the source is to be
@@ -157,7 +132,7 @@ void CBatchRun::CloseBoth() {
 }
 
 void CBatchRun::ShowError(const std::string& text) {
-    m_host.ShowMessage(text, "Error", MB_ICONERROR);
+    m_host.ShowError(text, std::string());
 }
 
 }  // namespace

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// Message box styles and answers, with the values the messages of a run have always used.
-inline constexpr unsigned MB_ICONERROR = 0x10;
-inline constexpr unsigned MB_ICONQUESTION = 0x20;
-inline constexpr unsigned MB_YESNO = 0x04;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
+// Where a run stands: reported when an entry starts and after each block it writes.
+struct SBatchProgress {
+    std::size_t entry = 0;       // index of the entry being processed
+    std::size_t entryCount = 0;  // entries in the run
+    std::uint64_t fileDone = 0;  // bytes of this entry's input transformed so far
+    std::uint64_t fileSize = 0;  // its size when it was opened
+    std::uint64_t runDone = 0;   // bytes of the whole run transformed so far
+    std::uint64_t runSize = 0;   // the sizes of all the run's inputs when the run started
+};
 
 // What a run needs of the window. The main dialog implements it with its real controls, its
-// message boxes and its paired lists; tests implement it with a script.
+// message boxes and its paired lists; tests and the command line implement it their own way.
+// Every call but the last two comes in the order the run needs it and waits for its answer.
 class CBatchHost {
 public:
     virtual ~CBatchHost() = default;
@@ -28,12 +33,23 @@ public:
     // others keep their order and pairing. Called once per run, with the processed entries.
     virtual void RemoveEntries(const std::vector<std::size_t>& ascending) = 0;
 
-    // A modal message box owned by the window; returns the button pressed (IDNO for No).
-    virtual int ShowMessage(const std::string& text, const std::string& caption,
-                            unsigned style) = 0;
+    // Tells of a failure: a modal box owned by the window, caption "Error", the critical icon
+    // and OK. text is the run's message; reason is the system's explanation of the failure
+    // ("No space left on device"), empty when there is none.
+    virtual void ShowError(const std::string& text, const std::string& reason) = 0;
+    // Asks whether the existing output may be replaced (caption "Warning", the question icon,
+    // Yes and No, with OverwriteQuestionText); true for Yes.
+    virtual bool ConfirmOverwrite(const std::string& output) = 0;
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
     virtual void UpdateControls() = 0;
+
+    // Called from the thread that does the file work, when an entry starts and after every
+    // block: must be cheap and must not block. The host decides how often to show it.
+    virtual void ReportProgress(const SBatchProgress& progress) { static_cast<void>(progress); }
+    // Polled from that thread between blocks and entries: true stops the run as Cancel does
+    // (the current entry's new output discarded, it and the later entries kept listed).
+    virtual bool StopRequested() const { return false; }
 };
 
 // The Run command: processes every entry of the host's list in order.

@@ -21,6 +21,7 @@
 #include "FileTitle.h"
 #include "IconLoader.h"
 #include "ScreenPlacement.h"
+#include "batch/BatchMessages.h"
 #include "res/Resource.h"
 #include "settings/SettingsKey.h"
 #include "settings/WindowSettings.h"
@@ -286,28 +287,28 @@ void CFileCipherDlg::RemoveEntries(const std::vector<std::size_t>& ascending) {
     SetCurSel(keptSelection);
 }
 
-int CFileCipherDlg::ShowMessage(const std::string& text, const std::string& caption,
-                                unsigned style) {
-    const bool question = (style & MB_ICONQUESTION) != 0;
-    const bool yesNo = (style & 0x0F) == MB_YESNO;
-    QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical,
-                    QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
-    if (yesNo) {
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+void CFileCipherDlg::ShowError(const std::string& text, const std::string& reason) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromLocal8Bit(text),
+                    QMessageBox::Ok, this);
+    if (!reason.empty()) {
+        box.setInformativeText(QString::fromLocal8Bit(reason));
     }
     // The arrow over the box, the wait cursor again once it is answered.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+}
+
+bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Warning"),
+                    QString::fromLocal8Bit(OverwriteQuestionText(output)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();
     QApplication::restoreOverrideCursor();
-    if (answer == QMessageBox::Yes) {
-        return IDYES;
-    }
-    if (answer == QMessageBox::No) {
-        return IDNO;
-    }
-    return IDOK;
+    return answer != QMessageBox::No;
 }
 
 void CFileCipherDlg::BeginWaitCursor() {

@@ -45,7 +45,8 @@ public:
     std::size_t EntryCount() const override;
     std::string PathAt(std::size_t index) const override;
     void RemoveEntries(const std::vector<std::size_t>& ascending) override;
-    int ShowMessage(const std::string& text, const std::string& caption, unsigned style) override;
+    void ShowError(const std::string& text, const std::string& reason) override;
+    bool ConfirmOverwrite(const std::string& output) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 

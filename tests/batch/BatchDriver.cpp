@@ -1,6 +1,6 @@
 // Runs one batch over the paths given, with the scripted window, and prints what it saw:
 //   batch_driver [--ask] [--delete] [--password=TEXT] [--verify=TEXT] [--answers=YN...] PATH...
-// One line per message box: "MESSAGE <caption> <style> <text>" with line feeds written as \n,
+// One line per message box: "MESSAGE <caption> <text>" with line feeds written as \n,
 // then one line "LEFT <path>" per entry still listed, then "UNSCRIPTED <count>".
 #include <cstdio>
 #include <string>
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
             verifyGiven = true;
         } else if (options && arg.starts_with("--answers=")) {
             for (const char answer : arg.substr(10)) {
-                host.m_answers.push_back(answer == 'N' ? IDNO : IDYES);
+                host.m_answers.push_back(answer != 'N');
             }
         } else {
             host.AddPath(std::string(arg));
@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
     RunBatch(host);
 
     for (const SMessage& message : host.m_messages) {
-        std::printf("MESSAGE %s %u %s\n", message.caption.c_str(), message.style,
-                    Escaped(message.text).c_str());
+        std::printf("MESSAGE %s %s\n", message.caption.c_str(), Escaped(message.text).c_str());
     }
     for (const std::string& path : host.m_paths) {
         std::printf("LEFT %s\n", path.c_str());

@@ -22,7 +22,7 @@ const std::string kPassword = "Tr0ub4dor&3";
 
 using Lines = std::vector<std::string>;
 
-// What the driver printed: its message boxes as "<caption> <style> <text>", the entries still
+// What the driver printed: its message boxes as "<caption> <text>", the entries still
 // listed, and every other line (the shell's own checks).
 struct SDriverRun {
     Lines messages;
@@ -58,7 +58,7 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string NotProcessed(const std::string& input) {
-    return "Error 16 Unable to process \"" + input + "\".";
+    return "Error Unable to process \"" + input + "\".";
 }
 
 bool Available(const std::string& probe) {

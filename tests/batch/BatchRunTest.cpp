@@ -23,19 +23,19 @@ const std::string kPassword = "Tr0ub4dor&3";
 
 // The messages of a run, spelled out as the user reads them.
 SMessage InvalidPassword() {
-    return {"Invalid password.\n", "Error", 0x10};
+    return {"Invalid password.\n", "Error", {}};
 }
 SMessage InputNotOpen(const std::string& input) {
-    return {"Could not open \"" + input + "\" for input.", "Error", 0x10};
+    return {"Could not open \"" + input + "\" for input.", "Error", {}};
 }
 SMessage OverwriteQuestion(const std::string& output) {
-    return {"Overwrite file \"" + output + "\"?", "Warning", 0x24};
+    return {"Overwrite file \"" + output + "\"?", "Warning", {}};
 }
 SMessage OutputNotOpen(const std::string& output) {
-    return {"Could not open \"" + output + "\" for output.", "Error", 0x10};
+    return {"Could not open \"" + output + "\" for output.", "Error", {}};
 }
 SMessage NotProcessed(const std::string& input) {
-    return {"Unable to process \"" + input + "\".", "Error", 0x10};
+    return {"Unable to process \"" + input + "\".", "Error", {}};
 }
 
 using Messages = std::vector<SMessage>;
@@ -256,12 +256,12 @@ TEST_F(BatchRunTest, SamePathListedTwice) {
         const char* why;
         bool ask;
         bool deleteSources;
-        std::optional<int> answer;
+        std::optional<bool> answer;
         bool secondAsked;  // else: no message at all, or message 2 when the source is gone
         bool secondStays;
     } cases[] = {
-        {"ask on, answer No", true, false, IDNO, true, true},
-        {"ask on, answer Yes", true, false, IDYES, true, false},
+        {"ask on, answer No", true, false, false, true, true},
+        {"ask on, answer Yes", true, false, true, true, false},
         {"ask off", false, false, std::nullopt, false, false},
         {"delete sources on", true, true, std::nullopt, false, true},
     };
@@ -306,14 +306,12 @@ TEST_F(BatchRunTest, AskBeforeOverwriting) {
         const char* why;
         bool ask;
         bool outputExists;
-        std::optional<int> answer;
+        std::optional<bool> answer;
         bool overwritten;
     } cases[] = {
         {"ask on, no output yet", true, false, std::nullopt, true},
-        {"ask on, answer Yes", true, true, IDYES, true},
-        {"ask on, answer No", true, true, IDNO, false},
-        {"ask on, an answer other than No goes on as Yes", true, true, 2, true},
-        {"ask on, answer 0 goes on as Yes", true, true, 0, true},
+        {"ask on, answer Yes", true, true, true, true},
+        {"ask on, answer No", true, true, false, false},
         {"ask off, existing output is emptied and rewritten", false, true, std::nullopt, true},
     };
     const std::string old = PatternBytes(10000, 21);  // longer than the new output
@@ -405,7 +403,7 @@ TEST_F(BatchRunTest, OutputThatIsTheInputItselfIsRefusedBeforeAnythingIsEmptied)
         host.m_password = host.m_verify = kPassword;
         host.m_bAskOverwrite = c.ask;
         host.m_bDeleteSources = true;
-        host.m_answers = {IDYES};  // a question would be answered Yes
+        host.m_answers = {true};  // a question would be answered Yes
         host.AddPath(input);
 
         RunBatch(host);
@@ -433,7 +431,7 @@ TEST_F(BatchRunTest, LaterEntryReadsWhatAnEarlierEntryWrote) {
         CScriptedHost host;
         host.m_password = host.m_verify = kPassword;
         host.m_bDeleteSources = c.deleteSources;
-        host.m_answers = {IDYES};
+        host.m_answers = {true};
         host.AddPath(source);
         host.AddPath(source + ".zlt");
 
@@ -502,7 +500,7 @@ TEST_F(BatchRunTest, OptionsAndPasswordAreTakenOnceAtTheStart) {
     WriteFile(second + ".zlt", "old");
     m_host.m_bAskOverwrite = true;
     m_host.m_bDeleteSources = false;
-    m_host.m_answers = {IDYES, IDYES};
+    m_host.m_answers = {true, true};
     m_host.m_onMessage = [this](const SMessage&) {
         m_host.m_bAskOverwrite = false;
         m_host.m_bDeleteSources = true;

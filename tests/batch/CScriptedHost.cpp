@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "batch/BatchMessages.h"
+
 void CScriptedHost::AddPath(const std::string& path) {
     m_names.push_back(FileTitleOfPath(path));
     m_paths.push_back(path);
@@ -35,21 +37,25 @@ void CScriptedHost::RemoveEntries(const std::vector<std::size_t>& ascending) {
     m_paths.resize(kept);
 }
 
-int CScriptedHost::ShowMessage(const std::string& text, const std::string& caption,
-                               unsigned style) {
+void CScriptedHost::ShowError(const std::string& text, const std::string& reason) {
     m_events.push_back("ShowMessage");
-    m_messages.push_back({text, caption, style});
+    m_messages.push_back({text, "Error", reason});
     if (m_onMessage) {
         m_onMessage(m_messages.back());
     }
-    if ((style & MB_YESNO) == 0) {
-        return 1;  // IDOK
+}
+
+bool CScriptedHost::ConfirmOverwrite(const std::string& output) {
+    m_events.push_back("ShowMessage");
+    m_messages.push_back({OverwriteQuestionText(output), "Warning", {}});
+    if (m_onMessage) {
+        m_onMessage(m_messages.back());
     }
     if (m_answers.empty()) {
         ++m_nUnscriptedQuestions;
-        return IDNO;
+        return false;
     }
-    const int answer = m_answers.front();
+    const bool answer = m_answers.front();
     m_answers.pop_front();
     return answer;
 }

@@ -8,11 +8,11 @@
 
 #include "batch/BatchRun.h"
 
-// One message box as the run asked for it.
+// One message box as the run asked for it: an error ("Error") or the question ("Warning").
 struct SMessage {
     std::string text;
     std::string caption;
-    unsigned style = 0;
+    std::string reason;  // the system's reason of an error, empty when none was given
 
     bool operator==(const SMessage&) const = default;
 };
@@ -34,7 +34,8 @@ public:
     std::string PathAt(std::size_t index) const override { return m_paths.at(index); }
     void RemoveEntries(const std::vector<std::size_t>& ascending) override;
 
-    int ShowMessage(const std::string& text, const std::string& caption, unsigned style) override;
+    void ShowError(const std::string& text, const std::string& reason) override;
+    bool ConfirmOverwrite(const std::string& output) override;
     void BeginWaitCursor() override { m_events.push_back("BeginWaitCursor"); }
     void EndWaitCursor() override { m_events.push_back("EndWaitCursor"); }
     void UpdateControls() override { m_events.push_back("UpdateControls"); }
@@ -48,7 +49,7 @@ public:
     std::vector<std::string> m_paths;  // the path list, paired with m_names by index
 
     // The script and what was seen.
-    std::deque<int> m_answers;          // the answers to the overwrite questions, in order
+    std::deque<bool> m_answers;         // the answers to the overwrite questions (true: Yes)
     int m_nUnscriptedQuestions = 0;     // questions asked after the script ran out
     std::vector<SMessage> m_messages;   // every message box, in order
     std::vector<std::string> m_events;  // calls that show something or change the list

@@ -1,0 +1,25 @@
+#include "batch/BatchMessages.h"
+
+std::string InvalidPasswordText() {
+    return "Invalid password.\n";
+}
+
+std::string InputNotOpenText(const std::string& input) {
+    return "Could not open \"" + input + "\" for input.";
+}
+
+std::string OverwriteQuestionText(const std::string& output) {
+    return "Overwrite file \"" + output + "\"?";
+}
+
+std::string OutputNotOpenText(const std::string& output) {
+    return "Could not open \"" + output + "\" for output.";
+}
+
+std::string StreamsText() {
+    return "Unable to access file streams.";
+}
+
+std::string NotProcessedText(const std::string& input) {
+    return "Unable to process \"" + input + "\".";
+}
