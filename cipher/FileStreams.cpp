@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "posix/PosixCalls.h"
+
 namespace {
 
 constexpr std::size_t kPageSize = 4096;
@@ -19,16 +21,6 @@ unsigned char* AllocateBuffer() {
         return nullptr;
     }
     return static_cast<unsigned char*>(memory);
-}
-
-// Calls a system call again for as long as a signal interrupts it; gives its last result.
-template <class TCall>
-auto RetryOnInterrupt(TCall call) {
-    auto result = call();
-    while (result < 0 && errno == EINTR) {
-        result = call();
-    }
-    return result;
 }
 
 // Opens path without blocking (a FIFO or a device could otherwise wait for ever) and accepts
@@ -322,9 +314,7 @@ bool COutputStream::Sync() {
     const int synced = RetryOnInterrupt([this] { return ::fsync(m_fd); });
 
     // The folder's entry for a newly created file is durable only once the folder is synced.
-    const std::string::size_type slash = m_path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : m_path.substr(0, slash == 0 ? 1 : slash);
+    const std::string folder = FolderOf(m_path);
     const int folderFd = RetryOnInterrupt(
         [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     int folderSynced = -1;

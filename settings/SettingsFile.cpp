@@ -12,6 +12,7 @@
 #include <ctime>
 #include <vector>
 
+#include "posix/PosixCalls.h"
 #include "settings/RegDocument.h"
 
 namespace {
@@ -41,21 +42,6 @@ public:
 private:
     int m_fd;
 };
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 bool LockWithin(int fd, long waitMs) {
     long waited = 0;
@@ -113,8 +99,7 @@ std::string SettingsFilePath() {
 }
 
 CSettingsFile::CSettingsFile(std::string path) : m_path(std::move(path)) {
-    std::size_t slash = m_path.rfind('/');
-    m_folder = slash == std::string::npos ? "." : slash == 0 ? "/" : m_path.substr(0, slash);
+    m_folder = FolderOf(m_path);
 }
 
 bool CSettingsFile::CreateFolder() const {
@@ -158,10 +143,8 @@ ESettingsLoad CSettingsFile::Load(CRegDocument& document) const {
             }
             text.resize(std::min(text.size() * 2, kMaxSize + 1));
         }
-        ssize_t n = ::read(fd.Get(), text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t n = RetryOnInterrupt(
+            [&] { return ::read(fd.Get(), text.data() + got, text.size() - got); });
         if (n < 0) {
             return ESettingsLoad::kRefused;
         }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+
+// The few POSIX steps that the file streams and the settings file both take.
+
+// The folder that holds path: the part before its last '/', "/" for a name in the root, "."
+// for a name without any folder.
+std::string FolderOf(const std::string& path);
+
+// Calls a system call again for as long as a signal interrupts it; gives its last result.
+template <class TCall>
+auto RetryOnInterrupt(TCall call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
+// Hands all size bytes to fd, looping over short writes; false (errno set) when the file
+// refuses any of them.
+[[nodiscard]] bool WriteAll(int fd, const void* data, std::size_t size);
