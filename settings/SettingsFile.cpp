@@ -1,13 +1,16 @@
 #include "settings/SettingsFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -20,6 +23,14 @@ namespace {
 // Another instance holds the lock only while it rewrites a small file; one that holds it for
 // longer than this is stuck, and the window must not hang on it.
 constexpr long kLockWaitMs = 2000;
+
+// A temporary file's name: the prefix, then this many letters and digits.
+constexpr std::size_t kTempRandom = 6;
+constexpr char kTempLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsTempLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 
 class CFd {
 public:
@@ -100,6 +111,8 @@ std::string SettingsFilePath() {
 
 CSettingsFile::CSettingsFile(std::string path) : m_path(std::move(path)) {
     m_folder = FolderOf(m_path);
+    // Hidden, and named after the file, so that nothing of the user's can look like one.
+    m_tempPrefix = "." + m_path.substr(m_path.rfind('/') + 1) + ".tmp-";
 }
 
 bool CSettingsFile::CreateFolder() const {
@@ -128,9 +141,11 @@ ESettingsLoad CSettingsFile::Load(CRegDocument& document) const {
         return errno == ENOENT ? ESettingsLoad::kMissing : ESettingsLoad::kRefused;
     }
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<unsigned long long>(st.st_size) > kMaxSize) {
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return ESettingsLoad::kRefused;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > kMaxSize) {
+        return ESettingsLoad::kTooLarge;
     }
     // Read one byte past what fstat said (and at most past the limit) to notice a file that
     // grew meanwhile.
@@ -139,7 +154,7 @@ ESettingsLoad CSettingsFile::Load(CRegDocument& document) const {
     for (;;) {
         if (got == text.size()) {
             if (text.size() > kMaxSize) {
-                return ESettingsLoad::kRefused;
+                return ESettingsLoad::kTooLarge;
             }
             text.resize(std::min(text.size() * 2, kMaxSize + 1));
         }
@@ -165,25 +180,129 @@ bool CSettingsFile::Update(const std::function<bool(CRegDocument&)>& change) con
         return false;
     }
     CRegDocument document;
-    if (Load(document) == ESettingsLoad::kRefused || !change(document)) {
+    const ESettingsLoad load = Load(document);
+    // A file that cannot be read, or not now, may still be the user's good settings: it stays.
+    if (load == ESettingsLoad::kRefused || !change(document)) {
         return false;
     }
-    return Replace(document.Serialize());
+    bool bSetAside = load == ESettingsLoad::kTooLarge;
+    std::string text = document.Serialize();
+    // A file the next start would refuse must not be written: start afresh instead.
+    if (text.size() > kMaxSize && load == ESettingsLoad::kLoaded) {
+        bSetAside = true;
+        document.Parse({});
+        if (!change(document)) {
+            return false;
+        }
+        text = document.Serialize();
+    }
+    if (text.size() > kMaxSize) {
+        return false;
+    }
+    return Replace(text, bSetAside);
     // The lock goes with its descriptor.
 }
 
-bool CSettingsFile::Replace(const std::string& text) const {
-    std::string temp = m_path + ".XXXXXX";
-    CFd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (fd.Get() < 0) {
+bool CSettingsFile::Replace(const std::string& text, bool bSetAside) const {
+    CFd folder(::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0) {
         return false;
     }
-    if (!WriteAll(fd.Get(), text.data(), text.size()) || ::fsync(fd.Get()) != 0 || !fd.Close() ||
-        ::rename(temp.c_str(), m_path.c_str()) != 0) {
+    RemoveStaleTemporaries(folder.Get());
+    std::string temp;
+    if (!WriteTemporary(folder.Get(), text, temp)) {
+        return false;
+    }
+    if (bSetAside && ::rename(m_path.c_str(), BadPath().c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    if (::rename(temp.c_str(), m_path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        if (bSetAside) {
+            (void)::rename(BadPath().c_str(), m_path.c_str());
+        }
+        return false;
+    }
     // The rename itself must reach the disk before the write counts as done.
-    CFd folder(::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder.Get() >= 0 && ::fsync(folder.Get()) == 0;
+    return ::fsync(folder.Get()) == 0;
+}
+
+bool CSettingsFile::WriteTemporary(int folder, const std::string& text, std::string& temp) const {
+    // An unnamed file leaves nothing behind if the save is killed before it is complete.
+    CFd unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (unnamed.Get() >= 0) {
+        if (!WriteAll(unnamed.Get(), text.data(), text.size()) || ::fsync(unnamed.Get()) != 0) {
+            return false;
+        }
+        if (NameTemporary(unnamed.Get(), temp)) {
+            if (unnamed.Close()) {
+                return true;
+            }
+            ::unlink(temp.c_str());
+            return false;
+        }
+        // Not linkable here: write a named one instead.
+    }
+    temp = m_folder + "/" + m_tempPrefix + std::string(kTempRandom, 'X');
+    CFd named(::mkostemp(temp.data(), O_CLOEXEC));
+    if (named.Get() < 0) {
+        return false;
+    }
+    if (!WriteAll(named.Get(), text.data(), text.size()) || ::fsync(named.Get()) != 0 ||
+        !named.Close()) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool CSettingsFile::NameTemporary(int fd, std::string& temp) const {
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[kTempRandom];
+        if (::getrandom(random, sizeof random, GRND_NONBLOCK) !=
+            static_cast<ssize_t>(kTempRandom)) {
+            return false;
+        }
+        temp = m_folder + "/" + m_tempPrefix;
+        for (unsigned char r : random) {
+            temp += kTempLetters[r % (sizeof kTempLetters - 1)];
+        }
+        if (::linkat(AT_FDCWD, self, AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void CSettingsFile::RemoveStaleTemporaries(int folder) const {
+    const int listing = ::dup(folder);
+    if (listing < 0) {
+        return;
+    }
+    DIR* dir = ::fdopendir(listing);
+    if (dir == nullptr) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != m_tempPrefix.size() + kTempRandom ||
+            name.compare(0, m_tempPrefix.size(), m_tempPrefix) != 0 ||
+            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(m_tempPrefix.size()),
+                         name.end(), IsTempLetter)) {
+            continue;
+        }
+        // Every save holds the lock while its temporary exists: this one's save is dead.
+        struct stat st {};
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+            (void)::unlinkat(folder, name.c_str(), 0);
+        }
+    }
+    ::closedir(dir);
 }

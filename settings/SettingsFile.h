@@ -12,14 +12,17 @@ class CRegDocument;
 std::string SettingsFilePath();
 
 enum class ESettingsLoad {
-    kLoaded,   // read and parsed
-    kMissing,  // no file there: an empty document
-    kRefused,  // not a regular file, too large, unreadable
+    kLoaded,    // read and parsed
+    kMissing,   // no file there: an empty document
+    kTooLarge,  // a regular file larger than kMaxSize: not settings, an empty document
+    kRefused,   // not a regular file, unreadable, or a read failed: left alone
 };
 
 // The settings file on disk. Reading never blocks and reads at most kMaxSize bytes; the file
 // is only ever replaced whole (temporary file, fsync, rename, fsync of the folder) under a
 // lock on a file beside it, so a failure leaves the old file and no reader sees a torn one.
+// The temporary file has no name until it is complete where the filesystem allows that; a
+// named one left by a save that was killed is removed by the next save.
 class CSettingsFile {
 public:
     static constexpr std::size_t kMaxSize = std::size_t{1} << 20;
@@ -34,13 +37,26 @@ public:
     // Reads and parses the file into document.
     ESettingsLoad Load(CRegDocument& document) const;
     // Under the lock, reads the file (a missing one as empty), lets change edit it and
-    // replaces the file with the result. False when any step failed or change returned false;
-    // the file is then as it was.
+    // replaces the file with the result. A file too large to read, or one that the change
+    // would make too large, is kept aside as BadPath() (replacing an earlier one) and the
+    // change is applied to an empty document instead, so that saving never stops for good.
+    // False when any step failed, change returned false or even the fresh result is too
+    // large; the file is then as it was.
     [[nodiscard]] bool Update(const std::function<bool(CRegDocument&)>& change) const;
 
+    // Where a file that could not be read as settings is kept: the path plus ".bad".
+    std::string BadPath() const { return m_path + ".bad"; }
+
 private:
-    [[nodiscard]] bool Replace(const std::string& text) const;
+    [[nodiscard]] bool Replace(const std::string& text, bool bSetAside) const;
+    // Writes text into a new file in the folder, fsyncs it and gives its name in temp.
+    [[nodiscard]] bool WriteTemporary(int folder, const std::string& text, std::string& temp) const;
+    // Gives the unnamed file fd a fresh temporary name in the folder.
+    [[nodiscard]] bool NameTemporary(int fd, std::string& temp) const;
+    // Removes temporary files that a killed save left; only ever called under the lock.
+    void RemoveStaleTemporaries(int folder) const;
 
     std::string m_path;
     std::string m_folder;
+    std::string m_tempPrefix;  // file name of a temporary, before its random part
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 // Registry type codes, as the settings file records them ("hex(N):" carries code N).
@@ -9,6 +10,14 @@ inline constexpr uint32_t REG_NONE = 0;
 inline constexpr uint32_t REG_SZ = 1;
 inline constexpr uint32_t REG_BINARY = 3;
 inline constexpr uint32_t REG_DWORD = 4;
+
+// One value for CSettingsKey::WriteValues.
+struct SSettingsValue {
+    const char* m_szName;
+    const void* m_pData;
+    uint32_t m_nSize;
+    uint32_t m_nType;
+};
 
 // A short-lived handle on one per-user settings key, kept as a section of the settings file.
 // A key that can be neither opened nor created leaves the object closed: every read then
@@ -32,6 +41,9 @@ public:
     // Stores the value, replacing any earlier value of that name. False when it was not
     // stored; the file is then exactly as it was.
     [[nodiscard]] bool WriteValue(const char* name, const void* data, uint32_t size, uint32_t type);
+    // Stores all the values in one rewrite of the file, in order, as that many WriteValue
+    // calls would lay them out. False when any of them cannot be stored; none is then.
+    [[nodiscard]] bool WriteValues(std::span<const SSettingsValue> values);
 
 private:
     std::string m_hKey;  // the key's path, "HKEY_CURRENT_USER\<subKey>"

@@ -1,5 +1,7 @@
 #include "settings/WindowSettings.h"
 
+#include <cstddef>
+
 #include "settings/SettingsKey.h"
 
 namespace {
@@ -46,16 +48,21 @@ SWindowSettings RestoreSettings(CSettingsKey& key) {
 
 void SaveSettings(CSettingsKey& key, const SWindowSettings& settings, bool bMinimized,
                   bool bPositionKnown) {
+    unsigned char position[8];
+    StoreLe32(position, static_cast<uint32_t>(settings.m_nLeft));
+    StoreLe32(position + 4, static_cast<uint32_t>(settings.m_nTop));
+    unsigned char ask[4];
+    StoreLe32(ask, settings.m_nAskOverwrite);
+    unsigned char remove[4];
+    StoreLe32(remove, settings.m_nDeleteSources);
+    SSettingsValue values[3];
+    std::size_t count = 0;
     // A minimized window keeps the last position at which it was closed while shown.
     if (!bMinimized && bPositionKnown) {
-        unsigned char position[8];
-        StoreLe32(position, static_cast<uint32_t>(settings.m_nLeft));
-        StoreLe32(position + 4, static_cast<uint32_t>(settings.m_nTop));
-        (void)key.WriteValue("Position", position, sizeof position, REG_NONE);
+        values[count++] = {"Position", position, sizeof position, REG_NONE};
     }
-    unsigned char state[4];
-    StoreLe32(state, settings.m_nAskOverwrite);
-    (void)key.WriteValue("OverwriteFiles", state, sizeof state, REG_NONE);
-    StoreLe32(state, settings.m_nDeleteSources);
-    (void)key.WriteValue("DeleteSources", state, sizeof state, REG_NONE);
+    values[count++] = {"OverwriteFiles", ask, sizeof ask, REG_NONE};
+    values[count++] = {"DeleteSources", remove, sizeof remove, REG_NONE};
+    // All three in one rewrite, so that they are saved together or not at all.
+    (void)key.WriteValues({values, count});
 }

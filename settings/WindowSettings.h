@@ -21,7 +21,7 @@ struct SWindowSettings {
 SWindowSettings RestoreSettings(CSettingsKey& key);
 
 // Writes "Position" (unless the window is minimized or its position is not known, as on
-// Wayland), then "OverwriteFiles", then "DeleteSources", all of type REG_NONE. Failed writes
-// are not reported; a value that was not written keeps what was stored.
+// Wayland), then "OverwriteFiles", then "DeleteSources", all of type REG_NONE, in one rewrite
+// of the file. A failed write is not reported; the stored values then stay as they were.
 void SaveSettings(CSettingsKey& key, const SWindowSettings& settings, bool bMinimized,
                   bool bPositionKnown = true);

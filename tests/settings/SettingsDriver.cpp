@@ -4,6 +4,7 @@
 //   write NAME HEX TYPE      writes the bytes; exit 0 stored, 1 refused, 2 key not open
 //   hammer NAME COUNT        writes NAME1 = 1 .. NAMEcount = COUNT, each followed by
 //                            "Position"; exit 0 if every write stored
+//   save L T ASK DEL MIN KNOWN   what the window's close does; exit 0, or 2 key not open
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,18 @@ int main(int argc, char** argv) {
         uint32_t type = static_cast<uint32_t>(std::strtoul(argv[4], nullptr, 0));
         return key.WriteValue(argv[2], bytes.data(), static_cast<uint32_t>(bytes.size()), type) ? 0
                                                                                                 : 1;
+    }
+    if (command == "save" && argc == 8) {
+        if (!key.IsOpen()) {
+            return 2;
+        }
+        SWindowSettings s;
+        s.m_nLeft = static_cast<int32_t>(std::strtol(argv[2], nullptr, 10));
+        s.m_nTop = static_cast<int32_t>(std::strtol(argv[3], nullptr, 10));
+        s.m_nAskOverwrite = static_cast<uint32_t>(std::strtoul(argv[4], nullptr, 10));
+        s.m_nDeleteSources = static_cast<uint32_t>(std::strtoul(argv[5], nullptr, 10));
+        SaveSettings(key, s, std::strcmp(argv[6], "1") == 0, std::strcmp(argv[7], "1") == 0);
+        return 0;
     }
     if (command == "hammer" && argc == 4) {
         if (!key.IsOpen()) {

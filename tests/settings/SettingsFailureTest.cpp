@@ -81,6 +81,7 @@ TEST_F(SettingsStoreFailure, ReadErrorGivesDefaultsAndNoWrite) {
     std::filesystem::create_symlink("/proc/self/mem", File());
     ExpectUnusable();
     EXPECT_TRUE(std::filesystem::is_symlink(File()));
+    EXPECT_TRUE(StrayFiles().empty()) << "a read error sets nothing aside";
 }
 
 TEST_F(SettingsStoreFailure, UnreadableFile) {
@@ -88,18 +89,22 @@ TEST_F(SettingsStoreFailure, UnreadableFile) {
     ::chmod(File().c_str(), 0);
     if (::geteuid() == 0) {
         ::chmod(Folder().c_str(), 0777);
-        const SRunResult run =
-            RunShell("setpriv --reuid=65534 --regid=65534 --clear-groups " + Driver() + " restore");
+        const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        const SRunResult run = RunShell(asNobody + Driver() + " restore");
         ASSERT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.output, "0 0 0 1 0\n");
+        // Another user's file, or one without read permission, is not this program's to move.
+        EXPECT_EQ(RunShell(asNobody + Driver() + " save 1 2 0 1 0 1").exitCode, 2);
     } else {
         ExpectUnusable();
     }
     ::chmod(File().c_str(), 0600);
     EXPECT_EQ(ReadFile(File()), kStored);
+    EXPECT_TRUE(StrayFiles().empty());
 }
 
-// Past 1 MiB the file is not parsed at all, and not replaced either: it is not ours to lose.
+// Exactly 1 MiB is read; one byte more is not settings at all: the start reads defaults and
+// leaves it, and the next save keeps it aside as settings.reg.bad.
 TEST_F(SettingsStoreFailure, SizeLimit) {
     std::string text = kStored;
     std::string comment = "; " + std::string(1021, 'x') + "\n";  // 1024 bytes a line
@@ -116,8 +121,18 @@ TEST_F(SettingsStoreFailure, SizeLimit) {
     }
     text += "\n";
     WriteSettings(text);
-    ExpectUnusable();
-    EXPECT_EQ(ReadFile(File()), text);
+    {
+        CSettingsKey key(kSettingsSubKey);
+        EXPECT_TRUE(key.IsOpen());
+        EXPECT_EQ(RestoreSettings(key).m_nLeft, 0);
+        EXPECT_EQ(ReadFile(File()), text);
+        unsigned char one[4] = {1, 0, 0, 0};
+        EXPECT_TRUE(key.WriteValue("DeleteSources", one, 4, REG_NONE));
+    }
+    EXPECT_EQ(ReadFile(File() + ".bad"), text);
+    EXPECT_EQ(ReadFile(File()),
+              "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
+              "\"DeleteSources\"=hex(0):01,00,00,00\n\n");
 }
 
 // A file of the largest size read, made of one value repeated: a save must rewrite it with one
