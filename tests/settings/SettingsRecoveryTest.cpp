@@ -67,6 +67,7 @@ class SettingsRecovery : public CSettingsFixture {
 protected:
     std::string Bad() const { return File() + ".bad"; }
     std::string Restored() const { return RunShell(Driver() + " restore").output; }
+    bool KillSaveIn(const char* call, long number, int when, std::vector<std::string>& stray) const;
 };
 
 // A file past the size limit reads as defaults and is left alone by the start; the close's
@@ -151,10 +152,39 @@ bool SupportsUnnamedFiles(const std::string& folder) {
     return true;
 }
 
-// A save held for real in a system call (strace delays it) and killed there with SIGKILL: the
-// old file stays whole; a temporary is visible only once it is complete and named (just
-// before its rename), never while it is written where the filesystem has unnamed files; and
-// the next save removes what the dead one left.
+// Runs the driver's close under strace, which holds it on entry to the when-th call of the
+// given system call; there it is killed with SIGKILL. Gives the folder's stray files as they
+// were at that moment; false when the save never got there.
+bool SettingsRecovery::KillSaveIn(const char* call, long number, int when,
+                                  std::vector<std::string>& stray) const {
+    const pid_t tracer = SpawnOnPath(
+        {"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-o", "/dev/null", "-e",
+         std::string("inject=") + call + ":delay_enter=30000000:when=" + std::to_string(when),
+         SETTINGS_DRIVER, "save", "30", "40", "0", "1", "0", "1"});
+    if (tracer <= 0) {
+        return false;
+    }
+    pid_t saver = -1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until &&
+           !((saver = ChildOf(tracer)) > 0 && InCall(saver, number))) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const bool bStopped = saver > 0 && InCall(saver, number);
+    stray = StrayFiles();
+    if (saver > 0) {
+        ::kill(saver, SIGKILL);
+    }
+    // strace would sit out the rest of its delay.
+    ::kill(tracer, SIGKILL);
+    ::waitpid(tracer, nullptr, 0);
+    return bStopped;
+}
+
+// A save held for real in a system call and killed there: the old file stays whole; a
+// temporary is visible only once it is complete and named (just before its rename), never
+// while it is written where the filesystem has unnamed files; and the next save removes what
+// the dead one left.
 TEST_F(SettingsRecovery, SaveKilledMidwayLeavesNoTemporaryBehind) {
     if (!HaveProgram("strace") || !HaveProgram("env")) {
         GTEST_SKIP() << "strace is not installed";
@@ -173,28 +203,9 @@ TEST_F(SettingsRecovery, SaveKilledMidwayLeavesNoTemporaryBehind) {
         SCOPED_TRACE(stop.m_szCall);
         WriteSettings(kStored);
         // The key exists: the first write, fsync and rename of the driver are the save's.
-        const pid_t tracer = SpawnOnPath(
-            {"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-o", "/dev/null", "-e",
-             std::string("inject=") + stop.m_szCall + ":delay_enter=30000000:when=1", Driver(),
-             "save", "30", "40", "0", "1", "0", "1"});
-        ASSERT_GT(tracer, 0);
-        pid_t saver = -1;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < until &&
-               !((saver = ChildOf(tracer)) > 0 && InCall(saver, stop.m_nCall))) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        const bool bStopped = saver > 0 && InCall(saver, stop.m_nCall);
-        const std::vector<std::string> stray = StrayFiles();
-        if (saver > 0) {
-            ::kill(saver, SIGKILL);
-        }
-        // strace would sit out the rest of its delay.
-        ::kill(tracer, SIGKILL);
-        int status = 0;
-        ::waitpid(tracer, &status, 0);
-        ASSERT_TRUE(bStopped) << "the save never reached the call";
-
+        std::vector<std::string> stray;
+        ASSERT_TRUE(KillSaveIn(stop.m_szCall, stop.m_nCall, 1, stray))
+            << "the save never reached the call";
         EXPECT_EQ(ReadFile(File()), kStored);
         if (stop.m_bNamed) {
             ASSERT_EQ(stray.size(), 1u);
@@ -208,6 +219,36 @@ TEST_F(SettingsRecovery, SaveKilledMidwayLeavesNoTemporaryBehind) {
         ASSERT_EQ(RunShell(Driver() + " save 30 40 0 1 0 1").exitCode, 0);
         EXPECT_EQ(ReadFile(File()), kFresh);
         EXPECT_EQ(ListFolder(Folder()), Names({"settings.reg", "settings.reg.lock"}));
+    }
+}
+
+// A save that sets a file aside, killed before (first rename) or between (second rename) its
+// two renames: the old file is never lost, and the next start and save carry on from there.
+TEST_F(SettingsRecovery, SetAsideKilledMidwayLosesNothing) {
+    if (!HaveProgram("strace") || !HaveProgram("env")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const std::string big = PaddedTo(kStored, kMax + 100);
+    for (int when : {1, 2}) {
+        SCOPED_TRACE(when);
+        std::filesystem::remove_all(Folder());
+        WriteSettings(big);
+        std::vector<std::string> stray;
+        ASSERT_TRUE(KillSaveIn("rename", SYS_rename, when, stray));
+        ASSERT_EQ(stray.size(), when == 1 ? 1u : 2u);
+        if (when == 1) {
+            EXPECT_EQ(ReadFile(File()), big);
+        } else {
+            EXPECT_FALSE(FileExists(File())) << "moved aside, the fresh one not yet in place";
+            EXPECT_EQ(ReadFile(Bad()), big);
+        }
+        // The next start reads defaults; its save keeps the big file and nothing else.
+        EXPECT_EQ(Restored(), "1 0 0 1 0\n");
+        ASSERT_EQ(RunShell(Driver() + " save 30 40 0 1 0 1").exitCode, 0);
+        EXPECT_EQ(ReadFile(Bad()), big);
+        EXPECT_EQ(ReadFile(File()), kFresh);
+        EXPECT_EQ(ListFolder(Folder()),
+                  Names({"settings.reg", "settings.reg.bad", "settings.reg.lock"}));
     }
 }
 
