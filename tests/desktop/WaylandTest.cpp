@@ -1,0 +1,169 @@
+// The window on a headless Wayland compositor (weston): it comes up on Qt's Wayland platform,
+// not through X11, ends cleanly, and leaves the stored position alone, since Wayland neither
+// tells nor sets a window's position.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QWindow>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "WindowScript.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
+#include "ui/DesktopSession.h"
+#include "ui/FileCipherApp.h"
+#include "ui/FileCipherDlg.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kSocket = "zeltrane-test-0";
+
+// Polls until predicate holds or about seconds pass.
+template <class Predicate>
+bool PollFor(Predicate predicate, int seconds) {
+    for (int i = 0; i < seconds * 50; ++i) {
+        if (predicate()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return predicate();
+}
+
+// Starts argv with this process's environment, its output and errors to log; 0 on failure.
+pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? pid : 0;
+}
+
+void Stop(pid_t pid) {
+    if (pid > 0) {
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+    }
+}
+
+// A headless weston of the test's own, and a session that names only it: no X11 display.
+class CWaylandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(HaveProgram("weston")) << "weston is not installed (scripts/test installs it)";
+        ASSERT_FALSE(m_runtime.Root().empty());
+        ASSERT_FALSE(m_config.Root().empty());
+        ASSERT_EQ(::chmod(m_runtime.Root().c_str(), 0700), 0);
+        ::setenv("XDG_RUNTIME_DIR", m_runtime.Root().c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", m_config.Root().c_str(), 1);
+        for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+            ::unsetenv(name);
+        }
+        ::unsetenv("WAYLAND_DISPLAY");  // weston itself must not nest in another compositor
+        m_weston = Spawn({"weston", "--backend=headless-backend.so",
+                          std::string("--socket=") + kSocket, "--no-config", "--idle-time=0"},
+                         m_runtime.Path("weston.log"));
+        ASSERT_NE(m_weston, 0);
+        ASSERT_TRUE(PollFor([&] { return FileExists(m_runtime.Path(kSocket)); }, 20))
+            << ReadFile(m_runtime.Path("weston.log"));
+        ::setenv("WAYLAND_DISPLAY", kSocket, 1);
+    }
+    void TearDown() override { Stop(m_weston); }
+
+    std::string SettingsPath() const { return m_config.Path("zeltrane/settings.reg"); }
+
+    CTempFolder m_runtime;
+    CTempFolder m_config;
+    pid_t m_weston = 0;
+};
+
+// A stored position of (300, 200), asking before overwriting, not deleting sources.
+const std::string kStored =
+    "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
+    "\"Position\"=hex(0):2c,01,00,00,c8,00,00,00\n"
+    "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
+    "\"DeleteSources\"=hex(0):00,00,00,00\n\n";
+
+TEST_F(CWaylandTest, ComesUpOnWaylandEndsCleanlyAndLeavesThePositionAlone) {
+    MakeFolder(m_config.Path("zeltrane"));
+    ASSERT_TRUE(WriteFile(SettingsPath(), kStored));
+    ASSERT_EQ(StartProblem(SessionVariablesNow(), CanConnectToDisplay), "");
+
+    int argc = 1;
+    char name[] = "desktop_window_tests";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+
+    QPoint shownAt;
+    CWindowScript script;
+    script.Then([&](QWidget* modal) {
+        auto* dlg = qobject_cast<CFileCipherDlg*>(modal);
+        if (dlg == nullptr || dlg->windowHandle() == nullptr || !dlg->windowHandle()->isExposed()) {
+            return false;
+        }
+        shownAt = dlg->frameGeometry().topLeft();
+        // A change that must be saved, to see that the close did save.
+        for (QCheckBox* box : dlg->findChildren<QCheckBox*>()) {
+            if (!box->isChecked()) {
+                box->setChecked(true);
+            }
+        }
+        dlg->close();  // as the close box does
+        return true;
+    });
+    theApp.InitInstance();
+
+    ASSERT_TRUE(script.Done()) << "the window was never shown";
+    EXPECT_NE(shownAt, QPoint(300, 200)) << "the stored position was applied";
+    const std::string saved = ReadFile(SettingsPath());
+    EXPECT_NE(saved.find("\"Position\"=hex(0):2c,01,00,00,c8,00,00,00\n"), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("\"DeleteSources\"=hex(0):01,00,00,00\n"), std::string::npos) << saved;
+}
+
+// The program itself picks Wayland from the session, names its desktop entry and draws.
+TEST_F(CWaylandTest, TheProgramShowsItsWindowThroughWayland) {
+    ::setenv("WAYLAND_DEBUG", "client", 1);  // the protocol the program speaks, on its stderr
+    const std::string log = m_runtime.Path("zeltrane.log");
+    const pid_t program = Spawn({ZELTRANE_EXE}, log);
+    ::unsetenv("WAYLAND_DEBUG");
+    ASSERT_NE(program, 0);
+    const bool drawn = PollFor(
+        [&] {
+            const std::string said = ReadFile(log);
+            return said.find(".set_app_id(\"io.github.zeltrane.Zeltrane\")") != std::string::npos &&
+                   said.find(".attach(wl_buffer@") != std::string::npos;
+        },
+        20);
+    int status = 0;
+    const bool stillRunning = ::waitpid(program, &status, WNOHANG) == 0;
+    Stop(program);
+    EXPECT_TRUE(drawn) << ReadFile(log);
+    EXPECT_TRUE(stillRunning) << "ended early with status " << status;
+    EXPECT_EQ(ReadFile(m_runtime.Path("zeltrane.log")).find("xcb"), std::string::npos);
+}
+
+}  // namespace
