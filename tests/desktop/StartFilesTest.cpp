@@ -1,6 +1,7 @@
 // Files named on the command line arrive in the window's list in order, as a drop brings them,
 // and a run treats them as it treats dropped ones: a missing file fails at Run and stays listed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
@@ -15,9 +16,8 @@
 #include "tests/support/CTempFolder.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
-#include "ui/CommandLine.h"
-#include "ui/FileCipherApp.h"
 #include "ui/FileCipherDlg.h"
+#include "ui/ProgramStart.h"
 
 namespace {
 
@@ -32,19 +32,17 @@ TEST(StartFiles, ListedInOrderAsIfDroppedAndAMissingOneFailsAtRun) {
     ASSERT_TRUE(WriteFile(dir.Path("plain.txt"), "plain bytes"));
     ASSERT_TRUE(WriteFile(dir.Path(notUtf8), std::string("\0\x01 other", 8)));
 
-    // As the program is started from dir: two relative names and a full one.
-    const SCommandLine command =
-        ParseCommandLine({notUtf8, "missing.txt", dir.Path("plain.txt")}, dir.Root());
-    ASSERT_EQ(command.m_action, ECommandAction::kStart);
-    const std::vector<std::string> expected = {dir.Path(notUtf8), dir.Path("missing.txt"),
+    // The program started from dir with two relative names and a full one, as a shell or a
+    // file manager (Exec=zeltrane %F) starts it.
+    ASSERT_EQ(::chdir(dir.Root().c_str()), 0);
+    char* real = ::realpath(".", nullptr);  // the folder as the kernel names it
+    ASSERT_NE(real, nullptr);
+    const std::string here = real;
+    std::free(real);
+    const std::vector<std::string> expected = {here + "/" + notUtf8, here + "/missing.txt",
                                                dir.Path("plain.txt")};
-    ASSERT_EQ(command.m_files, expected);
-
-    int argc = 1;
-    char name[] = "desktop_window_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    theApp.SetStartFiles(command.m_files);
+    std::string args[] = {"zeltrane", notUtf8, "missing.txt", dir.Path("plain.txt")};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), nullptr};
 
     std::vector<std::string> listed;
     std::vector<std::string> left;
@@ -89,13 +87,14 @@ TEST(StartFiles, ListedInOrderAsIfDroppedAndAMissingOneFailsAtRun) {
         dlg->close();
         return true;
     });
-    theApp.InitInstance();
+    EXPECT_EQ(ZeltraneMain(4, argv), 0);
+    ASSERT_EQ(::chdir("/"), 0);  // before dir goes
 
     EXPECT_TRUE(script.Done()) << "the window ended before every step ran";
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(caption, QStringLiteral("Error"));
-    EXPECT_EQ(text, QString::fromLocal8Bit(InputNotOpenText(dir.Path("missing.txt"))));
-    EXPECT_EQ(left, std::vector<std::string>{dir.Path("missing.txt")});
+    EXPECT_EQ(text, QString::fromLocal8Bit(InputNotOpenText(expected[1])));
+    EXPECT_EQ(left, std::vector<std::string>{expected[1]});
     EXPECT_EQ(ReadFile(dir.Path(notUtf8 + ".zlt")),
               ReferenceCipher(std::string("\0\x01 other", 8), "Secret7"));
     EXPECT_EQ(ReadFile(dir.Path("plain.txt.zlt")), ReferenceCipher("plain bytes", "Secret7"));

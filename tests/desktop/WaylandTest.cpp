@@ -1,6 +1,7 @@
 // The window on a headless Wayland compositor (weston): it comes up on Qt's Wayland platform,
 // not through X11, ends cleanly, and leaves the stored position alone, since Wayland neither
-// tells nor sets a window's position.
+// tells nor sets a window's position. (Whether the program tried to place the window cannot be
+// seen from here: Qt's Wayland platform ignores a move. What it saves can.)
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -22,9 +23,8 @@
 #include "tests/support/CTempFolder.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestFiles.h"
-#include "ui/DesktopSession.h"
-#include "ui/FileCipherApp.h"
 #include "ui/FileCipherDlg.h"
+#include "ui/ProgramStart.h"
 
 extern char** environ;
 
@@ -109,22 +109,15 @@ const std::string kStored =
 TEST_F(CWaylandTest, ComesUpOnWaylandEndsCleanlyAndLeavesThePositionAlone) {
     MakeFolder(m_config.Path("zeltrane"));
     ASSERT_TRUE(WriteFile(SettingsPath(), kStored));
-    ASSERT_EQ(StartProblem(SessionVariablesNow(), CanConnectToDisplay), "");
 
-    int argc = 1;
-    char name[] = "desktop_window_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
-
-    QPoint shownAt;
+    QString platform;
     CWindowScript script;
     script.Then([&](QWidget* modal) {
         auto* dlg = qobject_cast<CFileCipherDlg*>(modal);
         if (dlg == nullptr || dlg->windowHandle() == nullptr || !dlg->windowHandle()->isExposed()) {
             return false;
         }
-        shownAt = dlg->frameGeometry().topLeft();
+        platform = QGuiApplication::platformName();
         // A change that must be saved, to see that the close did save.
         for (QCheckBox* box : dlg->findChildren<QCheckBox*>()) {
             if (!box->isChecked()) {
@@ -134,10 +127,12 @@ TEST_F(CWaylandTest, ComesUpOnWaylandEndsCleanlyAndLeavesThePositionAlone) {
         dlg->close();  // as the close box does
         return true;
     });
-    theApp.InitInstance();
+    std::string program = "zeltrane";
+    char* argv[] = {program.data(), nullptr};
+    EXPECT_EQ(ZeltraneMain(1, argv), 0);
 
     ASSERT_TRUE(script.Done()) << "the window was never shown";
-    EXPECT_NE(shownAt, QPoint(300, 200)) << "the stored position was applied";
+    EXPECT_EQ(platform, QStringLiteral("wayland"));
     const std::string saved = ReadFile(SettingsPath());
     EXPECT_NE(saved.find("\"Position\"=hex(0):2c,01,00,00,c8,00,00,00\n"), std::string::npos)
         << saved;
