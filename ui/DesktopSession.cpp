@@ -14,6 +14,11 @@ bool IsSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
+bool IsWaylandSession(const SSessionVariables& variables) {
+    return variables.m_pszSessionType != nullptr &&
+           std::string_view(variables.m_pszSessionType) == "wayland";
+}
+
 // Qt's plugin names in the order it tries them.
 std::vector<std::string> PlatformsTried(const SSessionVariables& variables) {
     std::vector<std::string> platforms;
@@ -27,9 +32,7 @@ std::vector<std::string> PlatformsTried(const SSessionVariables& variables) {
         return platforms;
     }
     // Qt asks only whether WAYLAND_DISPLAY and DISPLAY are set, not whether they are empty.
-    if (variables.m_pszWaylandDisplay != nullptr ||
-        std::string_view(variables.m_pszSessionType ? variables.m_pszSessionType : "") ==
-            "wayland") {
+    if (variables.m_pszWaylandDisplay != nullptr || IsWaylandSession(variables)) {
         platforms.emplace_back("wayland");
     }
     // Qt tries X11 last in any case; without DISPLAY it cannot connect, so it is not named.
@@ -82,8 +85,7 @@ bool CanConnectToDisplay(EDisplayKind kind) {
 std::string StartProblem(const SSessionVariables& variables, const DisplayProbe& canConnect) {
     if (!HasDesktopSession(variables.m_pszDisplay, variables.m_pszWaylandDisplay,
                            variables.m_pszQtPlatform) &&
-        std::string_view(variables.m_pszSessionType ? variables.m_pszSessionType : "") !=
-            "wayland") {
+        !IsWaylandSession(variables)) {
         return kNoDesktopMessage;
     }
     std::string unreachable;

@@ -2,6 +2,7 @@
 // QCommandLineParser's manner.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct SFilesCase {
     std::string folder;
     Args expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SFilesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CCommandLineFiles : public ::testing::TestWithParam<SFilesCase> {};
 
@@ -60,6 +66,11 @@ struct SOptionCase {
     int exitCode;
     std::string text;  // exactly, or for help its first line
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SOptionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CCommandLineOptions : public ::testing::TestWithParam<SOptionCase> {};
 

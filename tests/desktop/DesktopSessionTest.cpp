@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct SSessionCase {
     std::vector<EDisplayKind> probed;  // in the order asked
     std::string problem;               // empty: Qt may start
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SSessionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CStartProblem : public ::testing::TestWithParam<SSessionCase> {};
 

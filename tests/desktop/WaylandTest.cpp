@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,9 +69,46 @@ void Stop(pid_t pid) {
     }
 }
 
+// Whether a window titled title is on the X11 display (found by its WM_NAME, at any depth a
+// window manager's frames put it).
+bool HasX11WindowTitled(const std::string& display, const std::string& title) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    bool found = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        std::vector<xcb_window_t> windows = {
+            xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root};
+        while (!windows.empty() && !found) {
+            const xcb_window_t window = windows.back();
+            windows.pop_back();
+            xcb_get_property_reply_t* name = xcb_get_property_reply(
+                connection,
+                xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64),
+                nullptr);
+            if (name != nullptr) {
+                const auto* bytes = static_cast<const char*>(xcb_get_property_value(name));
+                found = std::string(bytes, static_cast<std::size_t>(
+                                               xcb_get_property_value_length(name))) == title;
+                std::free(name);
+            }
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+            if (tree != nullptr) {
+                const xcb_window_t* children = xcb_query_tree_children(tree);
+                windows.insert(windows.end(), children,
+                               children + xcb_query_tree_children_length(tree));
+                std::free(tree);
+            }
+        }
+    }
+    xcb_disconnect(connection);
+    return found;
+}
+
 // A headless weston of the test's own, and a session that names only it: no X11 display.
 class CWaylandTest : public ::testing::Test {
 protected:
+    virtual bool WithXwayland() const { return false; }
+
     void SetUp() override {
         ASSERT_TRUE(HaveProgram("weston")) << "weston is not installed (scripts/test installs it)";
         ASSERT_FALSE(m_runtime.Root().empty());
@@ -82,9 +120,13 @@ protected:
             ::unsetenv(name);
         }
         ::unsetenv("WAYLAND_DISPLAY");  // weston itself must not nest in another compositor
-        m_weston = Spawn({"weston", "--backend=headless-backend.so",
-                          std::string("--socket=") + kSocket, "--no-config", "--idle-time=0"},
-                         m_runtime.Path("weston.log"));
+        std::vector<std::string> weston = {"weston", "--backend=headless-backend.so",
+                                           std::string("--socket=") + kSocket, "--no-config",
+                                           "--idle-time=0"};
+        if (WithXwayland()) {
+            weston.push_back("--xwayland");  // started when the first X11 client connects
+        }
+        m_weston = Spawn(weston, m_runtime.Path("weston.log"));
         ASSERT_NE(m_weston, 0);
         ASSERT_TRUE(PollFor([&] { return FileExists(m_runtime.Path(kSocket)); }, 20))
             << ReadFile(m_runtime.Path("weston.log"));
@@ -159,6 +201,43 @@ TEST_F(CWaylandTest, TheProgramShowsItsWindowThroughWayland) {
     EXPECT_TRUE(drawn) << ReadFile(log);
     EXPECT_TRUE(stillRunning) << "ended early with status " << status;
     EXPECT_EQ(ReadFile(m_runtime.Path("zeltrane.log")).find("xcb"), std::string::npos);
+}
+
+// Both variables set, the Wayland one naming no compositor: Qt's own fallback to X11 (here
+// weston's Xwayland) still happens, and the window comes up there.
+class CXwaylandTest : public CWaylandTest {
+protected:
+    bool WithXwayland() const override { return true; }
+};
+
+TEST_F(CXwaylandTest, AnUnreachableWaylandDisplayFallsBackToX11) {
+    ASSERT_TRUE(HaveProgram("Xwayland")) << "Xwayland is not installed (scripts/test installs it)";
+    std::string display;
+    ASSERT_TRUE(PollFor(
+        [&] {
+            const std::string said = ReadFile(m_runtime.Path("weston.log"));
+            const std::string mark = "xserver listening on display ";
+            const std::size_t at = said.find(mark);
+            if (at == std::string::npos) {
+                return false;
+            }
+            display = said.substr(at + mark.size(), said.find('\n', at) - at - mark.size());
+            return true;
+        },
+        20))
+        << ReadFile(m_runtime.Path("weston.log"));
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::setenv("WAYLAND_DISPLAY", "wayland-nobody-listens", 1);
+    const std::string log = m_runtime.Path("zeltrane.log");
+    const pid_t program = Spawn({ZELTRANE_EXE}, log);
+    ASSERT_NE(program, 0);
+    const bool shown = PollFor([&] { return HasX11WindowTitled(display, "Zeltrane"); }, 20);
+    int status = 0;
+    const bool stillRunning = ::waitpid(program, &status, WNOHANG) == 0;
+    Stop(program);
+    EXPECT_TRUE(shown) << ReadFile(log);
+    EXPECT_TRUE(stillRunning) << "ended early with status " << status << ": " << ReadFile(log);
+    EXPECT_EQ(ReadFile(log).find("Zeltrane cannot reach"), std::string::npos) << ReadFile(log);
 }
 
 }  // namespace
