@@ -110,6 +110,17 @@ protected:
     virtual bool WithXwayland() const { return false; }
 
     void SetUp() override {
+        // X11 servers put their sockets in /tmp/.X11-unix, which systemd makes at boot; a
+        // container may lack it, and only root may make it (as systemd does).
+        struct stat st {};
+        if (WithXwayland() && ::stat("/tmp/.X11-unix", &st) != 0) {
+            if (::getuid() != 0) {
+                GTEST_SKIP()
+                    << "no /tmp/.X11-unix for Xwayland's socket, and only root may make it";
+            }
+            m_bX11Folder =
+                ::mkdir("/tmp/.X11-unix", 01777) == 0 && ::chmod("/tmp/.X11-unix", 01777) == 0;
+        }
         ASSERT_TRUE(HaveProgram("weston")) << "weston is not installed (scripts/test installs it)";
         ASSERT_FALSE(m_runtime.Root().empty());
         ASSERT_FALSE(m_config.Root().empty());
@@ -139,6 +150,7 @@ protected:
     CTempFolder m_runtime;
     CTempFolder m_config;
     pid_t m_weston = 0;
+    bool m_bX11Folder = true;  // false when /tmp/.X11-unix was missing and could not be made
 };
 
 // A stored position of (300, 200), asking before overwriting, not deleting sources.
@@ -212,6 +224,7 @@ protected:
 
 TEST_F(CXwaylandTest, AnUnreachableWaylandDisplayFallsBackToX11) {
     ASSERT_TRUE(HaveProgram("Xwayland")) << "Xwayland is not installed (scripts/test installs it)";
+    ASSERT_TRUE(m_bX11Folder) << ReadFile(m_runtime.Path("weston.log"));
     std::string display;
     ASSERT_TRUE(PollFor(
         [&] {
