@@ -1,0 +1,36 @@
+#include "ProgramStart.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "DesktopSession.h"
+#include "FileCipherApp.h"
+
+int ZeltraneMain(int argc, char** argv) {
+    // The arguments as bytes: a file name need not be valid text.
+    const SCommandLine command = ParseCommandLine(
+        std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), CurrentFolder());
+    if (command.m_action != ECommandAction::kStart) {
+        std::fputs(command.m_text.c_str(),
+                   command.m_action == ECommandAction::kPrint ? stdout : stderr);
+        return command.m_nExitCode;
+    }
+    // Qt would abort with a message about plugins; say which display is missing instead.
+    const std::string problem = StartProblem(SessionVariablesNow(), CanConnectToDisplay);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return EXIT_FAILURE;
+    }
+    // Qt sees no arguments: every one of them is a file for the list.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    // Lets the desktop match the window to its menu entry and icon (Wayland has no other way).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrane.Zeltrane"));
+    theApp.SetStartFiles(command.m_files);
+    theApp.InitInstance();
+    return EXIT_SUCCESS;
+}

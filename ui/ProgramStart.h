@@ -1,0 +1,5 @@
+#pragma once
+
+// The program from its arguments to its end, as main runs it: the command line, the display
+// check, then the window with the files named. Returns the process's exit status.
+int ZeltraneMain(int argc, char** argv);
