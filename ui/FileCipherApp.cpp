@@ -1,21 +1,13 @@
 #include "FileCipherApp.h"
 
 #include "FileCipherDlg.h"
-#include "HelpWindow.h"
 
 CFileCipherApp theApp;
 
-CFileCipherApp::CFileCipherApp() = default;
-
 bool CFileCipherApp::InitInstance() {
     CFileCipherDlg dlg;
-    m_pMainWnd = &dlg;
-    dlg.DoModal();
-    m_pMainWnd = nullptr;
+    dlg.exec();
+    // Leaving the loop another way (the application quitting) still saves the settings.
+    dlg.done(QDialog::Rejected);
     return false;
-}
-
-void CFileCipherApp::OnHelp(QWidget* from) {
-    CHelpWindow help(from);
-    help.exec();
 }

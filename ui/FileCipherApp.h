@@ -1,22 +1,15 @@
 #pragma once
 
-class QWidget;
-class CFileCipherDlg;
-
 // The application object: one static instance, from static initialisation to process exit.
-// InitInstance runs the main dialog until it ends; nothing in it can fail.
+// InitInstance runs the main window until it ends; nothing in it can fail.
 class CFileCipherApp {
 public:
-    CFileCipherApp();
+    CFileCipherApp() = default;
     CFileCipherApp(const CFileCipherApp&) = delete;
     CFileCipherApp& operator=(const CFileCipherApp&) = delete;
 
-    // Runs the main dialog modally to its end. Always false: the program then ends.
+    // Runs the main window modally to its end. Always false: the program then ends.
     bool InitInstance();
-    // The Help command (F1 in either dialog): the program's help, modal over from.
-    void OnHelp(QWidget* from);
-
-    CFileCipherDlg* m_pMainWnd = nullptr;  // the main dialog while it runs
 };
 
 extern CFileCipherApp theApp;
