@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -12,6 +14,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QShortcut>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <array>
 
@@ -20,6 +25,8 @@
 #include "FileTitle.h"
 #include "HelpWindow.h"
 #include "ProgramIcon.h"
+#include "ProgressWindow.h"
+#include "RunHost.h"
 #include "ScreenPlacement.h"
 #include "batch/BatchMessages.h"
 #include "settings/SettingsKey.h"
@@ -62,6 +69,15 @@ std::string TextOf(const QLineEdit& edit) {
     return edit.text().toLocal8Bit().toStdString();
 }
 
+// A run that is still going after this long shows its progress; a shorter one looks as runs
+// always have.
+constexpr int kProgressDelayMs = 500;
+// The progress window is brought up to date at most this often (about 30 times a second).
+constexpr int kProgressIntervalMs = 33;
+// QEventLoop::exec's result when the application is quitting.
+constexpr int kLoopQuitting = -1;
+constexpr int kLoopProgressShown = 1;
+
 bool IsEnter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
@@ -80,7 +96,7 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     // A screen reader names a box by its label (its buddy); a list it does not, so it is told.
     m_fileList->setAccessibleName(m_ui->fileListLabel->text());
     m_windowMenu = MakeWindowMenu();
-    CHelpWindow::AttachTo(this);
+    m_help = CHelpWindow::AttachTo(this);
 
     connect(m_ui->exit, &QPushButton::clicked, this, &CFileCipherDlg::OnExit);
     connect(m_ui->addFiles, &QPushButton::clicked, this, &CFileCipherDlg::OnAddFiles);
@@ -154,6 +170,12 @@ bool CFileCipherDlg::event(QEvent* event) {
 }
 
 void CFileCipherDlg::done(int result) {
+    if (m_pRun != nullptr) {
+        m_pRun->RequestStop();
+        m_bEndAfterRun = true;
+        m_nEndResult = result;
+        return;
+    }
     if (!m_bEnded) {
         m_bEnded = true;
         OnDestroy();
@@ -174,6 +196,9 @@ void CFileCipherDlg::OnDestroy() {
 }
 
 void CFileCipherDlg::keyPressEvent(QKeyEvent* event) {
+    if (m_pRun != nullptr) {
+        return;  // the window takes no input while a run goes on
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (IsEnter(*event) && !(modifiers & Qt::AltModifier)) {
         // No button is a default one: a focused push button takes Enter, anywhere else Enter
@@ -198,6 +223,9 @@ void CFileCipherDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CFileCipherDlg::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_pRun != nullptr) {
+        return;
+    }
     // The controls keep theirs or have none; what reaches the window is its background's.
     m_windowMenu->exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                                    : mapToGlobal(QPoint(0, 0)));
@@ -235,7 +263,7 @@ void CFileCipherDlg::AppendPath(const std::string& path) {
 }
 
 void CFileCipherDlg::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedPaths(*event->mimeData()).empty()) {
+    if (m_pRun == nullptr && !DroppedPaths(*event->mimeData()).empty()) {
         event->acceptProposedAction();
     }
 }
@@ -272,7 +300,71 @@ void CFileCipherDlg::OnAddFiles() {
 }
 
 void CFileCipherDlg::OnRun() {
-    RunBatch(*this);
+    if (m_pRun != nullptr) {
+        return;  // one run at a time
+    }
+    CRunHost host(*this, this, m_pathList);
+    m_pRun = &host;
+    m_help->setEnabled(false);
+
+    QEventLoop loop;
+    bool finished = false;
+    std::unique_ptr<QThread> worker(QThread::create([&host] { RunBatch(host); }));
+    connect(worker.get(), &QThread::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+
+    // Shown only once the run has lasted a while, and never over a question or an error.
+    std::unique_ptr<CProgressWindow> progress;
+    const std::vector<std::string> paths = m_pathList;
+    QElapsedTimer elapsed;
+    QTimer tick;
+    tick.setInterval(kProgressIntervalMs);
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (progress == nullptr && elapsed.elapsed() >= kProgressDelayMs && !host.InWindowCall()) {
+            progress = std::make_unique<CProgressWindow>(this);
+            connect(progress.get(), &CProgressWindow::Canceled, &loop,
+                    [&host] { host.RequestStop(); });
+            m_ui->controls->setEnabled(false);
+            QApplication::setOverrideCursor(Qt::BusyCursor);  // the window's Cancel works
+            progress->show();
+            loop.exit(kLoopProgressShown);
+        }
+        SBatchProgress now;
+        if (progress != nullptr && host.LatestProgress(now)) {
+            progress->Show(now, paths);
+        }
+    });
+
+    elapsed.start();
+    worker->start();
+    tick.start();
+    // Until the progress window is up, input waits as it always has while Run worked; from
+    // then on the progress window takes it and the controls here are disabled.
+    QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents;
+    while (!finished) {
+        if (loop.exec(flags) == kLoopQuitting) {
+            host.RequestStop();
+            while (!finished) {
+                QCoreApplication::processEvents();
+                QThread::msleep(2);
+            }
+        }
+        flags = QEventLoop::AllEvents;
+    }
+    worker->wait();
+    tick.stop();
+    if (progress != nullptr) {
+        progress->hide();
+        QApplication::restoreOverrideCursor();
+        m_ui->controls->setEnabled(true);
+    }
+    m_help->setEnabled(true);
+    m_pRun = nullptr;
+    if (m_bEndAfterRun) {
+        done(m_nEndResult);
+    }
 }
 
 void CFileCipherDlg::OnRemoveFile() {

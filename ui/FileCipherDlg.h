@@ -12,11 +12,13 @@
 namespace Ui {
 class CFileCipherDlg;
 }
+class CRunHost;
 class QDragEnterEvent;
 class QDropEvent;
 class QListWidget;
 class QMenu;
 class QMimeData;
+class QShortcut;
 
 // The main window: the file list with its paths, the password boxes, the options and Run.
 // Keeps list entry i and path i paired at every moment; none of its commands can fail (a run
@@ -37,6 +39,8 @@ public:
     void OnDropFiles(const QMimeData& drop);
     void OnExit();
     void OnAddFiles();
+    // Runs the list on a worker thread; the window repaints meanwhile and takes no input. A run
+    // that lasts longer than about half a second shows a progress window with Cancel.
     void OnRun();
     void OnRemoveFile();
     // The window menu's About entry: the About box, modal over this window.
@@ -55,7 +59,8 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 
-    // Every road out of the window passes here (Enter, Escape, the close box, Exit).
+    // Every road out of the window passes here (Enter, Escape, the close box, Exit). During a
+    // run it cancels the run, and the window ends once the run has.
     void done(int result) override;
 
 protected:
@@ -80,6 +85,10 @@ private:
     QListWidget* m_fileList;              // the list of display names, the form's
     std::vector<std::string> m_pathList;  // full paths, paired with m_fileList by index
     QMenu* m_windowMenu;                  // owned by the window as its child
+    QShortcut* m_help;                    // F1
+    CRunHost* m_pRun = nullptr;           // the run going on, null between runs
+    bool m_bEndAfterRun = false;          // the window was closed during the run
+    int m_nEndResult = Rejected;
 
     // Until the window manager has framed the window its frame's size is not known; then
     // the frame is kept on m_placementDisplay from the corner it was given.

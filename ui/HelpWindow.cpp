@@ -11,10 +11,11 @@ CHelpWindow::CHelpWindow(QWidget* parent)
 
 CHelpWindow::~CHelpWindow() = default;
 
-void CHelpWindow::AttachTo(QWidget* window) {
+QShortcut* CHelpWindow::AttachTo(QWidget* window) {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
     QObject::connect(help, &QShortcut::activated, window, [window] {
         CHelpWindow helpWindow(window);
         helpWindow.exec();
     });
+    return help;
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+class QShortcut;
+
 namespace Ui {
 class CHelpWindow;
 }
@@ -16,8 +18,8 @@ public:
     explicit CHelpWindow(QWidget* parent);
     ~CHelpWindow() override;
 
-    // F1 without Shift, Ctrl or Alt in window opens the help over it.
-    static void AttachTo(QWidget* window);
+    // F1 without Shift, Ctrl or Alt in window opens the help over it; the shortcut is window's.
+    static QShortcut* AttachTo(QWidget* window);
 
 private:
     std::unique_ptr<Ui::CHelpWindow> m_ui;

@@ -54,7 +54,9 @@ TEST_F(CWindowTest, SizesItselfFromItsLayoutAndHasNoSizingBorder) {
 
 // Every label and check box shows its whole text, inside the window, overlapping nothing.
 void ExpectNothingClipped(const QWidget& dlg, const std::string& context) {
-    const QList<QWidget*> children = dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QWidget* controls = Control<QWidget>(dlg, "controls");
+    ASSERT_TRUE(dlg.rect().contains(controls->geometry())) << context;
+    const QList<QWidget*> children = controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     int texts = 0;
     for (QWidget* w : children) {
         auto* label = qobject_cast<QLabel*>(w);
@@ -62,7 +64,7 @@ void ExpectNothingClipped(const QWidget& dlg, const std::string& context) {
         if (!w->isVisible()) {
             continue;
         }
-        EXPECT_TRUE(dlg.rect().contains(w->geometry()))
+        EXPECT_TRUE(controls->rect().contains(w->geometry()))
             << context << ": " << w->objectName().toStdString();
         for (QWidget* other : children) {
             if (other != w && other->isVisible()) {
