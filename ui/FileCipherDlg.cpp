@@ -319,9 +319,7 @@ void CFileCipherDlg::OnRun() {
     std::unique_ptr<CProgressWindow> progress;
     const std::vector<std::string> paths = m_pathList;
     QElapsedTimer elapsed;
-    QTimer tick;
-    tick.setInterval(kProgressIntervalMs);
-    connect(&tick, &QTimer::timeout, &loop, [&] {
+    const auto update = [&] {
         if (progress == nullptr && elapsed.elapsed() >= kProgressDelayMs && !host.InWindowCall()) {
             progress = std::make_unique<CProgressWindow>(this);
             connect(progress.get(), &CProgressWindow::Canceled, &loop,
@@ -335,7 +333,12 @@ void CFileCipherDlg::OnRun() {
         if (progress != nullptr && host.LatestProgress(now)) {
             progress->Show(now, paths);
         }
-    });
+    };
+    // Also right after a question is answered, so that the next one comes over the window.
+    host.SetAfterWindowCall(update);
+    QTimer tick;
+    tick.setInterval(kProgressIntervalMs);
+    connect(&tick, &QTimer::timeout, &loop, update);
 
     elapsed.start();
     worker->start();

@@ -22,6 +22,9 @@ void CRunHost::OnWindowThread(Call call) const {
             m_bInWindowCall = true;
             call();
             m_bInWindowCall = false;
+            if (m_afterWindowCall) {
+                m_afterWindowCall();
+            }
         },
         Qt::BlockingQueuedConnection);
 }

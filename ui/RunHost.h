@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     bool LatestProgress(SBatchProgress& progress) const;
     // True while the window answers a call of the run (a question or an error is up).
     bool InWindowCall() const { return m_bInWindowCall; }
+    // Runs on the window's thread after each call of the run there, before the run goes on.
+    void SetAfterWindowCall(std::function<void()> after) { m_afterWindowCall = std::move(after); }
 
 private:
     // Runs call on the window's thread and waits until it has run.
@@ -57,4 +60,5 @@ private:
     mutable std::mutex m_progressMutex;
     SBatchProgress m_progress;  // guarded by m_progressMutex
     bool m_bHasProgress = false;
+    std::function<void()> m_afterWindowCall;
 };
