@@ -33,6 +33,10 @@ protected:
     void RightClick(const QPoint& pos) {
         QTest::mouseClick(m_dlg->windowHandle(), Qt::RightButton, {}, pos);
     }
+    // A right click a little inside control's top-left corner.
+    void RightClickOn(const QWidget* control) {
+        RightClick(control->mapTo(m_dlg.get(), QPoint(3, 3)));
+    }
 };
 
 TEST_F(CWindowMenuTest, MinimizeCloseASeparatorAndTheAboutEntry) {
@@ -100,15 +104,13 @@ TEST_F(CWindowMenuTest, RightClickMenuKeyAndShiftF10OpenItOnTheBackgroundOnly) {
         {"right click on a label",
          [&] {
              const QList<QLabel*> labels = m_dlg->findChildren<QLabel*>();
-             RightClick(labels.front()->geometry().topLeft() + QPoint(2, 2));
+             RightClickOn(labels.front());
          },
          1},
-        {"right click on a button", [&] { RightClick(Button("exit")->geometry().center()); }, 0},
-        {"right click on the list", [&] { RightClick(List()->geometry().center()); }, 0},
-        {"right click on a check box",
-         [&] { RightClick(Check("deleteSources")->geometry().center()); }, 0},
-        {"right click in a password box",
-         [&] { RightClick(Edit("password")->geometry().center()); }, 0},
+        {"right click on a button", [&] { RightClickOn(Button("exit")); }, 0},
+        {"right click on the list", [&] { RightClickOn(List()); }, 0},
+        {"right click on a check box", [&] { RightClickOn(Check("deleteSources")); }, 0},
+        {"right click in a password box", [&] { RightClickOn(Edit("password")); }, 0},
         {"Menu key", [&] { QTest::keyClick(Button("addFiles"), Qt::Key_Menu); }, 1},
         {"Shift+F10", [&] { QTest::keyClick(Button("addFiles"), Qt::Key_F10, Qt::ShiftModifier); },
          1},
