@@ -13,7 +13,7 @@ void CRunHost::OnWindowThread(Call call) const {
         return;
     }
     if (QThread::currentThread() == m_context->thread()) {
-        call();  // a run on the window's own thread, as the tests' scripted runs do
+        call();  // on the window's own thread a blocking queued call would wait for ever
         return;
     }
     QMetaObject::invokeMethod(
