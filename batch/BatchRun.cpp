@@ -366,8 +366,10 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         stream.Discard();
         return EEntryResult::kFailed;
     }
-    // The output stands for the source only if the source stayed as it was read.
-    if (!m_input.UnchangedSinceOpen() || !m_input.SameFileAt(inputPlace.Dir(), inputPlace.Name())) {
+    // The output stands for the source only if the source stayed as it was read; a source
+    // that is to go must also still be the file at its path.
+    if (!m_input.UnchangedSinceOpen() ||
+        (m_bDeleteSources && !m_input.SameFileAt(inputPlace.Dir(), inputPlace.Name()))) {
         ShowError(NotProcessedText(input), SourceChangedReason());
         m_input.Close();
         stream.Discard();
