@@ -1,13 +1,22 @@
 #pragma once
 
-#include "TemplateDialog.h"
+#include <QDialog>
+#include <memory>
 
-// The About box: the program's icon, name, version and where its help is, from its template
-// alone. Shown modally over its owner, centred on it; nothing is read back from it.
-class CAboutDlg : public CTemplateDialog {
+namespace Ui {
+class CAboutDlg;
+}
+
+// The About box: the program's icon, name, version, who wrote it and where its help is.
+// Modal over its owner and centred on it; nothing is read back from it.
+class CAboutDlg : public QDialog {
     Q_OBJECT
 
 public:
     // owner is the window the box stands over and blocks while it runs.
     explicit CAboutDlg(QWidget* owner = nullptr);
+    ~CAboutDlg() override;
+
+private:
+    std::unique_ptr<Ui::CAboutDlg> m_ui;
 };

@@ -1,13 +1,10 @@
 #include "FileCipherApp.h"
 
-#include <QTimer>
+#include <utility>
 
 #include "FileCipherDlg.h"
-#include "HelpWindow.h"
 
 CFileCipherApp theApp;
-
-CFileCipherApp::CFileCipherApp() = default;
 
 void CFileCipherApp::SetStartFiles(std::vector<std::string> paths) {
     m_startFiles = std::move(paths);
@@ -15,22 +12,12 @@ void CFileCipherApp::SetStartFiles(std::vector<std::string> paths) {
 
 bool CFileCipherApp::InitInstance() {
     CFileCipherDlg dlg;
-    m_pMainWnd = &dlg;
-    // The list exists once the dialog runs; the files arrive first thing in its loop, before
-    // anything the user does, and the buttons follow as after a drop.
-    QTimer::singleShot(0, &dlg, [&dlg, paths = std::move(m_startFiles)] {
-        for (const std::string& path : paths) {
-            dlg.AppendPath(path);
-        }
-        dlg.UpdateControls();
-    });
-    m_startFiles.clear();
-    dlg.DoModal();
-    m_pMainWnd = nullptr;
+    for (const std::string& path : std::exchange(m_startFiles, {})) {
+        dlg.AppendPath(path);
+    }
+    dlg.UpdateControls();
+    dlg.exec();
+    // Leaving the loop another way (the application quitting) still saves the settings.
+    dlg.done(QDialog::Rejected);
     return false;
-}
-
-void CFileCipherApp::OnHelp(QWidget* from) {
-    CHelpWindow help(from);
-    help.exec();
 }

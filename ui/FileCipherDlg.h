@@ -1,23 +1,29 @@
 #pragma once
 
-#include <QIcon>
+#include <QDialog>
+#include <QPoint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "TemplateDialog.h"
+#include "WindowPlacement.h"
 #include "batch/BatchRun.h"
 
+namespace Ui {
+class CFileCipherDlg;
+}
+class CRunHost;
 class QDragEnterEvent;
 class QDropEvent;
 class QListWidget;
+class QMenu;
 class QMimeData;
-class QShowEvent;
+class QShortcut;
 
 // The main window: the file list with its paths, the password boxes, the options and Run.
-// Keeps list box entry i and path i paired at every moment; none of its commands can fail
-// (a run reports its own failures in message boxes).
-class CFileCipherDlg : public CTemplateDialog, public CBatchHost {
+// Keeps list entry i and path i paired at every moment; none of its commands can fail (a run
+// reports its own failures in message boxes). However it ends, it saves the settings once.
+class CFileCipherDlg : public QDialog, public CBatchHost {
     Q_OBJECT
 
 public:
@@ -26,16 +32,19 @@ public:
 
     // The enabling rule applied to Run and Remove file, from what the controls hold now.
     void UpdateControls() override;
+    // Appends path (bytes, as given) to both lists, as a drop does: its display name to the
+    // list, the path to the path list.
+    void AppendPath(const std::string& path);
 
-    // Handlers, in the order of the message map.
     void OnDropFiles(const QMimeData& drop);
     void OnExit();
     void OnAddFiles();
+    // Runs the list on a worker thread; the window repaints meanwhile and takes no input. A run
+    // that lasts longer than about half a second shows a progress window with Cancel.
     void OnRun();
     void OnRemoveFile();
-    // The window menu's commands: the About command (its low four bits ignored) opens the
-    // About box; every other command is the window's default handling.
-    void OnSysCommand(unsigned nID) override;
+    // The window menu's About entry: the About box, modal over this window.
+    void OnAbout();
 
     // What a run needs of the window.
     std::string PasswordText() const override;
@@ -50,27 +59,41 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 
-    // Appends path (bytes, as given) to both lists: its display name to the list box.
-    void AppendPath(const std::string& path);
+    // Every road out of the window passes here (Enter, Escape, the close box, Exit). During a
+    // run it cancels the run, and the window ends once the run has.
+    void done(int result) override;
 
 protected:
-    void ConnectMessageMap() override;
-    bool OnInitDialog() override;
-    // Saves the position (unless minimized or unknown) and both option states.
-    void OnDestroy() override;
+    // Runs once, while the window still exists: saves the position (unless minimized or not
+    // known) and both option states.
+    virtual void OnDestroy();
 
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    std::string EditText(int id) const;
-    bool IsChecked(int id) const;
+    QMenu* MakeWindowMenu();
+    // Moves the frame's top-left corner to (x, y), kept on the screen that holds that point.
+    void PlaceFrame(int x, int y);
     int CurSel() const;  // the selected entry, -1 for none
     void SetCurSel(int index);
 
-public:
-    QIcon m_hIcon;                                         // the program icon IDR_MAINFRAME
-    QListWidget* m_fileList = nullptr;                     // the list box, set at initialisation
-    std::unique_ptr<std::vector<std::string>> m_pathList;  // full paths, paired by index
+    std::unique_ptr<Ui::CFileCipherDlg> m_ui;
+    QListWidget* m_fileList;              // the list of display names, the form's
+    std::vector<std::string> m_pathList;  // full paths, paired with m_fileList by index
+    QMenu* m_windowMenu;                  // owned by the window as its child
+    QShortcut* m_help;                    // F1
+    CRunHost* m_pRun = nullptr;           // the run going on, null between runs
+    bool m_bEndAfterRun = false;          // the window was closed during the run
+    int m_nEndResult = Rejected;
+
+    // Until the window manager has framed the window its frame's size is not known; then
+    // the frame is kept on m_placementDisplay from the corner it was given.
+    SScreenRect m_placementDisplay;
+    QPoint m_placedCorner;
+    bool m_bPlacementPending = false;
+    bool m_bEnded = false;
 };

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "res/Resource.h"
 #include "ui/FileCipherDlg.h"
 
 namespace {
@@ -74,9 +73,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 9;
     CFileCipherDlg dlg;
-    if (!dlg.Create()) {
-        return 1;
-    }
     dlg.show();
     QApplication::processEvents();
 

@@ -1,5 +1,5 @@
-// The window menu and the About box: the menu's items, the About command with any of its low
-// bits, the box's texts and ways out, and the main window blocked while it is up.
+// The window menu and the About box: the menu's items and how it opens, the box's texts and
+// ways out, and the main window blocked while it is up.
 #include <QLabel>
 #include <QMenu>
 #include <QWindow>
@@ -8,62 +8,47 @@
 #include "DialogFixture.h"
 #include "ui/AboutDlg.h"
 #include "ui/HelpWindow.h"
-#include "ui/TemplateDialog.h"
 
 namespace {
 
 struct SItem {
+    QString name;
     QString text;
-    unsigned id;
     bool separator;
 };
 
 std::vector<SItem> Items(const QMenu* menu) {
     std::vector<SItem> items;
     for (const QAction* action : menu->actions()) {
-        items.push_back({action->text(), action->data().toUInt(), action->isSeparator()});
+        items.push_back({action->objectName(), action->text(), action->isSeparator()});
     }
     return items;
 }
 
 class CWindowMenuTest : public CDialogTest {
 protected:
+    QMenu* Menu() const { return Control<QMenu>(*m_dlg, "windowMenu"); }
     // A right click as the window system delivers it, so that Qt makes its context menu
     // event; pos is in the dialog's coordinates.
     void RightClick(const QPoint& pos) {
         QTest::mouseClick(m_dlg->windowHandle(), Qt::RightButton, {}, pos);
     }
-};
-
-TEST_F(CWindowMenuTest, MinimizeCloseASeparatorAndTheAboutEntry) {
-    const QMenu* menu = m_dlg->GetSystemMenu();
-    ASSERT_NE(menu, nullptr);
-    const std::vector<SItem> items = Items(menu);
-    ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[0].text, QStringLiteral("Mi&nimize"));
-    EXPECT_EQ(items[0].id, 0xF020u);
-    EXPECT_TRUE(items[1].text.startsWith(QStringLiteral("&Close")));
-    EXPECT_EQ(items[1].id, 0xF060u);
-    EXPECT_TRUE(items[2].separator);
-    EXPECT_EQ(items[3].text, QStringLiteral("&About Zeltrane..."));
-    EXPECT_EQ(items[3].id, 0x0010u);
-}
-
-// The program as it would be with no About text in its string table.
-class CNoAboutTextDlg : public CFileCipherDlg {
-protected:
-    std::string LoadString(int id) const override {
-        return id == IDS_ABOUTBOX ? std::string() : CFileCipherDlg::LoadString(id);
+    // A right click a little inside control's top-left corner.
+    void RightClickOn(const QWidget* control) {
+        RightClick(control->mapTo(m_dlg.get(), QPoint(3, 3)));
     }
 };
 
-TEST(WindowMenu, AnEmptyAboutTextLeavesTheMenuAsThePlatformMadeIt) {
-    CNoAboutTextDlg dlg;
-    ASSERT_TRUE(dlg.Create());
-    const std::vector<SItem> items = Items(dlg.GetSystemMenu());
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].id, 0xF020u);
-    EXPECT_EQ(items[1].id, 0xF060u);
+TEST_F(CWindowMenuTest, MinimizeCloseASeparatorAndTheAboutEntry) {
+    const std::vector<SItem> items = Items(Menu());
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].text, QStringLiteral("Mi&nimize"));
+    EXPECT_EQ(items[0].name, QStringLiteral("minimizeAction"));
+    EXPECT_TRUE(items[1].text.startsWith(QStringLiteral("&Close")));
+    EXPECT_EQ(items[1].name, QStringLiteral("closeAction"));
+    EXPECT_TRUE(items[2].separator);
+    EXPECT_EQ(items[3].text, QStringLiteral("&About Zeltrane..."));
+    EXPECT_EQ(items[3].name, QStringLiteral("aboutAction"));
 }
 
 // Answers each showing of the window menu by choosing the item with the given command, or by
@@ -71,8 +56,8 @@ TEST(WindowMenu, AnEmptyAboutTextLeavesTheMenuAsThePlatformMadeIt) {
 // own menu) is closed and not counted.
 class CPopupAnswerer {
 public:
-    CPopupAnswerer(QMenu* windowMenu, unsigned choose)
-        : m_pWindowMenu(windowMenu), m_nChoose(choose) {
+    CPopupAnswerer(QMenu* windowMenu, QString choose)
+        : m_pWindowMenu(windowMenu), m_choose(std::move(choose)) {
         QObject::connect(windowMenu, &QMenu::aboutToShow, &m_timer, [this] {
             ++m_nOpened;
             m_pWindowMenu->setProperty("answered", false);
@@ -92,7 +77,7 @@ private:
         menu->setProperty("answered", true);
         if (menu == m_pWindowMenu) {
             for (QAction* action : menu->actions()) {
-                if (!action->isSeparator() && action->data().toUInt() == m_nChoose) {
+                if (!action->isSeparator() && action->objectName() == m_choose) {
                     menu->setActiveAction(action);
                     QTest::keyClick(menu, Qt::Key_Return);
                     return;
@@ -104,7 +89,7 @@ private:
 
     QTimer m_timer;
     QMenu* m_pWindowMenu;
-    unsigned m_nChoose;
+    QString m_choose;  // an action's object name; empty closes the menu
     int m_nOpened = 0;
 };
 
@@ -119,19 +104,20 @@ TEST_F(CWindowMenuTest, RightClickMenuKeyAndShiftF10OpenItOnTheBackgroundOnly) {
         {"right click on a label",
          [&] {
              const QList<QLabel*> labels = m_dlg->findChildren<QLabel*>();
-             RightClick(labels.front()->geometry().topLeft() + QPoint(2, 2));
+             RightClickOn(labels.front());
          },
          1},
-        {"right click on a button", [&] { RightClick(Button(IDC_EXIT)->geometry().center()); }, 0},
-        {"right click in a password box",
-         [&] { RightClick(Edit(IDC_PASSWORD)->geometry().center()); }, 0},
-        {"Menu key", [&] { QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_Menu); }, 1},
-        {"Shift+F10",
-         [&] { QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_F10, Qt::ShiftModifier); }, 1},
-        {"F10 alone", [&] { QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_F10); }, 0},
+        {"right click on a button", [&] { RightClickOn(Button("exit")); }, 0},
+        {"right click on the list", [&] { RightClickOn(List()); }, 0},
+        {"right click on a check box", [&] { RightClickOn(Check("deleteSources")); }, 0},
+        {"right click in a password box", [&] { RightClickOn(Edit("password")); }, 0},
+        {"Menu key", [&] { QTest::keyClick(Button("addFiles"), Qt::Key_Menu); }, 1},
+        {"Shift+F10", [&] { QTest::keyClick(Button("addFiles"), Qt::Key_F10, Qt::ShiftModifier); },
+         1},
+        {"F10 alone", [&] { QTest::keyClick(Button("addFiles"), Qt::Key_F10); }, 0},
     };
     for (const SOpen& way : ways) {
-        CPopupAnswerer answerer(m_dlg->GetSystemMenu(), 0);  // closes the menu
+        CPopupAnswerer answerer(Menu(), QString());  // closes the menu
         way.open();
         QTest::qWait(50);
         EXPECT_EQ(answerer.Opened(), way.opened) << way.name;
@@ -141,24 +127,24 @@ TEST_F(CWindowMenuTest, RightClickMenuKeyAndShiftF10OpenItOnTheBackgroundOnly) {
 
 TEST_F(CWindowMenuTest, MinimizeFromTheMenuMinimizesAndCloseEndsTheDialog) {
     {
-        CPopupAnswerer answerer(m_dlg->GetSystemMenu(), 0xF020);
-        QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_F10, Qt::ShiftModifier);
+        CPopupAnswerer answerer(Menu(), QStringLiteral("minimizeAction"));
+        QTest::keyClick(Button("addFiles"), Qt::Key_F10, Qt::ShiftModifier);
         EXPECT_TRUE(WaitFor([&] { return m_dlg->isMinimized(); }));
         EXPECT_EQ(answerer.Opened(), 1);
     }
-    m_dlg->OnSysCommand(SC_RESTORE);
+    m_dlg->showNormal();
     ASSERT_TRUE(WaitFor([&] { return !m_dlg->isMinimized(); }));
-    CPopupAnswerer answerer(m_dlg->GetSystemMenu(), 0xF060);
-    QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_F10, Qt::ShiftModifier);
+    CPopupAnswerer answerer(Menu(), QStringLiteral("closeAction"));
+    QTest::keyClick(Button("addFiles"), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(WaitFor([&] { return !m_dlg->isVisible(); }));
-    EXPECT_EQ(m_dlg->result(), IDCANCEL);
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
 }
 
 // What the About box shows, checked while it is up.
 struct SAboutSeen {
     bool isAbout = false;
     QString title;
-    std::vector<QString> texts;  // the labels in template order; "<icon>" for the icon
+    std::vector<QString> texts;  // the labels in the form's order; "<icon>" for the icon
     bool okDefault = false;
     bool mainBlocked = false;
     QPoint centreOffset;
@@ -175,7 +161,7 @@ SAboutSeen LookAt(QWidget* modal, CFileCipherDlg& main) {
     seen.okDefault = buttons.size() == 1 && buttons.front()->text() == QStringLiteral("OK") &&
                      buttons.front()->isDefault();
     // A click on Exit and Escape, sent as the window system sends them, do not reach it.
-    QWidget* exitButton = main.GetDlgItem(IDC_EXIT);
+    QWidget* exitButton = Control<QWidget>(main, "exit");
     QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
                       exitButton->mapTo(&main, exitButton->rect().center()));
     QTest::keyClick(main.windowHandle(), Qt::Key_Escape);
@@ -185,9 +171,7 @@ SAboutSeen LookAt(QWidget* modal, CFileCipherDlg& main) {
     return seen;
 }
 
-class CAboutCommand : public CDialogTest, public ::testing::WithParamInterface<unsigned> {};
-
-TEST_P(CAboutCommand, OpensTheAboutBoxOverTheBlockedMainWindow) {
+TEST_F(CWindowMenuTest, TheAboutBoxOpensOverTheBlockedMainWindow) {
     CModalAnswerer answerer;
     SAboutSeen seen;
     answerer.Then([&](QWidget* modal) {
@@ -199,18 +183,14 @@ TEST_P(CAboutCommand, OpensTheAboutBoxOverTheBlockedMainWindow) {
             modal->close();  // never hang
         }
     });
-    m_dlg->OnSysCommand(GetParam());
+    m_dlg->OnAbout();
     EXPECT_TRUE(answerer.Done());
     EXPECT_TRUE(answerer.Unexpected().empty());
     EXPECT_TRUE(seen.isAbout);
     EXPECT_EQ(seen.title, QStringLiteral("About Zeltrane"));
-    const std::vector<QString> texts = {QStringLiteral("<icon>"),
-                                        QStringLiteral("Zeltrane"),
-                                        QString(),
-                                        QStringLiteral("Version 1.20"),
-                                        QStringLiteral("Written by the Zeltrane developers"),
-                                        QString(),
-                                        QStringLiteral("Help: press F1")};
+    const std::vector<QString> texts = {
+        QStringLiteral("<icon>"), QStringLiteral("Zeltrane"), QStringLiteral("Version 1.20"),
+        QStringLiteral("Written by the Zeltrane developers"), QStringLiteral("Help: press F1")};
     EXPECT_EQ(seen.texts, texts);
     EXPECT_TRUE(seen.okDefault);
     EXPECT_TRUE(seen.mainBlocked);
@@ -222,19 +202,6 @@ TEST_P(CAboutCommand, OpensTheAboutBoxOverTheBlockedMainWindow) {
     EXPECT_TRUE(WaitFor([&] { return !m_dlg->isVisible(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(LowBitsIgnored, CAboutCommand,
-                         ::testing::Values(0x0010u, 0x0013u, 0x001Fu));
-
-TEST_F(CWindowMenuTest, CommandsBesideTheAboutRangeOpenNothing) {
-    CModalAnswerer answerer;
-    for (unsigned id : {0x0000u, 0x000Fu, 0x0020u, 0x0110u, 0xF010u}) {
-        m_dlg->OnSysCommand(id);
-        QTest::qWait(30);
-        EXPECT_TRUE(m_dlg->isVisible()) << id;
-    }
-    EXPECT_TRUE(answerer.Unexpected().empty());
-}
-
 TEST_F(CWindowMenuTest, TheAboutEntryOfTheMenuOpensTheBox) {
     CModalAnswerer answerer;
     bool sawAbout = false;
@@ -242,7 +209,7 @@ TEST_F(CWindowMenuTest, TheAboutEntryOfTheMenuOpensTheBox) {
         sawAbout = qobject_cast<CAboutDlg*>(modal) != nullptr;
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    CPopupAnswerer popup(m_dlg->GetSystemMenu(), 0x0010);
+    CPopupAnswerer popup(Menu(), QStringLiteral("aboutAction"));
     RightClick(QPoint(250, 5));
     EXPECT_TRUE(WaitFor([&] { return answerer.Done(); }));
     EXPECT_TRUE(sawAbout);
@@ -280,7 +247,7 @@ TEST_F(CWindowMenuTest, TheAboutBoxEndsByOkEnterEscapeAndItsCloseBoxAndF1OpensHe
                 modal->close();
             }
         });
-        m_dlg->OnSysCommand(IDM_ABOUTBOX);
+        m_dlg->OnAbout();
         EXPECT_TRUE(answerer.Done()) << end.name;
         EXPECT_TRUE(answerer.Unexpected().empty()) << end.name;
         EXPECT_EQ(helpTitle, QStringLiteral("Zeltrane Help")) << end.name;
@@ -290,19 +257,26 @@ TEST_F(CWindowMenuTest, TheAboutBoxEndsByOkEnterEscapeAndItsCloseBoxAndF1OpensHe
     }
 }
 
-TEST(AboutBox, NoTextIsClipped) {
+TEST(AboutBox, SizesItselfFromItsLayoutAndClipsNoText) {
     CAboutDlg about;
-    ASSERT_TRUE(about.Create());
-    EXPECT_EQ(about.size(), QSize(257, 208));
-    for (QLabel* label : about.findChildren<QLabel*>()) {
+    about.show();
+    ASSERT_TRUE(WaitFor([&] { return about.isVisible(); }));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    EXPECT_EQ(about.size(), about.sizeHint());
+    const QList<QLabel*> labels = about.findChildren<QLabel*>();
+    EXPECT_EQ(labels.size(), 5) << "the icon and four lines, none empty";
+    for (QLabel* label : labels) {
+        EXPECT_TRUE(about.rect().contains(label->geometry())) << label->text().toStdString();
         if (!label->pixmap().isNull()) {
             EXPECT_GE(label->width(), 32);
+            EXPECT_GE(label->height(), 32);
             continue;
         }
+        EXPECT_FALSE(label->text().isEmpty());
         const int needed = label->fontMetrics().horizontalAdvance(label->text());
         EXPECT_LE(needed, label->width()) << label->text().toStdString();
-        EXPECT_TRUE(about.rect().contains(label->geometry())) << label->text().toStdString();
     }
+    about.done(QDialog::Accepted);
 }
 
 }  // namespace

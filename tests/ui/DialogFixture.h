@@ -9,30 +9,37 @@
 #include <memory>
 
 #include "UiTestSupport.h"
-#include "res/Resource.h"
 #include "ui/FileCipherDlg.h"
+
+// The main window's controls by the object names of its form.
+template <class T>
+T* Control(const QWidget& dlg, const char* name) {
+    T* control = dlg.findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
 
 // The main dialog, made and shown as the program makes it, with its controls at hand.
 class CDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dlg = std::make_unique<CFileCipherDlg>();
-        ASSERT_TRUE(m_dlg->Create());
         m_dlg->show();
         ASSERT_TRUE(WaitFor([&] { return m_dlg->isActiveWindow(); }));
     }
     void TearDown() override { m_dlg.reset(); }
 
-    QPushButton* Button(int id) const { return static_cast<QPushButton*>(m_dlg->GetDlgItem(id)); }
-    QLineEdit* Edit(int id) const { return static_cast<QLineEdit*>(m_dlg->GetDlgItem(id)); }
-    QCheckBox* Check(int id) const { return static_cast<QCheckBox*>(m_dlg->GetDlgItem(id)); }
-    QListWidget* List() const {
-        return static_cast<QListWidget*>(m_dlg->GetDlgItem(IDC_FILE_LIST));
-    }
+    QPushButton* Button(const char* name) const { return Control<QPushButton>(*m_dlg, name); }
+    QLineEdit* Edit(const char* name) const { return Control<QLineEdit>(*m_dlg, name); }
+    QCheckBox* Check(const char* name) const { return Control<QCheckBox>(*m_dlg, name); }
+    QListWidget* List() const { return Control<QListWidget>(*m_dlg, "fileList"); }
 
     // Both lists as they stand, display names and paths, after checking they are paired.
     std::vector<std::string> Paths() const {
-        std::vector<std::string> paths = *m_dlg->m_pathList;
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < m_dlg->EntryCount(); ++i) {
+            paths.push_back(m_dlg->PathAt(i));
+        }
         EXPECT_EQ(static_cast<std::size_t>(List()->count()), paths.size());
         for (std::size_t i = 0; i < paths.size() && static_cast<int>(i) < List()->count(); ++i) {
             EXPECT_EQ(List()->item(static_cast<int>(i))->text().toStdString(),

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QtTest/QTest>
 #include <fstream>
+#include <numeric>
 
 #include "DialogFixture.h"
 
@@ -40,22 +41,23 @@ TEST_F(CFileListTest, RemoveFileSelectsTheFollowingEntryElseThePrevious) {
         {"the only one", 1, 0, {}, -1},
     };
     for (const CRemoveCase& c : cases) {
-        List()->clear();
-        m_dlg->m_pathList->clear();
+        std::vector<std::size_t> all(m_dlg->EntryCount());
+        std::iota(all.begin(), all.end(), std::size_t{0});
+        m_dlg->RemoveEntries(all);
         for (int i = 0; i < c.entries; ++i) {
             m_dlg->AppendPath("/d/" + std::to_string(i));
         }
-        Edit(IDC_PASSWORD)->setText(QStringLiteral("secret"));
-        Edit(IDC_VERIFY)->setText(QStringLiteral("secret"));
+        Edit("password")->setText(QStringLiteral("secret"));
+        Edit("verify")->setText(QStringLiteral("secret"));
         List()->setCurrentRow(c.selected);
-        ASSERT_TRUE(Button(IDC_REMOVE_FILE)->isEnabled()) << c.name;
-        QTest::mouseClick(Button(IDC_REMOVE_FILE), Qt::LeftButton);
+        ASSERT_TRUE(Button("removeFile")->isEnabled()) << c.name;
+        QTest::mouseClick(Button("removeFile"), Qt::LeftButton);
         EXPECT_EQ(Paths(), c.left) << c.name;
         const QList<QListWidgetItem*> selected = List()->selectedItems();
         EXPECT_EQ(selected.isEmpty() ? -1 : List()->row(selected.front()), c.selectedAfter)
             << c.name;
-        EXPECT_EQ(Button(IDC_REMOVE_FILE)->isEnabled(), c.selectedAfter != -1) << c.name;
-        EXPECT_EQ(Button(IDC_RUN)->isEnabled(), !c.left.empty()) << c.name;
+        EXPECT_EQ(Button("removeFile")->isEnabled(), c.selectedAfter != -1) << c.name;
+        EXPECT_EQ(Button("run")->isEnabled(), !c.left.empty()) << c.name;
     }
 }
 
@@ -87,8 +89,8 @@ TEST_F(CFileListTest, ADropAppendsLocalFilesInItsOrderFoldersIncluded) {
     Touch(a);
     ASSERT_TRUE(QDir().mkdir(folder));
     m_dlg->AppendPath("/already/there");
-    Edit(IDC_PASSWORD)->setText(QStringLiteral("secret"));
-    Edit(IDC_VERIFY)->setText(QStringLiteral("secret"));
+    Edit("password")->setText(QStringLiteral("secret"));
+    Edit("verify")->setText(QStringLiteral("secret"));
 
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(c), QUrl(QStringLiteral("https://example.org/x.txt")),
@@ -104,7 +106,7 @@ TEST_F(CFileListTest, ADropAppendsLocalFilesInItsOrderFoldersIncluded) {
     EXPECT_EQ(Paths(),
               (std::vector<std::string>{"/already/there", Bytes(c), Bytes(folder), Bytes(a)}));
     EXPECT_EQ(List()->item(3)->text(), QStringLiteral("a b.txt"));
-    EXPECT_TRUE(Button(IDC_RUN)->isEnabled()) << "the buttons are brought up to date";
+    EXPECT_TRUE(Button("run")->isEnabled()) << "the buttons are brought up to date";
 }
 
 TEST_F(CFileListTest, ADropKeepsNameBytesThatAreNotValidText) {
@@ -162,7 +164,7 @@ TEST_F(CFileListTest, AddFilesTakesEverySelectedFileOfTheOpenDialog) {
         name->setText(QStringLiteral("\"two.txt\" \"three.zlt\" \"one.txt\""));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    QTest::mouseClick(Button(IDC_ADD_FILES), Qt::LeftButton);
+    QTest::mouseClick(Button("addFiles"), Qt::LeftButton);
     ASSERT_TRUE(answerer.Done());
     EXPECT_TRUE(answerer.Unexpected().empty());
     const std::vector<std::string> paths = Paths();

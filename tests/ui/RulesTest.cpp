@@ -1,13 +1,10 @@
-// The window's decisions as pure functions: the enabling rule, the display name, the
-// dialog-unit arithmetic and the desktop-session check.
+// The window's decisions as pure functions: the enabling rule, the display name and the
+// desktop-session check.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "res/Resource.h"
-#include "res/StringTable.h"
 #include "ui/DesktopSession.h"
-#include "ui/DialogUnits.h"
 #include "ui/EnablingRule.h"
 #include "ui/FileTitle.h"
 
@@ -65,37 +62,12 @@ TEST(FileTitleOf, SlashSeparatesBackslashDoesNot) {
     }
 }
 
-TEST(DialogUnits, MulDivRoundsHalvesAwayFromZero) {
-    struct {
-        int a, b, c, result;
-    } const cases[] = {
-        {121, 14, 8, 212},  // 211.75
-        {284, 7, 4, 497},  {1, 1, 2, 1}, {3, 1, 2, 2}, {-1, 1, 2, -1},  {-3, 1, 2, -2},
-        {5, 1, -2, -3},    {7, 3, 4, 5}, {0, 9, 4, 0}, {15, 14, 8, 26},  // 26.25
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(CDialogUnits::MulDiv(c.a, c.b, c.c), c.result) << c.a << "*" << c.b << "/" << c.c;
-    }
-}
-
-TEST(DialogUnits, MapsRectanglesByQuartersAndEighths) {
-    const CDialogUnits units(7, 14);
-    EXPECT_EQ(units.MapDialogRect(0, 0, 284, 121), QRect(0, 0, 497, 212));
-    EXPECT_EQ(units.MapDialogRect(150, 90, 55, 15), QRect(263, 158, 96, 26));
-    EXPECT_EQ(units.MapDialogRect(10, 20, 120, 65), QRect(18, 35, 210, 114));
-}
-
 TEST(DesktopSession, NeedsADisplayOrAChosenPlatform) {
     EXPECT_FALSE(HasDesktopSession(nullptr, nullptr, nullptr));
     EXPECT_FALSE(HasDesktopSession("", "", ""));
     EXPECT_TRUE(HasDesktopSession(":0", nullptr, nullptr));
     EXPECT_TRUE(HasDesktopSession(nullptr, "wayland-0", nullptr));
     EXPECT_TRUE(HasDesktopSession(nullptr, nullptr, "offscreen"));
-}
-
-TEST(StringTable, AboutTextAndMissingString) {
-    EXPECT_EQ(LoadResourceString(IDS_ABOUTBOX), "&About Zeltrane...");
-    EXPECT_EQ(LoadResourceString(12345), "");
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ protected:
         });
     }
     void SetPasswords(const QString& text) {
-        Edit(IDC_PASSWORD)->setText(text);
-        Edit(IDC_VERIFY)->setText(text);
+        Edit("password")->setText(text);
+        Edit("verify")->setText(text);
     }
 
     QTemporaryDir m_dir;
@@ -63,15 +63,15 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
          {"plain.txt", "missing.txt", "keep.txt", "over.txt", "secret.bin.zlt"}) {
         m_dlg->AppendPath(PathOf(name));
     }
-    Check(IDC_ASK_OVERWRITE)->setChecked(true);
-    Check(IDC_DELETE_SOURCES)->setChecked(false);
+    Check("askOverwrite")->setChecked(true);
+    Check("deleteSources")->setChecked(false);
     SetPasswords(QString::fromStdString(password));
-    ASSERT_TRUE(Button(IDC_RUN)->isEnabled());
+    ASSERT_TRUE(Button("run")->isEnabled());
 
     Answer(QMessageBox::Ok);   // the missing input
     Answer(QMessageBox::No);   // keep.txt.zlt stays
     Answer(QMessageBox::Yes);  // over.txt.zlt is rewritten
-    QTest::mouseClick(Button(IDC_RUN), Qt::LeftButton);
+    QTest::mouseClick(Button("run"), Qt::LeftButton);
     ASSERT_TRUE(m_answerer.Done());
     EXPECT_TRUE(m_answerer.Unexpected().empty());
 
@@ -99,8 +99,8 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
     EXPECT_EQ(ReadFile(PathOf("plain.txt")), plain) << "sources stay unless asked";
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("missing.txt"), PathOf("keep.txt")}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor ended";
-    EXPECT_TRUE(Button(IDC_RUN)->isEnabled()) << "entries are left, the texts still match";
-    EXPECT_EQ(Edit(IDC_PASSWORD)->text(), QString::fromStdString(password));
+    EXPECT_TRUE(Button("run")->isEnabled()) << "entries are left, the texts still match";
+    EXPECT_EQ(Edit("password")->text(), QString::fromStdString(password));
 }
 
 TEST_F(CRunTest, DeleteSourcesEmptiesTheListAndTurnsRunOff) {
@@ -108,10 +108,10 @@ TEST_F(CRunTest, DeleteSourcesEmptiesTheListAndTurnsRunOff) {
     ASSERT_TRUE(WriteFile(PathOf("b.txt"), ""));
     m_dlg->AppendPath(PathOf("a.txt"));
     m_dlg->AppendPath(PathOf("b.txt"));
-    Check(IDC_ASK_OVERWRITE)->setChecked(true);
-    Check(IDC_DELETE_SOURCES)->setChecked(true);
+    Check("askOverwrite")->setChecked(true);
+    Check("deleteSources")->setChecked(true);
     SetPasswords(QStringLiteral("p\u00e4ssw\u00f6rd"));
-    QTest::mouseClick(Button(IDC_RUN), Qt::LeftButton);
+    QTest::mouseClick(Button("run"), Qt::LeftButton);
     EXPECT_TRUE(m_answerer.Unexpected().empty());
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), ReferenceCipher("alpha", "p\xC3\xA4ssw\xC3\xB6rd"));
     EXPECT_TRUE(FileExists(PathOf("b.txt.zlt")));
@@ -119,8 +119,8 @@ TEST_F(CRunTest, DeleteSourcesEmptiesTheListAndTurnsRunOff) {
     EXPECT_FALSE(FileExists(PathOf("a.txt")));
     EXPECT_FALSE(FileExists(PathOf("b.txt")));
     EXPECT_EQ(List()->count(), 0);
-    EXPECT_FALSE(Button(IDC_RUN)->isEnabled());
-    EXPECT_FALSE(Button(IDC_REMOVE_FILE)->isEnabled());
+    EXPECT_FALSE(Button("run")->isEnabled());
+    EXPECT_FALSE(Button("removeFile")->isEnabled());
 }
 
 TEST_F(CRunTest, EmptyPasswordReachedDirectlyIsOneErrorAndNoFileTouched) {
@@ -142,7 +142,7 @@ TEST_F(CRunTest, EscapeOnTheOverwriteQuestionMeansNo) {
     ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
     ASSERT_TRUE(WriteFile(PathOf("a.txt.zlt"), "old"));
     m_dlg->AppendPath(PathOf("a.txt"));
-    Check(IDC_ASK_OVERWRITE)->setChecked(true);
+    Check("askOverwrite")->setChecked(true);
     SetPasswords(QStringLiteral("secret"));
     m_answerer.Then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     m_dlg->OnRun();

@@ -14,7 +14,6 @@
 #include "DialogFixture.h"
 #include "tests/support/TestName.h"
 #include "ui/ScreenPlacement.h"
-#include "ui/TemplateDialog.h"
 
 namespace {
 
@@ -66,7 +65,6 @@ protected:
     // Starts the dialog as the program does and waits until it is shown and framed.
     void Start() {
         m_dlg = std::make_unique<CFileCipherDlg>();
-        ASSERT_TRUE(m_dlg->Create());
         m_dlg->show();
         ASSERT_TRUE(WaitFor([&] { return m_dlg->isActiveWindow(); }));
         ASSERT_TRUE(WaitFor([&] { return m_dlg->frameGeometry().size() != m_dlg->size(); }))
@@ -74,11 +72,11 @@ protected:
     }
     // Ends it with Escape and waits until it is gone.
     void Close() {
-        QTest::keyClick(m_dlg->GetDlgItem(IDC_VERIFY), Qt::Key_Escape);
+        QTest::keyClick(Control<QWidget>(*m_dlg, "verify"), Qt::Key_Escape);
         ASSERT_TRUE(WaitFor([&] { return !m_dlg->isVisible(); }));
         m_dlg.reset();
     }
-    QCheckBox* Check(int id) const { return static_cast<QCheckBox*>(m_dlg->GetDlgItem(id)); }
+    QCheckBox* Check(const char* name) const { return Control<QCheckBox>(*m_dlg, name); }
     QPoint FrameTopLeft() const { return m_dlg->frameGeometry().topLeft(); }
 
     std::unique_ptr<CFileCipherDlg> m_dlg;
@@ -89,8 +87,8 @@ TEST_F(CSettingsWindowTest, FirstStartCreatesTheEmptyKeyAndOpensAtTheDefaults) {
     Start();
     EXPECT_EQ(ReadSettings(), std::string(kHeader) + "\n") << "the key exists, still empty";
     EXPECT_EQ(FrameTopLeft(), QPoint(0, 0));
-    EXPECT_TRUE(Check(IDC_ASK_OVERWRITE)->isChecked());
-    EXPECT_FALSE(Check(IDC_DELETE_SOURCES)->isChecked());
+    EXPECT_TRUE(Check("askOverwrite")->isChecked());
+    EXPECT_FALSE(Check("deleteSources")->isChecked());
     Close();
     EXPECT_EQ(ReadSettings(), Stored(0, 0, 1, 0)) << "after the first close all three values";
 }
@@ -99,8 +97,8 @@ TEST_F(CSettingsWindowTest, CloseAt120And80WithBothBoxesCheckedWritesTheExactByt
     Start();
     m_dlg->move(120, 80);
     ASSERT_TRUE(WaitFor([&] { return FrameTopLeft() == QPoint(120, 80); }));
-    Check(IDC_DELETE_SOURCES)->setChecked(true);
-    ASSERT_TRUE(Check(IDC_ASK_OVERWRITE)->isChecked());
+    Check("deleteSources")->setChecked(true);
+    ASSERT_TRUE(Check("askOverwrite")->isChecked());
     Close();
     EXPECT_EQ(ReadSettings(), std::string(kHeader) +
                                   "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n"
@@ -189,8 +187,8 @@ TEST_P(CStoredValues, EachValueIsJudgedByItself) {
     WriteSettings(std::string(kHeader) + c.text + "\n");
     Start();
     EXPECT_EQ(FrameTopLeft(), c.frame);
-    EXPECT_EQ(Check(IDC_ASK_OVERWRITE)->isChecked(), c.ask);
-    EXPECT_EQ(Check(IDC_DELETE_SOURCES)->isChecked(), c.del);
+    EXPECT_EQ(Check("askOverwrite")->isChecked(), c.ask);
+    EXPECT_EQ(Check("deleteSources")->isChecked(), c.del);
     EXPECT_EQ(ReadSettings(), std::string(kHeader) + c.text + "\n")
         << "reading leaves every value as it was";
 }
@@ -203,19 +201,19 @@ TEST_F(CSettingsWindowTest, MinimizedCloseKeepsTheOldPositionAndSavesTheBoxes) {
     ASSERT_EQ(FrameTopLeft(), QPoint(300, 200));
     m_dlg->move(40, 30);
     ASSERT_TRUE(WaitFor([&] { return FrameTopLeft() == QPoint(40, 30); }));
-    Check(IDC_ASK_OVERWRITE)->setChecked(false);
-    Check(IDC_DELETE_SOURCES)->setChecked(true);
-    m_dlg->OnSysCommand(SC_MINIMIZE);
+    Check("askOverwrite")->setChecked(false);
+    Check("deleteSources")->setChecked(true);
+    m_dlg->showMinimized();
     ASSERT_TRUE(WaitFor([&] { return m_dlg->isMinimized(); }));
-    m_dlg->done(IDCANCEL);
+    m_dlg->done(QDialog::Rejected);
     EXPECT_EQ(ReadSettings(), Stored(300, 200, 0, 1));
 }
 
 TEST_F(CSettingsWindowTest, MinimizedCloseOnAFirstStartLeavesPositionAbsent) {
     Start();
-    m_dlg->OnSysCommand(SC_MINIMIZE);
+    m_dlg->showMinimized();
     ASSERT_TRUE(WaitFor([&] { return m_dlg->isMinimized(); }));
-    m_dlg->done(IDCANCEL);
+    m_dlg->done(QDialog::Rejected);
     EXPECT_EQ(ReadSettings(), std::string(kHeader) + NoneLine("OverwriteFiles", {1}) +
                                   NoneLine("DeleteSources", {0}) + "\n");
 }
@@ -239,36 +237,40 @@ TEST_F(CSettingsWindowTest, EveryRoadOutSavesOnce) {
     };
     const SRoad roads[] = {
         {"Exit",
-         [](CCountingSaveDlg& d) { QTest::mouseClick(d.GetDlgItem(IDC_EXIT), Qt::LeftButton); }},
+         [](CCountingSaveDlg& d) {
+             QTest::mouseClick(Control<QWidget>(d, "exit"), Qt::LeftButton);
+         }},
         {"Enter in the password box",
          [](CCountingSaveDlg& d) {
-             d.GetDlgItem(IDC_PASSWORD)->setFocus();
-             QTest::keyClick(d.GetDlgItem(IDC_PASSWORD), Qt::Key_Return);
+             Control<QWidget>(d, "password")->setFocus();
+             QTest::keyClick(Control<QWidget>(d, "password"), Qt::Key_Return);
          }},
         {"Escape",
-         [](CCountingSaveDlg& d) { QTest::keyClick(d.GetDlgItem(IDC_VERIFY), Qt::Key_Escape); }},
+         [](CCountingSaveDlg& d) {
+             QTest::keyClick(Control<QWidget>(d, "verify"), Qt::Key_Escape);
+         }},
         {"the close box", [](CCountingSaveDlg& d) { d.close(); }},
-        {"Close on the window menu", [](CCountingSaveDlg& d) { d.OnSysCommand(SC_CLOSE); }},
+        {"Close on the window menu",
+         [](CCountingSaveDlg& d) { Control<QAction>(d, "closeAction")->trigger(); }},
     };
     int corner = 10;
     for (const SRoad& road : roads) {
         QFile::remove(SettingsPath());
         corner += 10;
         CCountingSaveDlg dlg;
-        ASSERT_TRUE(dlg.Create());
         dlg.show();
         ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); })) << road.name;
         dlg.move(corner, 2 * corner);
         ASSERT_TRUE(
             WaitFor([&] { return dlg.frameGeometry().topLeft() == QPoint(corner, 2 * corner); }));
-        static_cast<QCheckBox*>(dlg.GetDlgItem(IDC_DELETE_SOURCES))->setChecked(true);
+        Control<QCheckBox>(dlg, "deleteSources")->setChecked(true);
         road.take(dlg);
         EXPECT_TRUE(WaitFor([&] { return !dlg.isVisible(); })) << road.name;
         EXPECT_EQ(dlg.m_nSaved, 1) << road.name;
         EXPECT_EQ(ReadSettings(), Stored(corner, 2 * corner, 1, 1)) << road.name;
         // A later ending of any kind writes nothing more.
         WriteSettings(Stored(1, 2, 0, 0));
-        dlg.done(IDCANCEL);
+        dlg.done(QDialog::Rejected);
         dlg.close();
         EXPECT_EQ(dlg.m_nSaved, 1) << road.name;
         EXPECT_EQ(ReadSettings(), Stored(1, 2, 0, 0)) << road.name;
@@ -287,12 +289,15 @@ void PrintTo(const SPlaceCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// Stands for the x that puts the frame's right edge exactly on the screen's, whatever its width.
+constexpr int32_t kRightOnEdge = -12345;
+
 const SPlaceCase kPlaceCases[] = {
     {"beyond the bottom right", 2000, 1500, -1, -1},
     {"left of the screen", -300, 50, 0, 50},
     {"frame slightly off the top left", -4, -4, 0, 0},
     {"far off in every direction", INT32_MIN, INT32_MAX, 0, -1},
-    {"right edge exactly on the screen's edge", 1024 - 501, 100, 1024 - 501, 100},
+    {"right edge exactly on the screen's edge", kRightOnEdge, 100, kRightOnEdge, 100},
 };
 
 class CStoredPlacement : public CSettingsWindowTest,
@@ -300,21 +305,24 @@ class CStoredPlacement : public CSettingsWindowTest,
 
 TEST_P(CStoredPlacement, OpensWithItsWholeFrameOnTheScreen) {
     const SPlaceCase& c = GetParam();
-    WriteSettings(Stored(c.x, c.y, 1, 0));
+    // The frame's size, as this platform frames the window.
     Start();
-    const QRect frame = m_dlg->frameGeometry();
-    ASSERT_EQ(frame.size(), QSize(501, 216)) << "the template's size and the platform's frame";
-    EXPECT_EQ(m_dlg->size(), QSize(497, 212));
-    ASSERT_TRUE(WaitFor([&] {
-        return m_dlg->frameGeometry().left() == (c.wantLeft < 0 ? 1024 - 501 : c.wantLeft) &&
-               m_dlg->frameGeometry().top() == (c.wantTop < 0 ? 768 - 216 : c.wantTop);
-    })) << "frame at "
-        << m_dlg->frameGeometry().left() << "," << m_dlg->frameGeometry().top();
+    const QSize frame = m_dlg->frameGeometry().size();
+    ASSERT_GT(frame.width(), m_dlg->width()) << "the platform's frame is known";
+    Close();
+    const int32_t x = c.x == kRightOnEdge ? 1024 - frame.width() : c.x;
+    WriteSettings(Stored(x, c.y, 1, 0));
+    Start();
+    EXPECT_EQ(m_dlg->frameGeometry().size(), frame);
+    const int wantLeft = c.wantLeft == kRightOnEdge ? x : c.wantLeft;
+    const QPoint want(wantLeft < 0 ? 1024 - frame.width() : wantLeft,
+                      c.wantTop < 0 ? 768 - frame.height() : c.wantTop);
+    ASSERT_TRUE(WaitFor([&] { return FrameTopLeft() == want; }))
+        << "frame at " << FrameTopLeft().x() << "," << FrameTopLeft().y();
     Close();
     // Once placed, the window's position is the one that reopens.
     Start();
-    EXPECT_EQ(FrameTopLeft(), QPoint(c.wantLeft < 0 ? 1024 - 501 : c.wantLeft,
-                                     c.wantTop < 0 ? 768 - 216 : c.wantTop));
+    EXPECT_EQ(FrameTopLeft(), want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CStoredPlacement, ::testing::ValuesIn(kPlaceCases), SByCaseName());

@@ -1,5 +1,6 @@
-// The main window as built from its template: geometry, tab order, the state right after
+// The main window as its form builds it: layout, tab order, accessible names, the state right after
 // start, the keys that end it or open the Open dialog and the help, the icon.
+#include <QAccessible>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -10,7 +11,6 @@
 #include <algorithm>
 
 #include "DialogFixture.h"
-#include "ui/DialogUnits.h"
 #include "ui/FileCipherApp.h"
 #include "ui/HelpWindow.h"
 
@@ -18,83 +18,148 @@ namespace {
 
 using CWindowTest = CDialogTest;
 
-TEST_F(CWindowTest, DialogUnitsComeFromTheDialogFont) {
-    const CDialogUnits units = CDialogUnits::FromFont(m_dlg->font());
-    ASSERT_EQ(m_dlg->font().family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(units.BaseX(), 7);
-    EXPECT_EQ(units.BaseY(), 14);
-    EXPECT_EQ(m_dlg->size(), QSize(497, 212));
-    EXPECT_EQ(m_dlg->minimumSize(), m_dlg->maximumSize()) << "the window has no sizing border";
+TEST_F(CWindowTest, SizesItselfFromItsLayoutAndHasNoSizingBorder) {
     EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("Zeltrane"));
-    // Controls sit at their template rectangles.
-    EXPECT_EQ(Button(IDC_RUN)->geometry(), QRect(263, 158, 96, 26));
-    EXPECT_EQ(Button(IDC_ADD_FILES)->geometry(), QRect(18, 158, 96, 26));
-    EXPECT_EQ(List()->geometry(), QRect(18, 35, 210, 114));
-    EXPECT_EQ(Edit(IDC_VERIFY)->geometry(), QRect(263, 114, 210, 21));
+    EXPECT_EQ(m_dlg->minimumSize(), m_dlg->maximumSize()) << "the window has no sizing border";
+    EXPECT_EQ(m_dlg->size(), m_dlg->sizeHint());
+    EXPECT_FALSE(m_dlg->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(m_dlg->windowFlags() & Qt::WindowMinimizeButtonHint);
+    // Two columns: the list with its buttons and the ask box on the left, the password boxes
+    // with Run, Exit and the delete box on the right; buttons under the boxes, boxes at the
+    // bottom.
+    const auto left = [&](const char* name) {
+        return Control<QWidget>(*m_dlg, name)->geometry().left();
+    };
+    const auto top = [&](const char* name) {
+        return Control<QWidget>(*m_dlg, name)->geometry().top();
+    };
+    for (const char* name : {"fileListLabel", "fileList", "addFiles", "askOverwrite"}) {
+        EXPECT_LT(left(name), left("password")) << name;
+    }
+    for (const char* name :
+         {"passwordHeading", "passwordLabel", "verify", "run", "deleteSources"}) {
+        EXPECT_GE(left(name), List()->geometry().right()) << name;
+    }
+    EXPECT_LT(left("addFiles"), left("removeFile"));
+    EXPECT_LT(left("run"), left("exit"));
+    EXPECT_LT(top("passwordLabel"), top("password"));
+    EXPECT_LT(top("password"), top("verifyLabel"));
+    EXPECT_LT(top("verifyLabel"), top("verify"));
+    EXPECT_GT(top("run"), Edit("verify")->geometry().bottom());
+    EXPECT_EQ(top("run"), top("addFiles"));
+    EXPECT_GT(top("addFiles"), List()->geometry().bottom());
+    EXPECT_GT(top("askOverwrite"), Button("addFiles")->geometry().bottom());
+    EXPECT_EQ(top("askOverwrite"), top("deleteSources"));
 }
 
-TEST_F(CWindowTest, NoTextIsClippedAndNoLabelRunsIntoAnotherControl) {
-    const QList<QWidget*> children = m_dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+// Every label and check box shows its whole text, inside the window, overlapping nothing.
+void ExpectNothingClipped(const QWidget& dlg, const std::string& context) {
+    const QWidget* controls = Control<QWidget>(dlg, "controls");
+    ASSERT_TRUE(dlg.rect().contains(controls->geometry())) << context;
+    const QList<QWidget*> children = controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     int texts = 0;
     for (QWidget* w : children) {
         auto* label = qobject_cast<QLabel*>(w);
         auto* check = qobject_cast<QCheckBox*>(w);
+        if (!w->isVisible()) {
+            continue;
+        }
+        EXPECT_TRUE(controls->rect().contains(w->geometry()))
+            << context << ": " << w->objectName().toStdString();
+        for (QWidget* other : children) {
+            if (other != w && other->isVisible()) {
+                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                    << context << ": " << w->objectName().toStdString() << " overlaps "
+                    << other->objectName().toStdString();
+            }
+        }
         if (label == nullptr && check == nullptr) {
+            EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                << context << ": " << w->objectName().toStdString();
             continue;
         }
         ++texts;
         const QString text = label ? label->text() : check->text();
         const QFontMetrics metrics(w->font());
         const int needed = label ? metrics.horizontalAdvance(text) : check->sizeHint().width();
-        EXPECT_LE(needed, w->width()) << text.toStdString();
-        EXPECT_LE(w->geometry().right(), m_dlg->width() - 1) << text.toStdString();
-        EXPECT_TRUE(m_dlg->rect().contains(w->geometry())) << text.toStdString();
-        for (QWidget* other : children) {
-            if (other != w && other->isVisible()) {
-                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
-                    << text.toStdString() << " overlaps " << other->objectName().toStdString();
-            }
-        }
+        EXPECT_LE(needed, w->width()) << context << ": " << text.toStdString();
+        EXPECT_GE(w->height(), metrics.height()) << context << ": " << text.toStdString();
     }
-    EXPECT_EQ(texts, 6);  // four labels, two check boxes
+    EXPECT_EQ(texts, 6) << context << ": four labels, two check boxes";
+}
+
+TEST(WindowFont, TheWindowGrowsWithTheFontAndClipsNothing) {
+    const QFont original = QApplication::font();
+    QSize previous;
+    for (int points : {9, 14, 22}) {
+        QApplication::setFont(QFont(original.family(), points));
+        CFileCipherDlg dlg;
+        dlg.show();
+        ASSERT_TRUE(WaitFor([&] { return dlg.isVisible(); }));
+        ExpectNothingClipped(dlg, std::to_string(points) + " pt");
+        EXPECT_GT(dlg.width(), previous.width()) << points;
+        EXPECT_GT(dlg.height(), previous.height()) << points;
+        previous = dlg.size();
+        dlg.done(QDialog::Rejected);
+    }
+    QApplication::setFont(original);
+}
+
+TEST_F(CWindowTest, NoTextIsClippedAndNoLabelRunsIntoAnotherControl) {
+    ExpectNothingClipped(*m_dlg, "the test font");
+}
+
+TEST_F(CWindowTest, TheListAndBothPasswordBoxesAreNamedByTheirLabels) {
+    const std::pair<const char*, const char*> named[] = {
+        {"fileList", "Files to encrypt/decrypt:"},
+        {"password", "Type your password below:"},
+        {"verify", "Verify your password below:"},
+    };
+    for (const auto& [name, label] : named) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(Control<QWidget>(*m_dlg, name));
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), label) << name;
+    }
 }
 
 TEST_F(CWindowTest, PasswordBoxesAreMaskedAndButtonsAreNeverDefault) {
-    EXPECT_EQ(Edit(IDC_PASSWORD)->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Edit(IDC_VERIFY)->echoMode(), QLineEdit::Password);
-    for (int id : {IDC_ADD_FILES, IDC_REMOVE_FILE, IDC_RUN, IDC_EXIT}) {
-        EXPECT_FALSE(Button(id)->isDefault()) << id;
-        EXPECT_FALSE(Button(id)->autoDefault()) << id;
+    EXPECT_EQ(Edit("password")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Edit("verify")->echoMode(), QLineEdit::Password);
+    for (const char* name : {"addFiles", "removeFile", "run", "exit"}) {
+        EXPECT_FALSE(Button(name)->isDefault()) << name;
+        EXPECT_FALSE(Button(name)->autoDefault()) << name;
     }
     EXPECT_EQ(List()->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_FALSE(List()->isSortingEnabled());
 }
 
 TEST_F(CWindowTest, RightAfterStartFocusOnAddFilesAndGuardedButtonsOff) {
-    EXPECT_EQ(QApplication::focusWidget(), Button(IDC_ADD_FILES));
-    EXPECT_FALSE(Button(IDC_RUN)->isEnabled());
-    EXPECT_FALSE(Button(IDC_REMOVE_FILE)->isEnabled());
-    EXPECT_TRUE(Button(IDC_ADD_FILES)->isEnabled());
-    EXPECT_TRUE(Button(IDC_EXIT)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Button("addFiles"));
+    EXPECT_FALSE(Button("run")->isEnabled());
+    EXPECT_FALSE(Button("removeFile")->isEnabled());
+    EXPECT_TRUE(Button("addFiles")->isEnabled());
+    EXPECT_TRUE(Button("exit")->isEnabled());
 }
 
 TEST_F(CWindowTest, TabWalksTheControlsInTemplateOrder) {
     // Run and Remove file are disabled at start and so are passed over.
-    const int expected[] = {IDC_ADD_FILES, IDC_ASK_OVERWRITE, IDC_PASSWORD,       IDC_VERIFY,
-                            IDC_EXIT,      IDC_FILE_LIST,     IDC_DELETE_SOURCES, IDC_ADD_FILES};
-    for (int id : expected) {
-        EXPECT_EQ(QApplication::focusWidget(), m_dlg->GetDlgItem(id)) << "expected " << id;
+    const char* const expected[] = {"addFiles", "askOverwrite", "password",      "verify",
+                                    "exit",     "fileList",     "deleteSources", "addFiles"};
+    for (const char* name : expected) {
+        EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(*m_dlg, name))
+            << "expected " << name;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 }
 
-TEST_F(CWindowTest, MnemonicsComeFromTheTemplateTexts) {
-    EXPECT_EQ(Button(IDC_ADD_FILES)->shortcut(), QKeySequence(QStringLiteral("Alt+A")));
-    EXPECT_EQ(Button(IDC_REMOVE_FILE)->shortcut(), QKeySequence(QStringLiteral("Alt+R")));
-    EXPECT_EQ(Check(IDC_ASK_OVERWRITE)->shortcut(), QKeySequence(QStringLiteral("Alt+O")));
-    EXPECT_EQ(Button(IDC_RUN)->shortcut(), QKeySequence(QStringLiteral("Alt+U")));
-    EXPECT_EQ(Button(IDC_EXIT)->shortcut(), QKeySequence(QStringLiteral("Alt+X")));
-    EXPECT_TRUE(Check(IDC_DELETE_SOURCES)->shortcut().isEmpty());
+TEST_F(CWindowTest, MnemonicsComeFromTheButtonTexts) {
+    EXPECT_EQ(Button("addFiles")->shortcut(), QKeySequence(QStringLiteral("Alt+A")));
+    EXPECT_EQ(Button("removeFile")->shortcut(), QKeySequence(QStringLiteral("Alt+R")));
+    EXPECT_EQ(Check("askOverwrite")->shortcut(), QKeySequence(QStringLiteral("Alt+O")));
+    EXPECT_EQ(Button("run")->shortcut(), QKeySequence(QStringLiteral("Alt+U")));
+    EXPECT_EQ(Button("exit")->shortcut(), QKeySequence(QStringLiteral("Alt+X")));
+    EXPECT_TRUE(Check("deleteSources")->shortcut().isEmpty());
 }
 
 TEST_F(CWindowTest, EnterOnAddFilesOpensTheOpenDialog) {
@@ -106,7 +171,7 @@ TEST_F(CWindowTest, EnterOnAddFilesOpensTheOpenDialog) {
                         dialog->nameFilters() == QStringList{QStringLiteral("All files (*)")};
         modal->close();
     });
-    QTest::keyClick(Button(IDC_ADD_FILES), Qt::Key_Return);
+    QTest::keyClick(Button("addFiles"), Qt::Key_Return);
     EXPECT_TRUE(answerer.Done());
     EXPECT_TRUE(sawOpenDialog);
     EXPECT_TRUE(m_dlg->isVisible()) << "Enter on a push button presses it; the dialog stays";
@@ -120,9 +185,9 @@ TEST_F(CWindowTest, F1OpensTheHelpAndShiftF1DoesNot) {
         title = qobject_cast<CHelpWindow*>(modal) ? modal->windowTitle() : QString();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    QTest::keyClick(Edit(IDC_PASSWORD), Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(Edit("password"), Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_FALSE(answerer.Done()) << "Shift+F1 is not the Help command";
-    QTest::keyClick(Edit(IDC_PASSWORD), Qt::Key_F1);
+    QTest::keyClick(Edit("password"), Qt::Key_F1);
     EXPECT_TRUE(answerer.Done());
     EXPECT_EQ(title, QStringLiteral("Zeltrane Help"));
     EXPECT_TRUE(answerer.Unexpected().empty());
@@ -162,58 +227,107 @@ struct CRoad {
 };
 
 // A key pressed in a control that has the focus, as a user presses it.
-void PressIn(CCountingDlg& dlg, int id, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* control = dlg.GetDlgItem(id);
+void PressIn(CCountingDlg& dlg, const char* name, Qt::Key key,
+             Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* control = Control<QWidget>(dlg, name);
     control->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == control; })) << id;
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == control; })) << name;
     QTest::keyClick(control, key, modifiers);
+}
+
+// Made and shown as the program does, active.
+void Show(CCountingDlg& dlg, const char* context) {
+    dlg.show();
+    ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); })) << context;
 }
 
 TEST(WindowRoads, EachEndsTheDialogAndPassesTheOnePlaceOnce) {
     const CRoad roads[] = {
         {"Enter in the verification box",
-         [](CCountingDlg& d) { PressIn(d, IDC_VERIFY, Qt::Key_Return); }, IDOK},
+         [](CCountingDlg& d) { PressIn(d, "verify", Qt::Key_Return); }, QDialog::Accepted},
         {"Enter (keypad) in the password box",
-         [](CCountingDlg& d) { PressIn(d, IDC_PASSWORD, Qt::Key_Enter, Qt::KeypadModifier); },
-         IDOK},
-        {"Enter on the list", [](CCountingDlg& d) { PressIn(d, IDC_FILE_LIST, Qt::Key_Return); },
-         IDOK},
+         [](CCountingDlg& d) { PressIn(d, "password", Qt::Key_Enter, Qt::KeypadModifier); },
+         QDialog::Accepted},
+        {"Enter on the list", [](CCountingDlg& d) { PressIn(d, "fileList", Qt::Key_Return); },
+         QDialog::Accepted},
         {"Enter on a check box",
-         [](CCountingDlg& d) { PressIn(d, IDC_ASK_OVERWRITE, Qt::Key_Return); }, IDOK},
-        {"Escape", [](CCountingDlg& d) { PressIn(d, IDC_VERIFY, Qt::Key_Escape); }, IDCANCEL},
-        {"Escape on a button", [](CCountingDlg& d) { PressIn(d, IDC_ADD_FILES, Qt::Key_Escape); },
-         IDCANCEL},
-        {"the close box (and Alt+F4)", [](CCountingDlg& d) { d.close(); }, IDCANCEL},
+         [](CCountingDlg& d) { PressIn(d, "askOverwrite", Qt::Key_Return); }, QDialog::Accepted},
+        {"Escape", [](CCountingDlg& d) { PressIn(d, "verify", Qt::Key_Escape); },
+         QDialog::Rejected},
+        {"Escape on a button", [](CCountingDlg& d) { PressIn(d, "addFiles", Qt::Key_Escape); },
+         QDialog::Rejected},
+        {"the close box (and Alt+F4)", [](CCountingDlg& d) { d.close(); }, QDialog::Rejected},
         {"Exit clicked",
-         [](CCountingDlg& d) { QTest::mouseClick(d.GetDlgItem(IDC_EXIT), Qt::LeftButton); }, 0},
-        {"Enter on Exit", [](CCountingDlg& d) { PressIn(d, IDC_EXIT, Qt::Key_Return); }, 0},
-        {"Alt+X", [](CCountingDlg& d) { PressIn(d, IDC_PASSWORD, Qt::Key_X, Qt::AltModifier); }, 0},
+         [](CCountingDlg& d) { QTest::mouseClick(Control<QWidget>(d, "exit"), Qt::LeftButton); },
+         QDialog::Rejected},
+        {"Enter on Exit", [](CCountingDlg& d) { PressIn(d, "exit", Qt::Key_Return); },
+         QDialog::Rejected},
+        {"Alt+X", [](CCountingDlg& d) { PressIn(d, "password", Qt::Key_X, Qt::AltModifier); },
+         QDialog::Rejected},
     };
     CModalAnswerer answerer;  // closes any box a road should not have opened
     for (const CRoad& road : roads) {
         CCountingDlg dlg;
-        ASSERT_TRUE(dlg.Create());
-        dlg.show();
-        ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); })) << road.name;
+        Show(dlg, road.name);
         road.take(dlg);
         EXPECT_TRUE(WaitFor([&] { return !dlg.isVisible(); })) << road.name;
         EXPECT_EQ(dlg.result(), road.result) << road.name;
         EXPECT_EQ(dlg.m_nDestroyed, 1) << road.name;
-        dlg.done(IDCANCEL);  // a second ending is no second pass
+        dlg.done(QDialog::Rejected);  // a second ending is no second pass
         EXPECT_EQ(dlg.m_nDestroyed, 1) << road.name;
         EXPECT_TRUE(answerer.Unexpected().empty()) << road.name << ": " << answerer.Unexpected()[0];
     }
 }
 
-TEST(WindowRoads, DoModalReturnsWhenTheDialogEnds) {
+TEST(WindowRoads, AltEnterEndsNothingAndPressesNothing) {
+    struct SPress {
+        const char* control;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const SPress presses[] = {
+        {"password", Qt::Key_Return, Qt::AltModifier},
+        {"verify", Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier},
+        {"fileList", Qt::Key_Return, Qt::AltModifier},
+        {"askOverwrite", Qt::Key_Return, Qt::AltModifier},
+        {"addFiles", Qt::Key_Return, Qt::AltModifier},
+        {"exit", Qt::Key_Return, Qt::AltModifier},
+    };
+    CModalAnswerer answerer;  // an Open dialog would be a press of Add files
+    CCountingDlg dlg;
+    Show(dlg, "Alt+Enter");
+    for (const SPress& press : presses) {
+        PressIn(dlg, press.control, press.key, press.modifiers);
+        QTest::qWait(20);
+        EXPECT_TRUE(dlg.isVisible()) << press.control;
+        EXPECT_EQ(dlg.m_nDestroyed, 0) << press.control;
+    }
+    EXPECT_TRUE(answerer.Unexpected().empty()) << answerer.Unexpected()[0];
+    // The same keys without Alt do end it: the presses reached the window.
+    PressIn(dlg, "password", Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([&] { return !dlg.isVisible(); }));
+    EXPECT_EQ(dlg.m_nDestroyed, 1);
+}
+
+TEST(WindowRoads, ExecReturnsWhenTheDialogEnds) {
     CCountingDlg dlg;
     QTimer::singleShot(0, &dlg, [&] {
         ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); }));
-        QTest::keyClick(dlg.GetDlgItem(IDC_VERIFY), Qt::Key_Escape);
+        QTest::keyClick(Control<QWidget>(dlg, "verify"), Qt::Key_Escape);
     });
     QTimer::singleShot(kWaitMs, &dlg, [&] { dlg.done(-2); });  // no test hangs
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
     EXPECT_EQ(dlg.m_nDestroyed, 1);
+}
+
+// The main window while InitInstance runs it, null before and after.
+CFileCipherDlg* RunningMainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dlg = qobject_cast<CFileCipherDlg*>(w); dlg != nullptr && dlg->isVisible()) {
+            return dlg;
+        }
+    }
+    return nullptr;
 }
 
 TEST(WindowRoads, InitInstanceRunsTheMainDialogAndReturnsFalse) {
@@ -221,21 +335,21 @@ TEST(WindowRoads, InitInstanceRunsTheMainDialogAndReturnsFalse) {
     QTimer timer;
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* main = theApp.m_pMainWnd;
-        if (main != nullptr && main->isVisible() && main->isActiveWindow()) {
+        CFileCipherDlg* main = RunningMainWindow();
+        if (main != nullptr && main->isActiveWindow()) {
             sawMainWindow = main->windowTitle() == QStringLiteral("Zeltrane");
             QTest::keyClick(main, Qt::Key_Escape);
         }
     });
     timer.start();
     QTimer::singleShot(kWaitMs, [] {
-        if (theApp.m_pMainWnd != nullptr) {
-            theApp.m_pMainWnd->done(-2);
+        if (CFileCipherDlg* main = RunningMainWindow()) {
+            main->done(-2);
         }
     });
     EXPECT_FALSE(theApp.InitInstance());
     EXPECT_TRUE(sawMainWindow);
-    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(RunningMainWindow(), nullptr);
 }
 
 }  // namespace
