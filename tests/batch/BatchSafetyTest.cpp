@@ -80,8 +80,9 @@ protected:
 
 // ---- Consent ----
 
-// Anything at the output name raises the question when ask is on; a link there is replaced
-// as a name, its target never written; what is not a file is refused as before.
+// Anything at the output name raises the question when ask is on, and a link does even with ask
+// off; a link is replaced as a name, its target never written; what is not a file is refused
+// as before.
 TEST_F(BatchSafetyTest, WhateverIsAtTheOutputNameIsReplacedOnlyWithConsent) {
     enum EThing { kFile, kWriteOnlyFile, kLinkToFile, kDanglingLink, kLinkToFolder };
     const struct {
@@ -98,10 +99,12 @@ TEST_F(BatchSafetyTest, WhateverIsAtTheOutputNameIsReplacedOnlyWithConsent) {
         {"write-only file, ask on, Yes", kWriteOnlyFile, true, true, true},
         {"link to a file, ask on, No", kLinkToFile, true, false, false},
         {"link to a file, ask on, Yes", kLinkToFile, true, true, true},
-        {"link to a file, ask off", kLinkToFile, false, std::nullopt, true},
+        {"link to a file, ask off, No", kLinkToFile, false, false, false},
+        {"link to a file, ask off, Yes", kLinkToFile, false, true, true},
         {"dangling link, ask on, No", kDanglingLink, true, false, false},
         {"dangling link, ask on, Yes", kDanglingLink, true, true, true},
-        {"dangling link, ask off", kDanglingLink, false, std::nullopt, true},
+        {"dangling link, ask off, No", kDanglingLink, false, false, false},
+        {"dangling link, ask off, Yes", kDanglingLink, false, true, true},
         {"link to a folder, ask on", kLinkToFolder, true, std::nullopt, false},
         {"link to a folder, ask off", kLinkToFolder, false, std::nullopt, false},
     };
