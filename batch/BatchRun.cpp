@@ -198,6 +198,8 @@ struct SPending {
     std::string output;
     SPlace inputPlace;
     SPlace outputPlace;
+    std::optional<SNameKey> inputKey;  // the places' keys, worked out once
+    std::optional<SNameKey> outputKey;
     SIdentity source;
     std::optional<SIdentity> consented;  // what the user agreed to replace at the output
     std::uint64_t size = 0;
@@ -398,6 +400,8 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         entry.stream = std::move(m_output);
         entry.inputPlace = inputPlace;
         entry.outputPlace = outputPlace;
+        entry.inputKey = inputPlace.Key();
+        entry.outputKey = outputPlace.Key();
         m_pendingBytes += entry.size;
         m_pending.push_back(std::move(entry));
         m_output = std::make_unique<COutputStream>();
@@ -501,9 +505,8 @@ bool CBatchRun::TouchesPending(const SPlace& input, const SPlace& output) {
         return true;
     }
     for (const SPending& entry : m_pending) {
-        for (const std::optional<SNameKey>& key :
-             {entry.inputPlace.Key(), entry.outputPlace.Key()}) {
-            if (!key || *key == *inputKey || *key == *outputKey) {
+        for (const std::optional<SNameKey>* key : {&entry.inputKey, &entry.outputKey}) {
+            if (!*key || **key == *inputKey || **key == *outputKey) {
                 return true;
             }
         }
