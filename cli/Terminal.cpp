@@ -1,0 +1,92 @@
+#include "cli/Terminal.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "cli/Secret.h"
+#include "posix/PosixCalls.h"
+
+namespace {
+
+// Longer than any password or answer typed at a terminal (a terminal's line holds 4096).
+constexpr std::size_t kMaxLineBytes = 65536;
+
+// Echo off from construction to destruction, whatever way the read ends.
+class CEchoOff {
+public:
+    explicit CEchoOff(int fd) : m_fd(fd) {
+        if (::tcgetattr(fd, &m_saved) != 0) {
+            return;
+        }
+        struct termios quiet = m_saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
+        m_bChanged = ::tcsetattr(fd, TCSAFLUSH, &quiet) == 0;
+    }
+    ~CEchoOff() {
+        if (m_bChanged) {
+            static_cast<void>(
+                RetryOnInterrupt([&] { return ::tcsetattr(m_fd, TCSANOW, &m_saved); }));
+        }
+    }
+    CEchoOff(const CEchoOff&) = delete;
+    CEchoOff& operator=(const CEchoOff&) = delete;
+
+private:
+    int m_fd;
+    struct termios m_saved {};
+    bool m_bChanged = false;
+};
+
+}  // namespace
+
+CTerminal::~CTerminal() {
+    if (m_bOwned) {
+        ::close(m_readFd);
+    }
+}
+
+bool CTerminal::Open() {
+    if (IsOpen()) {
+        return true;
+    }
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        m_readFd = fd;
+        m_writeFd = fd;
+        m_bOwned = true;
+        return true;
+    }
+    if (::isatty(STDIN_FILENO) == 1) {
+        m_readFd = STDIN_FILENO;
+        m_writeFd = ::isatty(STDERR_FILENO) == 1 ? STDERR_FILENO : STDIN_FILENO;
+        return true;
+    }
+    return false;
+}
+
+void CTerminal::Write(std::string_view text) const {
+    if (m_writeFd >= 0) {
+        static_cast<void>(WriteAll(m_writeFd, text.data(), text.size()));
+    }
+}
+
+ELineResult CTerminal::ReadSecret(std::string_view prompt, CSecret& line) const {
+    ELineResult result = ELineResult::kFailed;
+    {
+        CEchoOff echoOff(m_readFd);
+        Write(prompt);
+        result = ReadLine(m_readFd, line, kMaxLineBytes);
+    }
+    Write("\n");  // the line feed the user typed was not echoed
+    return result;
+}
+
+ELineResult CTerminal::ReadAnswer(std::string_view prompt, CSecret& line) const {
+    Write(prompt);
+    const ELineResult result = ReadLine(m_readFd, line, kMaxLineBytes);
+    if (result == ELineResult::kStopped) {
+        Write("\n");
+    }
+    return result;
+}
