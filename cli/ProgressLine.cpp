@@ -19,14 +19,9 @@ std::size_t ColumnsOf(std::string_view text) {
 std::string_view TailOf(std::string_view text, std::size_t columns) {
     std::size_t start = text.size();
     std::size_t taken = 0;
-    while (start > 0) {
-        const std::size_t candidate = start - 1;
-        const bool bLead = (static_cast<unsigned char>(text[candidate]) & 0xC0) != 0x80;
-        if (bLead && taken == columns) {
-            break;
-        }
-        start = candidate;
-        taken += bLead ? 1 : 0;
+    while (start > 0 && taken < columns) {
+        --start;
+        taken += (static_cast<unsigned char>(text[start]) & 0xC0) != 0x80 ? 1u : 0u;
     }
     return text.substr(start);
 }

@@ -1,0 +1,281 @@
+// The real zeltrane-cli run from a script: the password from a descriptor, standard input not a
+// terminal, no controlling terminal at all (setsid). Outputs are checked byte for byte against
+// the format worked out independently, with exit statuses, messages and the folder's listing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/CTempFolder.h"
+#include "tests/support/ReferenceCipher.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestName.h"
+
+namespace {
+
+const std::string kPassword = "p\xe4ss w0rd!";  // odd length, a byte above 127, a space
+
+using Lines = std::vector<std::string>;
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+Lines LinesOf(const std::string& text) {
+    Lines lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start) + "<no line feed>");
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+struct SCliRun {
+    int status = -1;
+    std::string out;
+    Lines errors;  // standard error, line by line
+};
+
+class CliProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(m_folder.Root().empty());
+        m_work = m_folder.Path("work");
+        MakeFolder(m_work);
+    }
+
+    std::string Work(const std::string& name) const { return m_work + "/" + name; }
+
+    // Runs the program with arguments (already quoted) and the password read from descriptor
+    // 3, fed with passwordInput. prefix goes before the program (setpriv, strace, ...).
+    SCliRun Run(const std::string& arguments, const std::string& passwordInput = kPassword + "\n",
+                const std::string& prefix = "") {
+        const std::string passwordFile = m_folder.Path("password");
+        WriteFile(passwordFile, passwordInput);
+        ::chmod(passwordFile.c_str(), 0644);
+        const std::string errors = m_folder.Path("errors");
+        const SRunResult result =
+            RunShell("setsid -w " + prefix + " " + Quoted(ZELTRANE_CLI) + " --password-fd 3 " +
+                     arguments + " 3<" + Quoted(passwordFile) + " </dev/null 2>" + Quoted(errors));
+        SCliRun run;
+        run.status = result.exitCode;
+        run.out = result.output;
+        run.errors = LinesOf(ReadFile(errors));
+        return run;
+    }
+
+    CTempFolder m_folder;
+    std::string m_work;
+};
+
+TEST_F(CliProgramTest, OutputsAreTheFormatByteForByte) {
+    const struct {
+        const char* name;
+        std::string plain;
+    } files[] = {
+        {"empty", ""},
+        {"one", "x"},
+        {"three", "abc"},
+        {"blocks.bin", PatternBytes((3u << 20) + 17, 5)},  // several blocks, and a part
+        {"back.zlt", PatternBytes(70000, 6)},              // decrypted into "back"
+        {"-dash", PatternBytes(10, 7)},
+    };
+    std::string arguments = "--";
+    Lines listing;
+    for (const auto& f : files) {
+        WriteFile(Work(f.name), f.plain);
+        arguments += " " + Quoted(Work(f.name));
+        const std::string name = f.name;
+        listing.push_back(name);
+        listing.push_back(name.ends_with(".zlt") ? name.substr(0, name.size() - 4) : name + ".zlt");
+    }
+    std::sort(listing.begin(), listing.end());
+
+    const SCliRun run = Run(arguments);
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, Lines{});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ListFolder(m_work), listing);
+    for (const auto& f : files) {
+        const std::string name = f.name;
+        const std::string output =
+            name.ends_with(".zlt") ? Work(name.substr(0, name.size() - 4)) : Work(name) + ".zlt";
+        EXPECT_TRUE(ReadFile(Work(name)) == f.plain) << name << ": the source stays";
+        EXPECT_TRUE(ReadFile(output) == ReferenceCipher(f.plain, kPassword)) << name;
+    }
+}
+
+// One line from the descriptor is the password, without its line feed and nothing else.
+TEST_F(CliProgramTest, PasswordIsTheDescriptorsFirstLine) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::string key;
+    } cases[] = {
+        {"line feed dropped", "secret12\n", "secret12"},
+        {"no line feed at the end", "secret12", "secret12"},
+        {"blanks kept", " two words \n", " two words "},
+        {"carriage return kept", "secret12\r\n", "secret12\r"},
+        {"later lines ignored", "secret12\nother line\n", "secret12"},
+    };
+    const std::string plain = PatternBytes(1000, 9);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Work("data"), plain);
+        ::unlink(Work("data.zlt").c_str());
+
+        const SCliRun run = Run(Quoted(Work("data")), c.input);
+
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, Lines{});
+        EXPECT_TRUE(ReadFile(Work("data.zlt")) == ReferenceCipher(plain, c.key));
+    }
+}
+
+// Usage and password errors: exit 2 before any file is touched.
+TEST_F(CliProgramTest, UsageAndPasswordErrorsTouchNoFile) {
+    const struct {
+        const char* name;
+        std::string arguments;  // the file "data" is appended
+        std::string input;
+        Lines errors;
+    } cases[] = {
+        {"short password", "", "secre\n", {"The password must have at least 6 bytes."}},
+        {"empty descriptor", "", "", {"The password must have at least 6 bytes."}},
+        {"short before the line feed",
+         "",
+         "abc\nlonger second line\n",
+         {"The password must have at least 6 bytes."}},
+        {"bad descriptor",
+         "--password-fd 9",
+         "secret12\n",
+         {"Could not read the password from file descriptor 9. (Bad file descriptor)"}},
+        {"unknown option",
+         "--force",
+         "secret12\n",
+         {"zeltrane-cli: unknown option '--force'",
+          "Try 'zeltrane-cli --help' for more information."}},
+        {"descriptor not a number",
+         "--password-fd x",
+         "secret12\n",
+         {"zeltrane-cli: option '--password-fd' needs a file descriptor number, not 'x'",
+          "Try 'zeltrane-cli --help' for more information."}},
+    };
+    const std::string plain = PatternBytes(100, 10);
+    WriteFile(Work("data"), plain);
+    WriteFile(Work("data.zlt"), "old");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+
+        const SCliRun run = Run(
+            "--overwrite --delete-sources " + c.arguments + " " + Quoted(Work("data")), c.input);
+
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors, c.errors);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ListFolder(m_work), (Lines{"data", "data.zlt"}));
+        EXPECT_TRUE(ReadFile(Work("data")) == plain);
+        EXPECT_EQ(ReadFile(Work("data.zlt")), "old");
+    }
+}
+
+TEST_F(CliProgramTest, WithoutAnyTerminalThePasswordMustComeFromADescriptor) {
+    WriteFile(Work("data"), "plain");
+    const std::string errors = m_folder.Path("errors");
+    const SRunResult result = RunShell("setsid -w " + Quoted(ZELTRANE_CLI) + " " +
+                                       Quoted(Work("data")) + " </dev/null 2>" + Quoted(errors));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(LinesOf(ReadFile(errors)),
+              Lines{"There is no terminal to read the password from (see --password-fd)."});
+    EXPECT_EQ(ListFolder(m_work), Lines{"data"});
+}
+
+TEST_F(CliProgramTest, HelpAndVersionGoToStandardOutput) {
+    const SRunResult help = RunProgram({ZELTRANE_CLI, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.output.starts_with("Usage: zeltrane-cli [OPTION]... FILE...\n"));
+    EXPECT_NE(help.output.find("--password-fd N"), std::string::npos);
+    const SRunResult version = RunProgram({ZELTRANE_CLI, "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "zeltrane-cli 1.20\n");
+    const SRunResult none = RunProgram({ZELTRANE_CLI}, ECapture::kOutputAndErrors);
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.output,
+              "zeltrane-cli: no file given\nTry 'zeltrane-cli --help' for more information.\n");
+}
+
+TEST_F(CliProgramTest, DeleteSourcesRemovesOnlyTheProcessedSources) {
+    const std::string plain = PatternBytes(9000, 13);
+    const std::string encrypted = ReferenceCipher(PatternBytes(4000, 14), kPassword);
+    WriteFile(Work("plain"), plain);
+    WriteFile(Work("secret.zlt"), encrypted);
+    WriteFile(Work("kept"), "its output name is taken by a folder");
+    MakeFolder(Work("kept.zlt"));
+
+    const SCliRun run = Run("--delete-sources --overwrite " + Quoted(Work("plain")) + " " +
+                            Quoted(Work("kept")) + " " + Quoted(Work("secret.zlt")));
+
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_TRUE(
+        run.errors[0].starts_with("Could not open \"" + Work("kept.zlt") + "\" for output."))
+        << run.errors[0];
+    EXPECT_EQ(ListFolder(m_work), (Lines{"kept", "kept.zlt/", "plain.zlt", "secret"}));
+    EXPECT_TRUE(ReadFile(Work("plain.zlt")) == ReferenceCipher(plain, kPassword));
+    EXPECT_TRUE(ReadFile(Work("secret")) == PatternBytes(4000, 14));
+}
+
+TEST_F(CliProgramTest, AllDeletedIsExitZero) {
+    WriteFile(Work("a"), "first file");
+    WriteFile(Work("b"), "second file");
+
+    const SCliRun run = Run("--delete-sources " + Quoted(Work("a")) + " " + Quoted(Work("b")));
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, Lines{});
+    EXPECT_EQ(ListFolder(m_work), (Lines{"a.zlt", "b.zlt"}));
+    EXPECT_TRUE(ReadFile(Work("b.zlt")) == ReferenceCipher("second file", kPassword));
+}
+
+// Standard input is not a terminal: nobody can answer the question, so an existing output
+// stays, unless --overwrite said to replace it.
+TEST_F(CliProgramTest, ExistingOutputIsKeptUnlessOverwriteIsGiven) {
+    const struct {
+        const char* name;
+        bool overwrite;
+    } cases[] = {{"kept without --overwrite", false}, {"replaced with --overwrite", true}};
+    const std::string plain = PatternBytes(3000, 15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Work("taken"), plain);
+        WriteFile(Work("taken.zlt"), "an older output");
+        WriteFile(Work("free"), plain);
+        ::unlink(Work("free.zlt").c_str());
+
+        const SCliRun run = Run(std::string(c.overwrite ? "--overwrite " : "") +
+                                Quoted(Work("taken")) + " " + Quoted(Work("free")));
+
+        EXPECT_EQ(run.status, c.overwrite ? 0 : 1);
+        EXPECT_EQ(run.errors, c.overwrite ? Lines{}
+                                          : Lines{"Not overwriting \"" + Work("taken.zlt") +
+                                                  "\" (standard input is not a terminal; "
+                                                  "--overwrite replaces it)."});
+        EXPECT_TRUE(ReadFile(Work("taken.zlt")) ==
+                    (c.overwrite ? ReferenceCipher(plain, kPassword) : "an older output"));
+        EXPECT_TRUE(ReadFile(Work("free.zlt")) == ReferenceCipher(plain, kPassword));
+        EXPECT_EQ(ListFolder(m_work), (Lines{"free", "free.zlt", "taken", "taken.zlt"}));
+    }
+}
+
+}  // namespace
