@@ -23,3 +23,19 @@ std::string StreamsText() {
 std::string NotProcessedText(const std::string& input) {
     return "Unable to process \"" + input + "\".";
 }
+
+std::string DeleteFailedText(const std::string& input) {
+    return "Could not delete \"" + input + "\".";
+}
+
+std::string NotRegularFileReason() {
+    return "Not a regular file";
+}
+
+std::string SameFileReason() {
+    return "It is the input file itself";
+}
+
+std::string SourceChangedReason() {
+    return "The file changed while it was read";
+}

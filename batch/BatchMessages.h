@@ -11,3 +11,9 @@ std::string OverwriteQuestionText(const std::string& output);
 std::string OutputNotOpenText(const std::string& output);
 std::string StreamsText();
 std::string NotProcessedText(const std::string& input);
+std::string DeleteFailedText(const std::string& input);
+
+// Reasons given with a message when the program itself refused, not the system.
+std::string NotRegularFileReason();
+std::string SameFileReason();
+std::string SourceChangedReason();

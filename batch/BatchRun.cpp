@@ -1,9 +1,16 @@
 #include "batch/BatchRun.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,128 +18,532 @@
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
 #include "cipher/TargetName.h"
+#include "posix/PosixCalls.h"
 
 namespace {
 
+// A file as the filesystem knows it, whatever its names.
+struct SIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const SIdentity&) const = default;
+};
+
+SIdentity IdentityOf(const struct stat& info) {
+    return {info.st_dev, info.st_ino};
+}
+
+// A name as the filesystem resolves it: the folder that holds it and the last part, compared
+// without case so that filesystems that ignore case are never taken for two names.
+struct SNameKey {
+    SIdentity folder;
+    std::string name;
+    bool operator==(const SNameKey&) const = default;
+};
+
+std::string Lowered(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+std::optional<SNameKey> NameKeyOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(FolderOf(path).c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return SNameKey{IdentityOf(info), Lowered(NameOf(path))};
+}
+
+bool IsSymlink(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Makes the filesystem that holds path durable as a whole; 0 or the errno of the failure.
+int SyncFileSystemOf(const std::string& path) {
+    const int fd = RetryOnInterrupt(
+        [&] { return ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (fd < 0) {
+        return errno;
+    }
+    const int synced = RetryOnInterrupt([fd] { return ::syncfs(fd); });
+    const int error = synced == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+// What is at an output's name, and what the run may do about it.
+enum class EOutputKind {
+    kAbsent,       // nothing (or nothing the run can see)
+    kInput,        // the input itself under another name: never written
+    kNotAFile,     // a folder, FIFO, socket or device, or a link to one: never replaced
+    kReplaceable,  // a regular file, a link to one, or a dangling link
+};
+
+struct SOutputState {
+    EOutputKind kind = EOutputKind::kAbsent;
+    SIdentity identity;  // of the name itself (a link, not its target)
+    int error = 0;       // for kNotAFile: EISDIR for a folder
+};
+
+// Looks at the output's name without following it, and at what a link there points to.
+SOutputState LookAtOutput(const std::string& output, const CInputStream& input) {
+    SOutputState state;
+    struct stat named {};
+    if (::lstat(output.c_str(), &named) != 0) {
+        return state;  // absent; any other trouble shows when the output is made
+    }
+    state.identity = IdentityOf(named);
+    struct stat target {};
+    const bool bResolves = ::stat(output.c_str(), &target) == 0;
+    if (bResolves && input.HasOpen(target.st_dev, target.st_ino)) {
+        state.kind = EOutputKind::kInput;
+    } else if (bResolves && !S_ISREG(target.st_mode)) {
+        state.kind = EOutputKind::kNotAFile;
+        state.error = S_ISDIR(target.st_mode) ? EISDIR : 0;
+    } else {
+        state.kind = EOutputKind::kReplaceable;  // a dangling link too: only the link goes
+    }
+    return state;
+}
+
+// 0 when the run may replace what is at output; else why not. A regular file that the user may
+// not write is kept, as a plain open for writing would have refused it; a link is replaced
+// without touching its target.
+int ReplaceRefusal(const std::string& output) {
+    struct stat named {};
+    if (::lstat(output.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
+        return 0;
+    }
+    return ::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// An entry whose output is complete and checked and waits for its group: once the group's
+// outputs are on the disk they take their names, then the sources go.
+struct SPending {
+    std::size_t index = 0;
+    std::string input;
+    std::string output;
+    SIdentity source;
+    std::optional<SIdentity> consented;  // what the user agreed to replace at the output
+    std::uint64_t size = 0;
+    std::unique_ptr<COutputStream> stream;
+    std::optional<SNameKey> inputKey;
+    std::optional<SNameKey> outputKey;
+    bool bLinked = false;
+};
+
+// How many outputs a group may hold open, and how many bytes, before it is settled.
+constexpr std::size_t kGroupEntries = 256;
+constexpr std::uint64_t kGroupBytes = std::uint64_t{64} << 20;
+
+std::size_t GroupEntryLimit() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return kGroupEntries;
+    }
+    return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 4), 1, kGroupEntries);
+}
+
+enum class EEntryResult { kProcessed, kFailed, kPending, kStopped };
+enum class ELinkOutcome { kLinked, kKept, kFailed };
+
 // One press of Run after its checks: the options as they were when it started, its engine,
-// its three streams and the entries it processed. Every failure is told to the user and
-// concerns its own entry only.
+// its streams and the entries it processed. Every failure is told to the user and concerns its
+// own entry only; every message comes in list order.
 class CBatchRun {
 public:
     CBatchRun(CBatchHost& host, bool askOverwrite, bool deleteSources)
-        : m_host(host), m_bAskOverwrite(askOverwrite), m_bDeleteSources(deleteSources) {}
+        : m_host(host),
+          m_bAskOverwrite(askOverwrite),
+          m_bDeleteSources(deleteSources),
+          m_groupLimit(GroupEntryLimit()) {}
 
     // Processes entries 0 to count - 1 in order; returns their indices in ascending order.
     std::vector<std::size_t> ProcessAll(const std::string& password, std::size_t count);
 
 private:
-    bool ProcessEntry(std::size_t index);
-    bool MayWriteOutput(const std::string& output);
-    bool CloseCompleted();
-    void CloseBoth();
-    void ShowError(const std::string& text);
+    EEntryResult ProcessEntry(std::size_t index);
+    bool CheckOutput(const std::string& output, std::optional<SIdentity>* consented);
+    ELinkOutcome LinkOutput(COutputStream& stream, const std::string& input,
+                            const std::string& output, std::optional<SIdentity>* consented);
+    bool TouchesPending(const std::string& input, const std::string& output) const;
+    void Settle();
+    void FinishLinked(std::vector<SPending*>& waiting);
+    bool DeleteSource(const SPending& entry);
+    void BeforeMessage();
+    void ShowError(const std::string& text, const std::string& reason);
+    bool Confirm(const std::string& output);
+    void Report();
 
     CBatchHost& m_host;
     const bool m_bAskOverwrite;
     const bool m_bDeleteSources;
+    const std::size_t m_groupLimit;
     CStreamCipher m_engine;
     CInputStream m_input;
-    CInputStream m_probe;
-    COutputStream m_output;
+    std::unique_ptr<COutputStream> m_output = std::make_unique<COutputStream>();
+    std::vector<std::size_t> m_processed;
+    std::vector<SPending> m_pending;
+    std::uint64_t m_pendingBytes = 0;
+    bool m_bSettling = false;
+    std::vector<SPending*>* m_pLinked = nullptr;  // the settling group's linked entries
+    SBatchProgress m_progress;
 };
 
 std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std::size_t count) {
-    std::vector<std::size_t> processed;
     if (!m_engine.SetPassword(password.c_str())) {
-        ShowError(InvalidPasswordText());
-        return processed;
+        ShowError(InvalidPasswordText(), std::string());
+        return m_processed;
     }
-    processed.reserve(count);
+    // The run's size is what the inputs hold as it starts; one that is missing counts 0.
+    std::vector<std::uint64_t> sizes(count, 0);
+    m_progress.entryCount = count;
     for (std::size_t index = 0; index < count; ++index) {
-        if (ProcessEntry(index)) {
-            processed.push_back(index);
+        const std::string path = m_host.PathAt(index);
+        struct stat info {};
+        if (!path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            sizes[index] = static_cast<std::uint64_t>(info.st_size);
         }
+        m_progress.runSize += sizes[index];
     }
-    return processed;
+    m_engine.SetBlockHook([this](std::size_t bytes) {
+        m_progress.fileDone += bytes;
+        m_progress.runDone += bytes;
+        Report();
+        return !m_host.StopRequested();
+    });
+
+    m_processed.reserve(count);
+    std::uint64_t runBefore = 0;  // the run's bytes of the entries before this one
+    for (std::size_t index = 0; index < count; ++index) {
+        if (m_host.StopRequested()) {
+            break;
+        }
+        m_progress.entry = index;
+        m_progress.fileDone = 0;
+        m_progress.fileSize = sizes[index];
+        m_progress.runDone = runBefore;
+        const EEntryResult result = ProcessEntry(index);
+        if (result == EEntryResult::kStopped) {
+            break;
+        }
+        if (result == EEntryResult::kProcessed) {
+            m_processed.push_back(index);
+        }
+        runBefore += sizes[index];
+    }
+    Settle();
+    std::sort(m_processed.begin(), m_processed.end());
+    return m_processed;
 }
 
-// True when the entry's output was written in full (and made durable when its source goes).
-bool CBatchRun::ProcessEntry(std::size_t index) {
+EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
     const std::string input = m_host.PathAt(index);
     if (input.empty()) {
-        return false;
+        return EEntryResult::kFailed;
     }
+    Report();
     const std::string output = OutputNameFor(input);
+    // An earlier entry that waits for its group may be what this one reads or writes.
+    if (!m_pending.empty() && TouchesPending(input, output)) {
+        Settle();
+    }
 
     if (!m_input.Open(input)) {
-        ShowError(InputNotOpenText(input));
-        return false;
+        const int error = m_input.LastError();
+        ShowError(InputNotOpenText(input), error != 0 ? ReasonText(error) : NotRegularFileReason());
+        return EEntryResult::kFailed;
     }
-    if (!MayWriteOutput(output)) {
+    m_progress.fileSize = m_input.SizeAtOpen();
+    std::optional<SIdentity> consented;
+    if (!CheckOutput(output, &consented)) {
         m_input.Close();
-        return false;
+        return EEntryResult::kFailed;
     }
-    // The guard holds at the open too, should the output have become the input meanwhile.
-    if (!m_output.Open(output, &m_input)) {
-        ShowError(OutputNotOpenText(output));
+    COutputStream& stream = *m_output;
+    // New outputs get the source's permission bits, as cp gives them.
+    const int refusal = ReplaceRefusal(output);
+    if (refusal != 0 || !stream.OpenUnnamed(output, m_input.Mode() & 0777)) {
+        ShowError(OutputNotOpenText(output),
+                  ReasonText(refusal != 0 ? refusal : stream.LastError()));
         m_input.Close();
-        return false;
+        return EEntryResult::kFailed;
     }
-    if (!m_engine.SetStreams(&m_input, &m_output)) {
-        ShowError(StreamsText());
-        CloseBoth();
-        return false;
+    if (!m_engine.SetStreams(&m_input, &stream)) {
+        ShowError(StreamsText(), std::string());
+        m_input.Close();
+        stream.Discard();
+        return EEntryResult::kFailed;
     }
     if (!m_engine.Transform()) {
-        ShowError(NotProcessedText(input));
-        CloseBoth();
-        return false;
+        if (m_engine.WasStopped()) {
+            m_input.Close();
+            stream.Discard();
+            return EEntryResult::kStopped;
+        }
+        const bool bReadFailed = (m_input.State() & kStreamBad) != 0;
+        ShowError(NotProcessedText(input),
+                  ReasonText(bReadFailed ? m_input.LastError() : stream.LastError()));
+        m_input.Close();
+        stream.Discard();
+        return EEntryResult::kFailed;
     }
-    if (!CloseCompleted()) {
-        ShowError(NotProcessedText(input));
-        return false;
+    // The output stands for the source only if the source stayed as it was read.
+    if (!m_input.UnchangedSinceOpen() || !m_input.SameFileAs(input)) {
+        ShowError(NotProcessedText(input), SourceChangedReason());
+        m_input.Close();
+        stream.Discard();
+        return EEntryResult::kFailed;
     }
+    const SIdentity source{m_input.Device(), m_input.Inode()};
+    m_input.Close();
+    if (!stream.Flush()) {
+        ShowError(NotProcessedText(input), ReasonText(stream.LastError()));
+        stream.Discard();
+        return EEntryResult::kFailed;
+    }
+
     if (m_bDeleteSources) {
-        // A source that cannot be deleted stays, silently; its output is complete.
-        static_cast<void>(::unlink(input.c_str()));
+        // The output waits, unnamed, for its group to reach the disk.
+        stream.ReleaseBuffer();
+        SPending entry;
+        entry.index = index;
+        entry.input = input;
+        entry.output = output;
+        entry.source = source;
+        entry.consented = consented;
+        entry.size = m_input.SizeAtOpen();
+        entry.stream = std::move(m_output);
+        entry.inputKey = NameKeyOf(input);
+        entry.outputKey = NameKeyOf(output);
+        m_pendingBytes += entry.size;
+        m_pending.push_back(std::move(entry));
+        m_output = std::make_unique<COutputStream>();
+        if (m_pending.size() >= m_groupLimit || m_pendingBytes >= kGroupBytes) {
+            Settle();
+        }
+        return EEntryResult::kPending;
+    }
+
+    const ELinkOutcome linked = LinkOutput(stream, input, output, &consented);
+    if (linked != ELinkOutcome::kLinked) {
+        stream.Discard();
+        return EEntryResult::kFailed;
+    }
+    if (!stream.Close()) {
+        ShowError(NotProcessedText(input), ReasonText(stream.LastError()));
+        return EEntryResult::kFailed;
+    }
+    return EEntryResult::kProcessed;
+}
+
+// False when the output must not be written: it is the input itself under another name, it is
+// not a file, or the user keeps it. consented is what the user agreed to have replaced.
+bool CBatchRun::CheckOutput(const std::string& output, std::optional<SIdentity>* consented) {
+    const SOutputState state = LookAtOutput(output, m_input);
+    switch (state.kind) {
+        case EOutputKind::kAbsent:
+            return true;
+        case EOutputKind::kInput:
+            ShowError(OutputNotOpenText(output), SameFileReason());
+            return false;
+        case EOutputKind::kNotAFile:
+            ShowError(OutputNotOpenText(output),
+                      state.error != 0 ? ReasonText(state.error) : NotRegularFileReason());
+            return false;
+        case EOutputKind::kReplaceable:
+            if (m_bAskOverwrite && !Confirm(output)) {
+                return false;
+            }
+            *consented = state.identity;
+            return true;
+    }
+    return false;
+}
+
+// Gives the complete output its name. What the user agreed to replace is replaced in one step;
+// a name that was free is taken only while it still is, and whatever appeared there meanwhile
+// goes through the same checks and question as at the start. kKept: the user said No or a
+// message was shown; kFailed: message 6 was shown.
+ELinkOutcome CBatchRun::LinkOutput(COutputStream& stream, const std::string& input,
+                                   const std::string& output, std::optional<SIdentity>* consented) {
+    // Bounded: something that keeps changing under the name fails the entry.
+    for (int round = 0; round < 8; ++round) {
+        struct stat named {};
+        const bool bPresent = ::lstat(output.c_str(), &named) == 0;
+        ELinkResult result = ELinkResult::kFailed;
+        if (!bPresent) {
+            result = stream.LinkIn(false);
+        } else if (*consented && **consented == IdentityOf(named)) {
+            const int refusal = ReplaceRefusal(output);
+            if (refusal != 0) {
+                ShowError(OutputNotOpenText(output), ReasonText(refusal));
+                return ELinkOutcome::kKept;
+            }
+            result = stream.LinkIn(true);
+        } else {
+            if (!CheckOutput(output, consented)) {
+                return ELinkOutcome::kKept;
+            }
+            continue;
+        }
+        if (result == ELinkResult::kLinked) {
+            return ELinkOutcome::kLinked;
+        }
+        if (result == ELinkResult::kFailed) {
+            ShowError(NotProcessedText(input), ReasonText(stream.LastError()));
+            return ELinkOutcome::kFailed;
+        }
+    }
+    ShowError(NotProcessedText(input), ReasonText(EEXIST));
+    return ELinkOutcome::kFailed;
+}
+
+// True when this entry's input or output may be a name that an entry waiting in the group
+// still has to take or to give up; links are not followed, so any link settles the group.
+bool CBatchRun::TouchesPending(const std::string& input, const std::string& output) const {
+    if (IsSymlink(input) || IsSymlink(output)) {
+        return true;
+    }
+    const std::optional<SNameKey> inputKey = NameKeyOf(input);
+    const std::optional<SNameKey> outputKey = NameKeyOf(output);
+    if (!inputKey || !outputKey) {
+        return true;
+    }
+    for (const SPending& entry : m_pending) {
+        for (const std::optional<SNameKey>& key : {entry.inputKey, entry.outputKey}) {
+            if (!key || *key == *inputKey || *key == *outputKey) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Brings the waiting group to its end, in list order: its outputs' bytes reach the disk, the
+// outputs take their names, the names reach the disk, then the sources go.
+void CBatchRun::Settle() {
+    if (m_pending.empty() || m_bSettling) {
+        return;
+    }
+    m_bSettling = true;
+    std::vector<SPending> group = std::move(m_pending);
+    m_pending.clear();
+    m_pendingBytes = 0;
+
+    // One syncfs per filesystem the group wrote to.
+    std::vector<std::pair<dev_t, int>> synced;
+    for (const SPending& entry : group) {
+        const dev_t device = entry.stream->Device();
+        const bool bDone = std::any_of(synced.begin(), synced.end(),
+                                       [device](const auto& s) { return s.first == device; });
+        if (!bDone) {
+            synced.emplace_back(device, SyncFileSystemOf(entry.output));
+        }
+    }
+    std::vector<SPending*> linked;
+    m_pLinked = &linked;  // finished before any message of a later entry of the group
+    for (SPending& entry : group) {
+        const dev_t device = entry.stream->Device();
+        const int error = std::find_if(synced.begin(), synced.end(), [device](const auto& s) {
+                              return s.first == device;
+                          })->second;
+        if (error != 0) {
+            ShowError(NotProcessedText(entry.input), ReasonText(error));
+            entry.stream->Discard();
+            continue;
+        }
+        const ELinkOutcome outcome =
+            LinkOutput(*entry.stream, entry.input, entry.output, &entry.consented);
+        if (outcome != ELinkOutcome::kLinked) {
+            entry.stream->Discard();
+            continue;
+        }
+        entry.bLinked = true;
+        linked.push_back(&entry);
+    }
+    FinishLinked(linked);
+    m_pLinked = nullptr;
+    m_bSettling = false;
+}
+
+// The names of the linked outputs reach the disk; then their sources go.
+void CBatchRun::FinishLinked(std::vector<SPending*>& waiting) {
+    if (waiting.empty()) {
+        return;
+    }
+    // Taken out first: the messages below find nothing more to finish.
+    std::vector<SPending*> linked;
+    linked.swap(waiting);
+    std::vector<std::pair<dev_t, int>> synced;
+    for (const SPending* entry : linked) {
+        const dev_t device = entry->stream->Device();
+        const bool bDone = std::any_of(synced.begin(), synced.end(),
+                                       [device](const auto& s) { return s.first == device; });
+        if (!bDone) {
+            synced.emplace_back(device, SyncFileSystemOf(entry->output));
+        }
+    }
+    for (SPending* entry : linked) {
+        const dev_t device = entry->stream->Device();
+        int error = std::find_if(synced.begin(), synced.end(), [device](const auto& s) {
+                        return s.first == device;
+                    })->second;
+        if (!entry->stream->Close() && error == 0) {
+            error = entry->stream->LastError();
+        }
+        if (error != 0) {
+            // The output is whole and named, but not known to be on the disk: the source stays.
+            ShowError(NotProcessedText(entry->input), ReasonText(error));
+            continue;
+        }
+        if (DeleteSource(*entry)) {
+            m_processed.push_back(entry->index);
+        }
+    }
+}
+
+// Deletes the entry's source if its path still names the file that was read. True when the
+// entry counts as processed (a failed deletion is told, and the entry still leaves the list).
+bool CBatchRun::DeleteSource(const SPending& entry) {
+    struct stat info {};
+    if (::stat(entry.input.c_str(), &info) != 0 || !(IdentityOf(info) == entry.source)) {
+        // Another file took the source's name after it was read: neither is deleted.
+        ShowError(NotProcessedText(entry.input), SourceChangedReason());
+        return false;
+    }
+    if (::unlink(entry.input.c_str()) != 0) {
+        ShowError(DeleteFailedText(entry.input), ReasonText(errno));
     }
     return true;
 }
 
-// False when the output must not be opened: it is the input itself under another name (opening
-// it would empty the input; told as an output that does not open), or the user keeps it.
-bool CBatchRun::MayWriteOutput(const std::string& output) {
-    struct stat info {};
-    if (::stat(output.c_str(), &info) != 0) {
-        return true;  // absent: neither the input nor a file to ask about, and no probe opens
+// Every message of a later entry waits until the entries before it are done.
+void CBatchRun::BeforeMessage() {
+    if (!m_bSettling) {
+        Settle();
+    } else if (m_pLinked != nullptr) {
+        FinishLinked(*m_pLinked);
     }
-    if (m_input.HasOpen(info.st_dev, info.st_ino)) {
-        ShowError(OutputNotOpenText(output));
-        return false;
-    }
-    if (!m_bAskOverwrite || !m_probe.Open(output)) {
-        return true;
-    }
-    m_probe.Close();
+}
+
+void CBatchRun::ShowError(const std::string& text, const std::string& reason) {
+    BeforeMessage();
+    m_host.ShowError(text, reason);
+}
+
+bool CBatchRun::Confirm(const std::string& output) {
+    BeforeMessage();
     return m_host.ConfirmOverwrite(output);
 }
 
-// Closes both streams; false when the output may be incomplete. When the source is to be
-// deleted, the output and its folder entry must be on the disk first.
-bool CBatchRun::CloseCompleted() {
-    m_input.Close();
-    const bool durable = !m_bDeleteSources || m_output.Sync();
-    const bool closed = m_output.Close();
-    return durable && closed;
-}
-
-void CBatchRun::CloseBoth() {
-    m_input.Close();
-    m_output.Close();
-}
-
-void CBatchRun::ShowError(const std::string& text) {
-    m_host.ShowError(text, std::string());
+void CBatchRun::Report() {
+    m_host.ReportProgress(m_progress);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <cstdlib>
 #include <cstring>
 
@@ -26,20 +27,54 @@ unsigned char* AllocateBuffer() {
 // Opens path without blocking (a FIFO or a device could otherwise wait for ever) and accepts
 // only a regular file. O_NONBLOCK stays set: it has no effect on a regular file's reads and
 // writes, and leaving it saves two calls per file on a run of many small files.
-int OpenRegular(const std::string& path, int flags, struct stat* info) {
+int OpenRegular(const std::string& path, int flags, struct stat* info, int* error) {
     if (path.empty()) {
+        *error = ENOENT;
         return -1;
     }
     const int fd = RetryOnInterrupt(
         [&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644); });
     if (fd < 0) {
+        *error = errno;
         return -1;
     }
-    if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
+    if (::fstat(fd, info) != 0) {
+        *error = errno;
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info->st_mode)) {
+        *error = S_ISDIR(info->st_mode) ? EISDIR : 0;
         ::close(fd);
         return -1;
     }
     return fd;
+}
+
+// Linking a descriptor by its /proc name needs /proc; without it new files take the hidden
+// temporary name.
+bool CanLinkDescriptors() {
+    static const bool bCan = ::access("/proc/self/fd", X_OK) == 0;
+    return bCan;
+}
+
+// A new file under a hidden name in folder that no other file has; -1 with errno set.
+int CreateTemporary(const std::string& folder, mode_t mode, std::string* name) {
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        const std::string candidate = folder + "/" + HiddenTemporaryName();
+        const int fd = RetryOnInterrupt([&] {
+            return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          mode);
+        });
+        if (fd >= 0) {
+            *name = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
+    }
+    return -1;
 }
 
 // Linux releases the descriptor even when close reports an error, so it is never retried.
@@ -66,18 +101,31 @@ bool CInputStream::Open(const std::string& path) {
         return false;
     }
     struct stat info {};
-    const int fd = OpenRegular(path, O_RDONLY, &info);
+    const int fd = OpenRegular(path, O_RDONLY, &info, &m_error);
     if (fd < 0) {
         m_state |= kStreamFail;
         return false;
     }
     m_fd = fd;
     m_state = kStreamGood;
+    m_error = 0;
     m_device = info.st_dev;
     m_inode = info.st_ino;
+    m_mode = info.st_mode;
+    m_sizeAtOpen = static_cast<std::uint64_t>(info.st_size);
+    m_mtimeAtOpen = info.st_mtim;
+    m_bytesRead = 0;
     m_begin = 0;
     m_end = 0;
     return true;
+}
+
+bool CInputStream::UnchangedSinceOpen() const {
+    struct stat info {};
+    return IsOpen() && m_bytesRead == m_sizeAtOpen && ::fstat(m_fd, &info) == 0 &&
+           static_cast<std::uint64_t>(info.st_size) == m_sizeAtOpen &&
+           info.st_mtim.tv_sec == m_mtimeAtOpen.tv_sec &&
+           info.st_mtim.tv_nsec == m_mtimeAtOpen.tv_nsec;
 }
 
 bool CInputStream::IsOpen() const {
@@ -90,6 +138,9 @@ bool CInputStream::Close() {
         return false;
     }
     const bool bReleased = CloseDescriptor(m_fd);
+    if (!bReleased) {
+        m_error = errno;
+    }
     m_fd = -1;
     m_begin = 0;
     m_end = 0;
@@ -105,7 +156,11 @@ unsigned CInputStream::State() const {
 std::size_t CInputStream::ReadSome(unsigned char* buffer, std::size_t size) {
     const ssize_t got = RetryOnInterrupt([&] { return ::read(m_fd, buffer, size); });
     if (got > 0) {
+        m_bytesRead += static_cast<std::uint64_t>(got);
         return static_cast<std::size_t>(got);
+    }
+    if (got < 0) {
+        m_error = errno;
     }
     m_state |= got == 0 ? (kStreamEof | kStreamFail) : (kStreamFail | kStreamBad);
     return 0;
@@ -176,10 +231,19 @@ bool CInputStream::HasOpen(dev_t device, ino_t inode) const {
 COutputStream::COutputStream() = default;
 
 COutputStream::~COutputStream() {
-    if (IsOpen()) {
+    if (IsUnnamed()) {
+        Discard();
+    } else if (IsOpen()) {
         Close();
     }
     std::free(m_buffer);
+}
+
+// Records why the last operation failed and sets fail and bad; always false.
+bool COutputStream::Failed(int error) {
+    m_error = error;
+    m_state |= kStreamFail | kStreamBad;
+    return false;
 }
 
 bool COutputStream::Open(const std::string& path, const CInputStream* source) {
@@ -189,27 +253,166 @@ bool COutputStream::Open(const std::string& path, const CInputStream* source) {
     }
     // Without O_TRUNC: a path that turns out not to be a regular file is left as it was.
     struct stat info {};
-    const int fd = OpenRegular(path, O_WRONLY | O_CREAT, &info);
+    const int fd = OpenRegular(path, O_WRONLY | O_CREAT, &info, &m_error);
     if (fd < 0) {
         m_state |= kStreamFail;
         return false;
     }
     if (source != nullptr && source->HasOpen(info.st_dev, info.st_ino)) {
         CloseDescriptor(fd);
+        m_error = 0;
         m_state |= kStreamFail;
         return false;
     }
     // A new file is empty already; only an existing one needs cutting.
     if (info.st_size != 0 && RetryOnInterrupt([fd] { return ::ftruncate(fd, 0); }) != 0) {
+        m_error = errno;
         CloseDescriptor(fd);
         m_state |= kStreamFail;
         return false;
     }
     m_fd = fd;
     m_state = kStreamGood;
+    m_error = 0;
+    m_kind = EKind::kNamed;
+    m_device = info.st_dev;
+    m_inode = info.st_ino;
     m_path = path;
+    m_temporary.clear();
     m_used = 0;
     return true;
+}
+
+bool COutputStream::OpenUnnamed(const std::string& path, mode_t mode) {
+    if (IsOpen()) {
+        m_state |= kStreamFail;
+        return false;
+    }
+    if (NameOf(path).empty()) {
+        m_error = path.empty() ? ENOENT : EISDIR;
+        m_state |= kStreamFail;
+        return false;
+    }
+    const std::string folder = FolderOf(path);
+    mode &= 0777;  // never set-user-ID, set-group-ID or sticky
+    EKind kind = EKind::kUnnamed;
+    std::string temporary;
+    int fd = -1;
+    if (CanLinkDescriptors()) {
+        fd = RetryOnInterrupt(
+            [&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); });
+    }
+    // Filesystems without unnamed files say so in one of these ways.
+    if (fd < 0 &&
+        (!CanLinkDescriptors() || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        kind = EKind::kTemporary;
+        fd = CreateTemporary(folder, mode, &temporary);
+    }
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        m_error = errno;
+        if (fd >= 0) {
+            CloseDescriptor(fd);
+            if (!temporary.empty()) {
+                ::unlink(temporary.c_str());
+            }
+        }
+        m_state |= kStreamFail;
+        return false;
+    }
+    m_fd = fd;
+    m_state = kStreamGood;
+    m_error = 0;
+    m_kind = kind;
+    m_device = info.st_dev;
+    m_inode = info.st_ino;
+    m_path = path;
+    m_temporary = temporary;
+    m_used = 0;
+    return true;
+}
+
+ELinkResult COutputStream::LinkIn(bool replace) {
+    if (!IsUnnamed()) {
+        m_state |= kStreamFail;
+        return ELinkResult::kFailed;
+    }
+    if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
+        m_state |= kStreamFail;
+        return ELinkResult::kFailed;
+    }
+    if (m_kind == EKind::kUnnamed) {
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        if (!replace) {
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, m_path.c_str(), AT_SYMLINK_FOLLOW) !=
+                0) {
+                if (errno == EEXIST) {
+                    return ELinkResult::kExists;
+                }
+                Failed(errno);
+                return ELinkResult::kFailed;
+            }
+            m_kind = EKind::kNamed;
+            return ELinkResult::kLinked;
+        }
+        // A link cannot replace a name: the file takes a hidden name first, then the real one
+        // in one rename.
+        const std::string folder = FolderOf(m_path);
+        for (int attempt = 0; attempt < 32 && m_temporary.empty(); ++attempt) {
+            const std::string candidate = folder + "/" + HiddenTemporaryName();
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) ==
+                0) {
+                m_temporary = candidate;
+            } else if (errno != EEXIST) {
+                Failed(errno);
+                return ELinkResult::kFailed;
+            }
+        }
+        if (m_temporary.empty()) {
+            Failed(EEXIST);
+            return ELinkResult::kFailed;
+        }
+        m_kind = EKind::kTemporary;
+    }
+    int renamed = -1;
+    if (replace) {
+        renamed = ::rename(m_temporary.c_str(), m_path.c_str());
+    } else {
+        renamed =
+            ::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_path.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A filesystem without the exclusive rename: a hard link never replaces either.
+            renamed = ::link(m_temporary.c_str(), m_path.c_str());
+            if (renamed == 0) {
+                ::unlink(m_temporary.c_str());
+            }
+        }
+    }
+    if (renamed != 0) {
+        if (errno == EEXIST && !replace) {
+            return ELinkResult::kExists;
+        }
+        Failed(errno);
+        return ELinkResult::kFailed;
+    }
+    m_temporary.clear();
+    m_kind = EKind::kNamed;
+    return ELinkResult::kLinked;
+}
+
+void COutputStream::Discard() {
+    if (!IsOpen()) {
+        return;
+    }
+    CloseDescriptor(m_fd);
+    if (m_kind != EKind::kNamed && !m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
+    }
+    m_fd = -1;
+    m_used = 0;
+    m_kind = EKind::kNamed;
+    m_temporary.clear();
+    m_state = kStreamGood;
 }
 
 bool COutputStream::IsOpen() const {
@@ -221,12 +424,19 @@ bool COutputStream::Close() {
         m_state |= kStreamFail;
         return false;
     }
+    if (IsUnnamed()) {
+        Discard();  // never linked in: it never takes the name
+        m_state |= kStreamFail;
+        return false;
+    }
     // Bytes the file refused earlier are lost: the file is incomplete, so the close fails too.
     const bool bFlushed = FlushBuffer() && (m_state & kStreamBad) == 0;
     const bool bReleased = CloseDescriptor(m_fd);
+    if (!bReleased) {
+        m_error = errno;
+    }
     m_fd = -1;
     m_used = 0;
-    m_path.clear();
     if (bFlushed && bReleased) {
         m_state = kStreamGood;
         return true;
@@ -246,8 +456,7 @@ bool COutputStream::WriteDirect(const unsigned char* data, std::size_t size) {
         const ssize_t put =
             RetryOnInterrupt([&] { return ::write(m_fd, data + done, size - done); });
         if (put <= 0) {
-            m_state |= kStreamFail | kStreamBad;
-            return false;
+            return Failed(put < 0 ? errno : ENOSPC);
         }
         done += static_cast<std::size_t>(put);
     }
@@ -311,20 +520,49 @@ bool COutputStream::Sync() {
         m_state |= kStreamFail | kStreamBad;
         return false;
     }
-    const int synced = RetryOnInterrupt([this] { return ::fsync(m_fd); });
-
-    // The folder's entry for a newly created file is durable only once the folder is synced.
-    const std::string folder = FolderOf(m_path);
-    const int folderFd = RetryOnInterrupt(
-        [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    int folderSynced = -1;
-    if (folderFd >= 0) {
-        folderSynced = RetryOnInterrupt([folderFd] { return ::fsync(folderFd); });
-        CloseDescriptor(folderFd);
+    if (RetryOnInterrupt([this] { return ::fsync(m_fd); }) != 0) {
+        return Failed(errno);
     }
-    if (synced != 0 || folderSynced != 0) {
+    // The folder's entry for a newly created file is durable only once the folder is synced.
+    return SyncFolder();
+}
+
+void COutputStream::ReleaseBuffer() {
+    if (m_used == 0) {
+        std::free(m_buffer);
+        m_buffer = nullptr;
+        m_bBufferTried = false;
+    }
+}
+
+bool COutputStream::SyncData() {
+    if (!IsOpen()) {
+        m_state |= kStreamFail;
+        return false;
+    }
+    if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
         m_state |= kStreamFail | kStreamBad;
         return false;
     }
+    if (RetryOnInterrupt([this] { return ::fdatasync(m_fd); }) != 0) {
+        return Failed(errno);
+    }
     return true;
+}
+
+bool COutputStream::SyncFolder() {
+    if (!IsOpen()) {
+        m_state |= kStreamFail;
+        return false;
+    }
+    const std::string folder = FolderOf(m_path);
+    const int folderFd = RetryOnInterrupt(
+        [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (folderFd < 0) {
+        return Failed(errno);
+    }
+    const int synced = RetryOnInterrupt([folderFd] { return ::fsync(folderFd); });
+    const int error = errno;
+    CloseDescriptor(folderFd);
+    return synced == 0 || Failed(error);
 }

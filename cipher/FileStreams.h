@@ -1,8 +1,10 @@
 #pragma once
 
 #include <sys/types.h>
+#include <time.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Byte-exact buffered file streams over POSIX descriptors. Only regular files open: a FIFO,
@@ -20,7 +22,9 @@ enum EStreamState : unsigned {
 // keep a transform close to a plain copy; memory does not grow with the file.
 inline constexpr std::size_t kStreamBufferSize = std::size_t{1} << 20;
 
-// Reads one existing regular file from its start. Opening never creates a file.
+// Reads one existing regular file from its start. Opening never creates a file. The stream
+// remembers the file as it was at open, so that a caller can tell whether it changed while it
+// was read, and the errno of its last failure, so that a caller can say why.
 class CInputStream {
 public:
     CInputStream();
@@ -47,6 +51,21 @@ public:
     // True when the stream has open the file with this device and inode.
     bool HasOpen(dev_t device, ino_t inode) const;
 
+    // The file as it was at open (kept after the close until the next open).
+    dev_t Device() const { return m_device; }
+    ino_t Inode() const { return m_inode; }
+    mode_t Mode() const { return m_mode; }  // type and permission bits
+    std::uint64_t SizeAtOpen() const { return m_sizeAtOpen; }
+    // Bytes the file gave since the open (those buffered and not yet handed out included).
+    std::uint64_t BytesRead() const { return m_bytesRead; }
+    // True when the open file was read to its end exactly as it was at open: the bytes read
+    // equal its size at open, and its size and modification time are still those of the open.
+    bool UnchangedSinceOpen() const;
+
+    // The errno of the last failed open, read or close; 0 after a successful open and for a
+    // refusal of the stream's own (EISDIR for a folder, 0 for another file that is not regular).
+    int LastError() const { return m_error; }
+
 private:
     bool Fill();
     std::size_t ReadSome(unsigned char* buffer, std::size_t size);
@@ -54,16 +73,31 @@ private:
 
     int m_fd = -1;
     unsigned m_state = kStreamGood;
+    int m_error = 0;
     dev_t m_device = 0;
     ino_t m_inode = 0;
+    mode_t m_mode = 0;
+    std::uint64_t m_sizeAtOpen = 0;
+    struct timespec m_mtimeAtOpen {};
+    std::uint64_t m_bytesRead = 0;
     unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction
     bool m_bBufferTried = false;
     std::size_t m_begin = 0;  // next unread byte in m_buffer
     std::size_t m_end = 0;    // end of the bytes in m_buffer
 };
 
-// Creates or empties one regular file and writes it. A created file gets mode 0644 less the
-// umask. An existing path that is not a regular file is refused before anything is truncated.
+// What LinkIn did.
+enum class ELinkResult {
+    kLinked,  // the file has its name now
+    kExists,  // something is at the name and replace was not asked for: nothing changed
+    kFailed,  // the name could not be given (see LastError); the file is still unnamed
+};
+
+// Writes one regular file. Open creates or empties the file in place (a created file gets mode
+// 0644 less the umask; an existing path that is not a regular file is refused before anything
+// is truncated). OpenUnnamed writes a new file that takes its name only through LinkIn, in one
+// step, so that a failure never leaves a fragment under the name and an existing file stays as
+// it was until it is replaced whole.
 class COutputStream {
 public:
     COutputStream();
@@ -76,10 +110,26 @@ public:
     // truncated, so that writing a file under another of its names can never empty it.
     [[nodiscard]] bool Open(const std::string& path, const CInputStream* source = nullptr);
     bool IsOpen() const;
+    // Opens a new, empty file in the folder of path that is not visible under path: an unnamed
+    // file (O_TMPFILE) where the filesystem has them, else a hidden temporary name in that
+    // folder. It gets the permission bits mode (less the umask) from the moment it exists.
+    // Same flag rules as Open.
+    [[nodiscard]] bool OpenUnnamed(const std::string& path, mode_t mode);
+    // Flushes the file opened by OpenUnnamed and gives it its name in one step. replace false:
+    // only when nothing is at the name (else kExists, nothing changed); true: whatever is at
+    // the name is replaced (a symbolic link there is replaced, its target never touched).
+    [[nodiscard]] ELinkResult LinkIn(bool replace);
+    // True while a file opened by OpenUnnamed has not been given its name.
+    bool IsUnnamed() const { return IsOpen() && m_kind != EKind::kNamed; }
+    // Releases the file; one that was never linked in is removed with its temporary name. The
+    // stream is closed and good afterwards.
+    void Discard();
+
     // Flushes and releases the file; the stream is closed in every case. True and all flags
     // cleared on success; false and fail set when the flush or the release failed, when the
-    // file refused bytes earlier (bad), or when the stream was not open. After a false result
-    // the file may be incomplete.
+    // file refused bytes earlier (bad), when the stream was not open, or when a file opened by
+    // OpenUnnamed was never linked in (it is removed). After a false result the file may be
+    // incomplete.
     bool Close();
     unsigned State() const;
 
@@ -93,14 +143,36 @@ public:
     // Flush, then make the file and its folder entry durable on disk (fsync of both).
     // On failure fail and bad are set.
     bool Sync();
+    // Gives back the buffer's memory while the stream waits (nothing may be buffered); the
+    // next small write takes a new one.
+    void ReleaseBuffer();
+    // Flush, then make the file's bytes durable (fdatasync), not its name.
+    bool SyncData();
+    // Makes the folder's entries durable (fsync of the folder of the name).
+    bool SyncFolder();
+
+    // The open file (device and inode), and the name it has or will take.
+    dev_t Device() const { return m_device; }
+    ino_t Inode() const { return m_inode; }
+    const std::string& Path() const { return m_path; }
+    // The errno of the last failure (open, write, flush, sync, link, close); 0 after an open.
+    int LastError() const { return m_error; }
 
 private:
+    enum class EKind { kNamed, kUnnamed, kTemporary };
+
     bool WriteDirect(const unsigned char* data, std::size_t size);
     bool FlushBuffer();
+    bool Failed(int error);
 
     int m_fd = -1;
     unsigned m_state = kStreamGood;
-    std::string m_path;                 // kept for the folder's fsync in Sync
+    int m_error = 0;
+    EKind m_kind = EKind::kNamed;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    std::string m_path;       // the file's name, or the name it takes in LinkIn
+    std::string m_temporary;  // the hidden name of a file opened by OpenUnnamed, if it has one
     unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction
     bool m_bBufferTried = false;
     std::size_t m_used = 0;  // buffered bytes not yet handed to the file

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "cipher/FileStreams.h"
 
@@ -144,6 +145,7 @@ bool CStreamCipher::SetStreams(CInputStream* input, COutputStream* output) {
 }
 
 bool CStreamCipher::Transform() {
+    m_bStopped = false;
     if (m_input == nullptr || m_output == nullptr || !m_input->IsOpen() || !m_output->IsOpen() ||
         m_password == nullptr) {
         return false;
@@ -171,6 +173,10 @@ bool CStreamCipher::Transform() {
                 position = key.Apply(block, got, position);
                 // After a refused write nothing more is read.
                 if (!m_output->Write(block, got) || m_output->State() != kStreamGood) {
+                    return false;
+                }
+                if (m_blockHook && !m_blockHook(got)) {
+                    m_bStopped = true;
                     return false;
                 }
             }

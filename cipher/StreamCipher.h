@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 
 class CInputStream;
 class COutputStream;
@@ -25,10 +27,20 @@ public:
     // error, a refused write, a failed flush). Never closes or repositions a stream.
     [[nodiscard]] bool Transform();
 
+    // Called by Transform after each block it has written, with the block's length in bytes:
+    // the run's progress and its chance to stop. Returning false stops the transform there
+    // (Transform gives false and WasStopped true). Empty: no calls.
+    using TBlockHook = std::function<bool(std::size_t bytes)>;
+    void SetBlockHook(TBlockHook hook) { m_blockHook = std::move(hook); }
+    // True when the last Transform was stopped by the block hook.
+    bool WasStopped() const { return m_bStopped; }
+
 private:
     CInputStream* m_input;
     COutputStream* m_output;
     char* m_password;  // owned copy, never empty when present; wiped before release
     std::size_t m_passwordLength;
     unsigned char* m_block;  // the transform's working block, kept for the engine's life
+    TBlockHook m_blockHook;
+    bool m_bStopped = false;
 };

@@ -23,3 +23,14 @@ auto RetryOnInterrupt(TCall call) {
 // Hands all size bytes to fd, looping over short writes; false (errno set) when the file
 // refuses any of them.
 [[nodiscard]] bool WriteAll(int fd, const void* data, std::size_t size);
+
+// The system's explanation of an errno value in the user's language ("No space left on
+// device"); empty for 0.
+std::string ReasonText(int error);
+
+// The part of path after its last '/' (all of it when there is none).
+std::string NameOf(const std::string& path);
+
+// A name no other file in a folder is likely to have, hidden from ordinary listings:
+// ".zeltrane-" and 12 random letters and digits.
+std::string HiddenTemporaryName();

@@ -1,7 +1,8 @@
 // Runs one batch over the paths given, with the scripted window, and prints what it saw:
 //   batch_driver [--ask] [--delete] [--password=TEXT] [--verify=TEXT] [--answers=YN...] PATH...
-// One line per message box: "MESSAGE <caption> <text>" with line feeds written as \n,
-// then one line "LEFT <path>" per entry still listed, then "UNSCRIPTED <count>".
+// One line per message box: "MESSAGE <caption> <text>" with line feeds written as \n, each
+// followed by "REASON <reason>" (empty when none), then one line "LEFT <path>" per entry still
+// listed, then "UNSCRIPTED <count>".
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
 
     for (const SMessage& message : host.m_messages) {
         std::printf("MESSAGE %s %s\n", message.caption.c_str(), Escaped(message.text).c_str());
+        std::printf("REASON %s\n", Escaped(message.reason).c_str());
     }
     for (const std::string& path : host.m_paths) {
         std::printf("LEFT %s\n", path.c_str());

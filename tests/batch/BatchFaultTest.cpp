@@ -26,6 +26,7 @@ using Lines = std::vector<std::string>;
 // listed, and every other line (the shell's own checks).
 struct SDriverRun {
     Lines messages;
+    Lines reasons;  // one per message, empty when none was given
     Lines left;
     Lines other;
     int unscripted = -1;
@@ -42,6 +43,8 @@ SDriverRun Parse(const SRunResult& result) {
     while (std::getline(lines, line)) {
         if (line.starts_with("MESSAGE ")) {
             run.messages.push_back(line.substr(8));
+        } else if (line.starts_with("REASON")) {
+            run.reasons.push_back(line.size() > 7 ? line.substr(7) : std::string());
         } else if (line.starts_with("LEFT ")) {
             run.left.push_back(line.substr(5));
         } else if (line.starts_with("UNSCRIPTED ")) {
@@ -65,12 +68,6 @@ bool Available(const std::string& probe) {
     return RunShell(probe + " >/dev/null", ECapture::kOutputAndErrors).exitCode == 0;
 }
 
-// The output is what the cipher gives for the first bytes of the input, however many.
-bool IsPrefixOfCipher(const std::string& output, const std::string& plain) {
-    return output.size() <= plain.size() &&
-           ReferenceCipher(plain.substr(0, output.size()), kPassword) == output;
-}
-
 class BatchFaultTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(m_folder.Root().empty()); }
@@ -78,13 +75,17 @@ protected:
     CTempFolder m_folder;
 };
 
-TEST_F(BatchFaultTest, FullDiskFailsTheEntryAndKeepsItsSource) {
+// A full disk leaves no fragment: the old output stays as it was, and the next entry still finds
+// room for its own.
+TEST_F(BatchFaultTest, FullDiskLeavesNoFragmentAndTheOldOutputWhole) {
     if (!Available("unshare -rm true")) {
         GTEST_SKIP() << "unshare -rm is not permitted here, so no tmpfs can be mounted";
     }
-    const std::string big = PatternBytes(192 << 10, 61);  // fits, but its output does not
+    const std::string big = PatternBytes(150 << 10, 61);  // fits, but its output does not
+    const std::string old = PatternBytes(20 << 10, 63);
     const std::string small = PatternBytes(3000, 62);
     WriteFile(m_folder.Path("big"), big);
+    WriteFile(m_folder.Path("big.zlt"), old);
     WriteFile(m_folder.Path("small"), small);
     WriteFile(m_folder.Path("small.expected"), ReferenceCipher(small, kPassword));
     const std::string disk = m_folder.Path("disk");
@@ -93,12 +94,13 @@ TEST_F(BatchFaultTest, FullDiskFailsTheEntryAndKeepsItsSource) {
     // Arguments: the test's folder, the mount point, the driver.
     WriteFile(m_folder.Path("run.sh"), R"(set -e
 mount -t tmpfs -o size=256k zeltrane-full "$2"
-cp "$1/big" "$1/small" "$2/"
-"$3" --delete "$2/small" "$2/big"
+cp "$1/big" "$1/big.zlt" "$1/small" "$2/"
+"$3" --delete --ask --answers=Y "$2/big" "$2/small"
 cmp -s "$1/big" "$2/big" && echo big-intact
+cmp -s "$1/big.zlt" "$2/big.zlt" && echo old-output-intact
 test ! -e "$2/small" && echo small-deleted
 cmp -s "$1/small.expected" "$2/small.zlt" && echo small-written
-cp "$2/big.zlt" "$1/big.zlt.seen"
+ls -A "$2" | sed 's/^/LISTED /'
 )");
 
     const SDriverRun run = Parse(RunShell("unshare -rm sh " + Quoted(m_folder.Path("run.sh")) +
@@ -107,81 +109,131 @@ cp "$2/big.zlt" "$1/big.zlt.seen"
                                           ECapture::kOutputAndErrors));
 
     ASSERT_EQ(run.status, 0) << run.raw;
-    EXPECT_EQ(run.messages, Lines{NotProcessed(disk + "/big")});
+    EXPECT_EQ(run.messages, (Lines{"Warning Overwrite file \"" + disk + "/big.zlt\"?",
+                                   NotProcessed(disk + "/big")}));
+    EXPECT_EQ(run.reasons, (Lines{"", "No space left on device"}));
     EXPECT_EQ(run.left, Lines{disk + "/big"});
-    EXPECT_EQ(run.other, (Lines{"big-intact", "small-deleted", "small-written"}));
-    // The failed output stays as far as it got.
-    const std::string seen = ReadFile(m_folder.Path("big.zlt.seen"));
-    EXPECT_LT(seen.size(), big.size());
-    EXPECT_TRUE(IsPrefixOfCipher(seen, big));
+    EXPECT_EQ(run.other, (Lines{"big-intact", "old-output-intact", "small-deleted", "small-written",
+                                "LISTED big", "LISTED big.zlt", "LISTED small.zlt"}));
 }
 
-// A failing system call on one of the entry's files, injected by strace.
-TEST_F(BatchFaultTest, InjectedSystemCallFailuresNeverDeleteTheSource) {
+// A failing system call on one of the entry's files, injected by strace. Whatever fails, the
+// source stays whole and nothing new is left in the folder; an old output stays as it was.
+// (Refused writes are the full disk's; the unnamed output has no path strace could pick.)
+TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
     if (!Available("strace -V")) {
         GTEST_SKIP() << "strace is not installed";
     }
-    enum ETarget { kOutput, kSource, kFolder };
+    enum ETarget { kAny, kSource, kFolder, kSourceAndFolder };
+    enum EOutcome { kWritten, kFails, kFailsOutputWhole, kNoOutput };
     const struct {
         const char* injection;
         ETarget target;
         bool deleteSources;
-        bool fails;
+        bool oldOutput;  // an output exists before and is replaced without a question
+        EOutcome outcome;
+        const char* reason;
     } cases[] = {
-        {"write:error=ENOSPC:when=1", kOutput, true, true},
-        {"write:error=ENOSPC:when=2", kOutput, true, true},
-        {"write:error=EIO:when=3", kOutput, true, true},
-        {"read:error=EIO:when=1", kSource, true, true},
-        {"read:error=EIO:when=2", kSource, true, true},
-        {"fsync,fdatasync:error=EIO", kOutput, true, true},
-        {"fsync,fdatasync:error=EIO", kFolder, true, true},
-        {"close:error=EIO", kOutput, true, true},
-        {"close:error=EIO", kOutput, false, true},
-        // The output is only made durable when its source is to go.
-        {"fsync,fdatasync:error=EIO", kOutput, false, false},
-        {"fsync,fdatasync:error=EIO", kFolder, false, false},
+        {"read:error=EIO:when=1", kSource, true, false, kFails, "Input/output error"},
+        {"read:error=EIO:when=2", kSource, false, true, kFails, "Input/output error"},
+        // The group's bytes, then its names, are made durable before its sources go.
+        {"syncfs:error=EIO:when=1", kFolder, true, true, kFails, "Input/output error"},
+        {"syncfs:error=EIO:when=2", kFolder, true, false, kFailsOutputWhole, "Input/output error"},
+        // Taking the name, free or replacing the old output.
+        {"linkat:error=EIO", kAny, false, false, kFails, "Input/output error"},
+        {"linkat:error=ENOSPC", kAny, true, false, kFails, "No space left on device"},
+        {"rename:error=EIO", kAny, false, true, kFails, "Input/output error"},
+        // The new file itself cannot be made in the folder.
+        {"openat:error=ENOSPC:when=1", kFolder, false, true, kNoOutput, "No space left on device"},
+        // A filesystem without unnamed files: a hidden temporary name serves instead, and goes
+        // when the entry fails.
+        {"openat:error=EOPNOTSUPP:when=1", kFolder, true, true, kWritten, ""},
+        {"openat:error=EOPNOTSUPP:when=1", kFolder, false, false, kWritten, ""},
+        // (the source's open is the first openat on the two, the unnamed file's the second)
+        {"openat:error=EOPNOTSUPP:when=2;read:error=EIO:when=2", kSourceAndFolder, true, true,
+         kFails, "Input/output error"},
+        {"openat:error=EOPNOTSUPP:when=2;read:error=EIO:when=2", kSourceAndFolder, false, false,
+         kFails, "Input/output error"},
     };
     const std::string plain = PatternBytes((3u << 20) + 5, 71);  // several reads and writes
+    const std::string old = PatternBytes(5000, 72);
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
-        SCOPED_TRACE(std::string(c.injection) + " on the " +
-                     (c.target == kOutput   ? "output"
-                      : c.target == kSource ? "source"
-                                            : "folder") +
-                     ", delete sources " + (c.deleteSources ? "on" : "off"));
+        SCOPED_TRACE(std::string(c.injection) + " on " +
+                     (c.target == kAny      ? "any file"
+                      : c.target == kSource ? "the source"
+                      : c.target == kFolder ? "the folder"
+                                            : "the source and the folder") +
+                     ", delete sources " + (c.deleteSources ? "on" : "off") +
+                     (c.oldOutput ? ", old output" : ""));
         const std::string folder = m_folder.Path("row" + std::to_string(row));
         MakeFolder(folder);
         const std::string source = folder + "/data";
         const std::string output = source + ".zlt";
         WriteFile(source, plain);
-        const std::string target = c.target == kOutput   ? output
-                                   : c.target == kSource ? source
-                                                         : folder;
+        if (c.oldOutput) {
+            WriteFile(output, old);
+        }
+        std::string filter;
+        if (c.target == kSource || c.target == kSourceAndFolder) {
+            filter += " -P " + Quoted(source);
+        }
+        if (c.target == kFolder || c.target == kSourceAndFolder) {
+            filter += " -P " + Quoted(folder);  // an openat of the folder is the unnamed file's
+        }
+        std::string injections;
+        std::istringstream rules(c.injection);
+        for (std::string rule; std::getline(rules, rule, ';');) {
+            injections += " -e inject=" + rule;
+        }
         // The leak checker does not run under ptrace.
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -P " +
-                                    Quoted(target) + " -e inject=" + c.injection + " " +
-                                    Quoted(BATCH_DRIVER) + (c.deleteSources ? " --delete " : " ") +
-                                    Quoted(source);
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null" +
+                                    filter + injections + " " + Quoted(BATCH_DRIVER) +
+                                    (c.deleteSources ? " --delete " : " ") + Quoted(source);
 
         const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
 
         ASSERT_EQ(run.status, 0) << run.raw;
         EXPECT_TRUE(run.other.empty()) << run.raw;
-        EXPECT_EQ(run.messages, c.fails ? Lines{NotProcessed(source)} : Lines{});
-        EXPECT_EQ(run.left, c.fails ? Lines{source} : Lines{});
-        EXPECT_TRUE(ReadFile(source) == plain) << "the source must stay whole";
-        const std::string written = ReadFile(output);
-        if (c.fails) {
-            EXPECT_TRUE(IsPrefixOfCipher(written, plain)) << written.size() << " bytes";
+        const bool fails = c.outcome != kWritten;
+        if (c.outcome == kNoOutput) {
+            EXPECT_EQ(run.messages, Lines{"Error Could not open \"" + output + "\" for output."});
         } else {
-            EXPECT_TRUE(written == ReferenceCipher(plain, kPassword));
+            EXPECT_EQ(run.messages, fails ? Lines{NotProcessed(source)} : Lines{});
         }
+        EXPECT_EQ(run.reasons, fails ? Lines{c.reason} : Lines{});
+        EXPECT_EQ(run.left, fails ? Lines{source} : Lines{});
+        if (fails || !c.deleteSources) {
+            EXPECT_TRUE(ReadFile(source) == plain) << "the source must stay whole";
+        } else {
+            EXPECT_FALSE(FileExists(source));
+        }
+        const std::string written = ReadFile(output);
+        if (c.outcome == kWritten || c.outcome == kFailsOutputWhole) {
+            EXPECT_TRUE(written == ReferenceCipher(plain, kPassword)) << written.size();
+        } else if (c.oldOutput) {
+            EXPECT_TRUE(written == old) << "the old output must stay as it was";
+        } else {
+            EXPECT_FALSE(FileExists(output)) << "no fragment";
+        }
+        const bool outputListed =
+            c.oldOutput || c.outcome == kWritten || c.outcome == kFailsOutputWhole;
+        const bool sourceListed = fails || !c.deleteSources;
+        Lines listing;
+        if (sourceListed) {
+            listing.push_back("data");
+        }
+        if (outputListed) {
+            listing.push_back("data.zlt");
+        }
+        EXPECT_EQ(ListFolder(folder), listing) << "no temporary file may be left";
     }
 }
 
 // The position of the first line of log holding all of the given pieces, or npos.
-std::size_t LineWith(const Lines& log, const std::vector<std::string>& pieces) {
-    for (std::size_t i = 0; i < log.size(); ++i) {
+std::size_t LineWith(const Lines& log, const std::vector<std::string>& pieces,
+                     std::size_t from = 0) {
+    for (std::size_t i = from; i < log.size(); ++i) {
         bool all = true;
         for (const std::string& piece : pieces) {
             all = all && log[i].find(piece) != std::string::npos;
@@ -193,39 +245,129 @@ std::size_t LineWith(const Lines& log, const std::vector<std::string>& pieces) {
     return std::string::npos;
 }
 
-TEST_F(BatchFaultTest, OutputAndItsFolderReachTheDiskBeforeTheSourceIsDeleted) {
+Lines ReadLines(const std::string& path) {
+    Lines log;
+    std::istringstream lines(ReadFile(path));
+    for (std::string line; std::getline(lines, line);) {
+        log.push_back(line);
+    }
+    return log;
+}
+
+// With delete sources on, the outputs' bytes reach the disk before they take their names, the
+// names reach the disk before any source goes, and the whole group shares one sync of each.
+TEST_F(BatchFaultTest, OutputsAndTheirNamesReachTheDiskBeforeTheSourcesAreDeleted) {
     if (!Available("strace -V")) {
         GTEST_SKIP() << "strace is not installed";
     }
-    const std::string source = m_folder.Path("data");
+    const std::string first = m_folder.Path("first");
+    const std::string second = m_folder.Path("second");
     const std::string plain = PatternBytes(10000, 81);
-    WriteFile(source, plain);
+    WriteFile(first, plain);
+    WriteFile(second, plain);
     const std::string logPath = m_folder.Path("trace.log");
 
-    const SDriverRun run =
-        Parse(RunShell("ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + Quoted(logPath) +
-                           " -e trace=fsync,fdatasync,unlink,unlinkat " + Quoted(BATCH_DRIVER) +
-                           " --delete " + Quoted(source),
-                       ECapture::kOutputAndErrors));
+    const SDriverRun run = Parse(
+        RunShell("ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + Quoted(logPath) +
+                     " -e trace=fsync,fdatasync,syncfs,linkat,rename,renameat2,unlink,unlinkat " +
+                     Quoted(BATCH_DRIVER) + " --delete " + Quoted(first) + " " + Quoted(second),
+                 ECapture::kOutputAndErrors));
 
     ASSERT_EQ(run.status, 0) << run.raw;
     EXPECT_TRUE(run.messages.empty());
     EXPECT_TRUE(run.left.empty());
-    EXPECT_FALSE(FileExists(source));
-    EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher(plain, kPassword));
-    Lines log;
-    std::istringstream lines(ReadFile(logPath));
-    for (std::string line; std::getline(lines, line);) {
-        log.push_back(line);
+    EXPECT_EQ(ListFolder(m_folder.Root()), (Lines{"first.zlt", "second.zlt", "trace.log"}));
+    EXPECT_TRUE(ReadFile(first + ".zlt") == ReferenceCipher(plain, kPassword));
+    EXPECT_TRUE(ReadFile(second + ".zlt") == ReferenceCipher(plain, kPassword));
+    const Lines log = ReadLines(logPath);
+    const std::size_t dataSynced = LineWith(log, {"syncfs(", "= 0"});
+    const std::size_t firstNamed = LineWith(log, {"linkat(", "\"" + first + ".zlt\"", "= 0"});
+    const std::size_t secondNamed = LineWith(log, {"linkat(", "\"" + second + ".zlt\"", "= 0"});
+    const std::size_t namesSynced = LineWith(log, {"syncfs(", "= 0"}, dataSynced + 1);
+    const std::size_t firstDeleted = LineWith(log, {"unlink", "\"" + first + "\"", "= 0"});
+    const std::size_t secondDeleted = LineWith(log, {"unlink", "\"" + second + "\"", "= 0"});
+    const std::string trace = ReadFile(logPath);
+    ASSERT_NE(dataSynced, std::string::npos) << trace;
+    ASSERT_NE(namesSynced, std::string::npos) << trace;
+    ASSERT_NE(firstNamed, std::string::npos) << trace;
+    ASSERT_NE(secondNamed, std::string::npos) << trace;
+    ASSERT_NE(firstDeleted, std::string::npos) << trace;
+    ASSERT_NE(secondDeleted, std::string::npos) << trace;
+    EXPECT_LT(dataSynced, firstNamed) << trace;
+    EXPECT_LT(secondNamed, namesSynced) << trace;
+    EXPECT_LT(namesSynced, firstDeleted) << trace;
+    EXPECT_LT(firstDeleted, secondDeleted) << trace;
+    EXPECT_EQ(LineWith(log, {"syncfs("}, namesSynced + 1), std::string::npos) << trace;
+    EXPECT_EQ(LineWith(log, {"fsync("}), std::string::npos) << trace;
+}
+
+// Something appears at the free output name while the run is about to take it (the link is
+// held back by strace, a second process creates the file meanwhile): it is never replaced
+// without the question.
+TEST_F(BatchFaultTest, FileAppearingBeforeTheNameIsTakenIsNeverReplacedSilently) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
     }
-    const std::size_t fileSynced = LineWith(log, {"sync(", "<" + source + ".zlt>) = 0"});
-    const std::size_t folderSynced = LineWith(log, {"sync(", "<" + m_folder.Root() + ">) = 0"});
-    const std::size_t deleted = LineWith(log, {"unlink", "\"" + source + "\"", "= 0"});
-    ASSERT_NE(fileSynced, std::string::npos) << ReadFile(logPath);
-    ASSERT_NE(folderSynced, std::string::npos) << ReadFile(logPath);
-    ASSERT_NE(deleted, std::string::npos) << ReadFile(logPath);
-    EXPECT_LT(fileSynced, folderSynced);
-    EXPECT_LT(folderSynced, deleted);
+    const struct {
+        const char* answers;
+        bool replaced;
+    } cases[] = {{"N", false}, {"Y", true}};
+    const std::string plain = PatternBytes(70000, 84);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(std::string("answer ") + c.answers);
+        const std::string folder = m_folder.Path("row" + std::to_string(row));
+        MakeFolder(folder);
+        const std::string source = folder + "/data";
+        const std::string output = source + ".zlt";
+        WriteFile(source, plain);
+        const std::string command = "(sleep 1; echo 'written by another program' > " +
+                                    Quoted(output) +
+                                    ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
+                                    "inject=linkat:delay_enter=2000000:when=1 " +
+                                    Quoted(BATCH_DRIVER) + " --ask --answers=" + c.answers + " " +
+                                    Quoted(source) + "; wait";
+
+        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+
+        ASSERT_EQ(run.status, 0) << run.raw;
+        EXPECT_EQ(run.messages, Lines{"Warning Overwrite file \"" + output + "\"?"});
+        EXPECT_EQ(run.left, c.replaced ? Lines{} : Lines{source});
+        EXPECT_TRUE(ReadFile(output) == (c.replaced ? ReferenceCipher(plain, kPassword)
+                                                    : "written by another program\n"));
+        EXPECT_EQ(ListFolder(folder), (Lines{"data", "data.zlt"}));
+    }
+}
+
+// Killed in the middle of a file: nothing new is visible, the old output and the source stay.
+TEST_F(BatchFaultTest, KilledMidFileLeavesNothingVisible) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const std::string source = m_folder.Path("data");
+    const std::string output = source + ".zlt";
+    const std::string plain = PatternBytes((4u << 20) + 3, 85);
+    WriteFile(source, plain);
+    WriteFile(output, "old output");
+    // The third write waits; meanwhile the driver (strace's child) is killed.
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
+        "inject=write:delay_enter=5000000:when=3 " +
+        Quoted(BATCH_DRIVER) + " --delete " + Quoted(source) +
+        " & tracer=$!; sleep 1; child=$(pgrep -P $tracer); "
+        "ls -A " +
+        Quoted(m_folder.Root()) +
+        " | sed 's/^/MEANWHILE /'; "
+        "kill -9 $child; wait $tracer; echo killed";
+
+    const SRunResult result = RunShell(command, ECapture::kOutputAndErrors);
+
+    EXPECT_NE(result.output.find("MEANWHILE data\nMEANWHILE data.zlt\n"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("killed"), std::string::npos) << result.output;
+    EXPECT_EQ(ListFolder(m_folder.Root()), (Lines{"data", "data.zlt"}));
+    EXPECT_TRUE(ReadFile(source) == plain);
+    EXPECT_EQ(ReadFile(output), "old output");
 }
 
 // Runs the driver as an ordinary user (nobody), so that permissions hold; root ignores them.
@@ -242,20 +384,38 @@ protected:
                            ECapture::kOutputAndErrors)
                       .exitCode,
                   0);
+        // nobody works in a folder of its own
+        m_work = m_folder.Path("work");
+        MakeFolder(m_work);
+        ASSERT_EQ(::chown(m_work.c_str(), 65534, 65534), 0);
+    }
+
+    static std::string AsNobody(const std::string& command) {
+        return "setpriv --reuid=65534 --regid=65534 --clear-groups " + command;
     }
 
     SDriverRun RunAsNobody(const std::string& arguments) {
-        return Parse(RunShell("setpriv --reuid=65534 --regid=65534 --clear-groups " +
-                                  Quoted(m_driver) + " " + arguments,
-                              ECapture::kOutputAndErrors));
+        return Parse(
+            RunShell(AsNobody(Quoted(m_driver) + " " + arguments), ECapture::kOutputAndErrors));
+    }
+
+    // A file of nobody's in the work folder.
+    std::string MakeOwnFile(const std::string& name, const std::string& bytes, mode_t mode) {
+        const std::string path = m_work + "/" + name;
+        WriteFile(path, bytes);
+        EXPECT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+        return path;
     }
 
     std::string m_driver;
+    std::string m_work;
 };
 
-// The source's folder is read-only to the user; the output already exists and is theirs.
-TEST_F(BatchAsUserTest, SourceThatCannotBeDeletedStaysSilentlyAndTheEntryLeaves) {
-    const std::string folder = m_folder.Path("locked");
+// The source's folder refuses the deletion; the user is told why, the output stays complete
+// and the entry leaves the list (it was processed).
+TEST_F(BatchAsUserTest, SourceThatCannotBeDeletedIsToldAndTheEntryLeaves) {
+    const std::string folder = m_work + "/locked";
     MakeFolder(folder);
     const std::string source = folder + "/data";
     const std::string output = source + ".zlt";
@@ -263,36 +423,88 @@ TEST_F(BatchAsUserTest, SourceThatCannotBeDeletedStaysSilentlyAndTheEntryLeaves)
     WriteFile(source, plain);
     WriteFile(output, "old output of the user");
     ASSERT_EQ(::chown(output.c_str(), 65534, 65534), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);  // sticky: only the owner may delete
 
     const SDriverRun run = RunAsNobody("--delete " + Quoted(source));
 
     ASSERT_EQ(run.status, 0) << run.raw;
-    EXPECT_EQ(run.messages, Lines{});
+    EXPECT_EQ(run.messages, Lines{"Error Could not delete \"" + source + "\"."});
+    EXPECT_EQ(run.reasons, Lines{"Operation not permitted"});
     EXPECT_EQ(run.left, Lines{});
     EXPECT_TRUE(ReadFile(source) == plain);
     EXPECT_TRUE(ReadFile(output) == ReferenceCipher(plain, kPassword));
+    EXPECT_EQ(ListFolder(folder), (Lines{"data", "data.zlt"}));
 }
 
-// The user may write the existing output but not read it: the probe finds no file to ask about
-// and the output opens for writing.
-TEST_F(BatchAsUserTest, ExistingOutputThatCannotBeReadIsWrittenWithoutAQuestion) {
-    const std::string source = m_folder.Path("data");
-    const std::string output = source + ".zlt";
-    const std::string plain = PatternBytes(5000, 92);
-    WriteFile(source, plain);
-    ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
-    WriteFile(output, "old output, write-only");
-    ASSERT_EQ(::chown(output.c_str(), 65534, 65534), 0);
-    ASSERT_EQ(::chmod(output.c_str(), 0200), 0);
+// The user may write the existing output but not read it: it still exists, so the question
+// comes, and its answer holds.
+TEST_F(BatchAsUserTest, ExistingOutputThatCannotBeReadRaisesTheQuestion) {
+    const struct {
+        const char* answers;
+        bool replaced;
+    } cases[] = {{"N", false}, {"Y", true}};
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(std::string("answer ") + c.answers);
+        const std::string plain = PatternBytes(5000, 92);
+        const std::string source = MakeOwnFile("data" + std::to_string(row), plain, 0644);
+        const std::string output = source + ".zlt";
+        MakeOwnFile("data" + std::to_string(row) + ".zlt", "old output, write-only", 0200);
 
-    const SDriverRun run = RunAsNobody("--ask " + Quoted(source));
+        const SDriverRun run =
+            RunAsNobody("--ask --answers=" + std::string(c.answers) + " " + Quoted(source));
 
-    ASSERT_EQ(run.status, 0) << run.raw;
-    EXPECT_EQ(run.messages, Lines{});
-    EXPECT_EQ(run.unscripted, 0);
-    EXPECT_EQ(run.left, Lines{});
-    EXPECT_TRUE(ReadFile(output) == ReferenceCipher(plain, kPassword));
+        ASSERT_EQ(run.status, 0) << run.raw;
+        EXPECT_EQ(run.messages, Lines{"Warning Overwrite file \"" + output + "\"?"});
+        EXPECT_EQ(run.left, c.replaced ? Lines{} : Lines{source});
+        EXPECT_TRUE(ReadFile(output) ==
+                    (c.replaced ? ReferenceCipher(plain, kPassword) : "old output, write-only"));
+    }
+    EXPECT_EQ(ListFolder(m_work), (Lines{"data0", "data0.zlt", "data1", "data1.zlt"}));
+}
+
+// A private file stays private both ways: the output has the source's permission bits less
+// the umask, never a set-id or sticky bit, and another user cannot read it.
+TEST_F(BatchAsUserTest, OutputsKeepTheSourcesPermissionsAgainstOtherUsers) {
+    const struct {
+        mode_t source;
+        const char* umask;
+        mode_t output;
+    } cases[] = {
+        {0600, "022", 0600}, {0640, "022", 0640},  {0644, "077", 0600},
+        {0755, "022", 0755}, {04755, "022", 0755}, {02770, "002", 0770},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE("source " + std::to_string(c.source) + ", umask " + c.umask);
+        const std::string folder = m_folder.Path("row" + std::to_string(row));
+        MakeFolder(folder);
+        // Encrypt, then decrypt the result into the source's name again.
+        const std::string source = folder + "/private.txt";
+        const std::string plain = PatternBytes(3000, 93);
+        WriteFile(source, plain);
+        ASSERT_EQ(::chmod(source.c_str(), c.source), 0);
+        const std::string command = "umask " + std::string(c.umask) + " && " +
+                                    Quoted(BATCH_DRIVER) + " --delete " + Quoted(source) + " && " +
+                                    Quoted(BATCH_DRIVER) + " --delete " + Quoted(source + ".zlt");
+        const std::string decrypted =
+            RunShell(command + " && " + Quoted(BATCH_DRIVER) + " " + Quoted(source),
+                     ECapture::kOutputAndErrors)
+                .output;
+
+        struct stat encrypted {};
+        ASSERT_EQ(::stat((source + ".zlt").c_str(), &encrypted), 0) << decrypted;
+        EXPECT_EQ(encrypted.st_mode & 07777, c.output);
+        struct stat back {};
+        ASSERT_EQ(::stat(source.c_str(), &back), 0);
+        EXPECT_EQ(back.st_mode & 07777, c.output);
+        EXPECT_TRUE(ReadFile(source) == plain);
+        const bool othersMayRead = (c.output & 0004) != 0;
+        const SRunResult read =
+            RunShell(AsNobody("cat " + Quoted(source + ".zlt")) + " >/dev/null 2>&1");
+        EXPECT_EQ(read.exitCode == 0, othersMayRead);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "batch/BatchRun.h"
 #include "tests/batch/CScriptedHost.h"
+#include "tests/batch/RunMessages.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
@@ -20,23 +21,6 @@
 namespace {
 
 const std::string kPassword = "Tr0ub4dor&3";
-
-// The messages of a run, spelled out as the user reads them.
-SMessage InvalidPassword() {
-    return {"Invalid password.\n", "Error", {}};
-}
-SMessage InputNotOpen(const std::string& input) {
-    return {"Could not open \"" + input + "\" for input.", "Error", {}};
-}
-SMessage OverwriteQuestion(const std::string& output) {
-    return {"Overwrite file \"" + output + "\"?", "Warning", {}};
-}
-SMessage OutputNotOpen(const std::string& output) {
-    return {"Could not open \"" + output + "\" for output.", "Error", {}};
-}
-SMessage NotProcessed(const std::string& input) {
-    return {"Unable to process \"" + input + "\".", "Error", {}};
-}
 
 using Messages = std::vector<SMessage>;
 using Paths = std::vector<std::string>;
@@ -203,10 +187,11 @@ TEST_F(BatchRunTest, EveryEntryFailingLeavesTheListAndTheFilesAsTheyWere) {
     RunBatch(m_host);
 
     // The outputs that exist but do not open as files raise no question.
-    EXPECT_EQ(
-        m_host.m_messages,
-        (Messages{InputNotOpen(entries[0]), InputNotOpen(entries[1]), InputNotOpen(entries[2]),
-                  OutputNotOpen(toFolder + ".zlt"), OutputNotOpen(toPipe + ".zlt")}));
+    EXPECT_EQ(m_host.m_messages,
+              (Messages{InputNotOpen(entries[0], kNoSuchFile), InputNotOpen(entries[1], kIsFolder),
+                        InputNotOpen(entries[2], kNotRegular),
+                        OutputNotOpen(toFolder + ".zlt", kIsFolder),
+                        OutputNotOpen(toPipe + ".zlt", kNotRegular)}));
     EXPECT_EQ(m_host.m_removals, std::vector<std::vector<std::size_t>>{{}});
     EXPECT_EQ(m_host.m_paths, entries);
     EXPECT_EQ(ListFolder(m_folder.Root()), before);
@@ -240,8 +225,9 @@ TEST_F(BatchRunTest, GoodEntryAfterAFailureIsProcessedInFull) {
 
         RunBatch(host);
 
-        EXPECT_EQ(host.m_messages, Messages{c.failure == kNoInput ? InputNotOpen(bad)
-                                                                  : OutputNotOpen(bad + ".zlt")});
+        EXPECT_EQ(host.m_messages,
+                  Messages{c.failure == kNoInput ? InputNotOpen(bad, kNoSuchFile)
+                                                 : OutputNotOpen(bad + ".zlt", kIsFolder)});
         EXPECT_EQ(host.m_paths, Paths{bad});
         EXPECT_TRUE(ReadFile(good + ".zlt") == ReferenceCipher(PatternBytes(20000, 7), kPassword));
         EXPECT_EQ(FileExists(good), !c.deleteSources);
@@ -287,7 +273,7 @@ TEST_F(BatchRunTest, SamePathListedTwice) {
         if (c.secondAsked) {
             expected.push_back(OverwriteQuestion(source + ".zlt"));
         } else if (c.deleteSources) {
-            expected.push_back(InputNotOpen(source));
+            expected.push_back(InputNotOpen(source, kNoSuchFile));
         }
         EXPECT_EQ(host.m_messages, expected);
         EXPECT_EQ(host.m_nUnscriptedQuestions, 0);
@@ -408,7 +394,7 @@ TEST_F(BatchRunTest, OutputThatIsTheInputItselfIsRefusedBeforeAnythingIsEmptied)
 
         RunBatch(host);
 
-        EXPECT_EQ(host.m_messages, Messages{OutputNotOpen(output)});
+        EXPECT_EQ(host.m_messages, Messages{OutputNotOpen(output, kSameFile)});
         EXPECT_EQ(host.m_paths, Paths{input});
         EXPECT_TRUE(ReadFile(real) == plain);
         EXPECT_TRUE(FileExists(input));
@@ -472,7 +458,8 @@ TEST_F(BatchRunTest, ProcessedEntriesLeaveTheListStillPaired) {
 
     RunBatch(m_host);
 
-    EXPECT_EQ(m_host.m_messages, (Messages{InputNotOpen(entries[1]), InputNotOpen(entries[4])}));
+    EXPECT_EQ(m_host.m_messages, (Messages{InputNotOpen(entries[1], kNoSuchFile),
+                                           InputNotOpen(entries[4], kNoSuchFile)}));
     EXPECT_EQ(m_host.m_removals, (std::vector<std::vector<std::size_t>>{{0, 2, 3}}));
     EXPECT_EQ(m_host.m_paths, (Paths{entries[1], entries[4]}));
     EXPECT_EQ(m_host.m_names, (Paths{"one-missing", "four-missing"}));
@@ -487,7 +474,7 @@ TEST_F(BatchRunTest, FileNamedOnlyTheSuffixFailsWithOutputNotOpen) {
 
     RunBatch(m_host);
 
-    EXPECT_EQ(m_host.m_messages, Messages{OutputNotOpen(m_folder.Root() + "/")});
+    EXPECT_EQ(m_host.m_messages, Messages{OutputNotOpen(m_folder.Root() + "/", kIsFolder)});
     EXPECT_EQ(m_host.m_paths, Paths{source});
     EXPECT_EQ(ListFolder(m_folder.Root()), Paths{".zlt"});
     EXPECT_EQ(ReadFile(source), PatternBytes(100, 1));
@@ -519,12 +506,14 @@ TEST_F(BatchRunTest, OptionsAndPasswordAreTakenOnceAtTheStart) {
     EXPECT_EQ(ReadFile(second + ".zlt"), ReferenceCipher(PatternBytes(1000, 52), kPassword));
 }
 
-// How many descriptors of this process are open on target (a path as the kernel names it).
-int OpenDescriptorsOn(const std::string& target) {
+// How many descriptors of this process are open on target (a path as the kernel names it), or
+// with prefix set on any path that starts with it (an unnamed file shows as "folder/#inode").
+int OpenDescriptorsOn(const std::string& target, bool prefix = false) {
     int count = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        if (std::filesystem::read_symlink(entry.path(), error).string() == target) {
+        const std::string link = std::filesystem::read_symlink(entry.path(), error).string();
+        if (prefix ? link.starts_with(target) : link == target) {
             ++count;
         }
     }
@@ -532,30 +521,33 @@ int OpenDescriptorsOn(const std::string& target) {
 }
 
 // Reading /proc/self/mem from its start fails with EIO: a read error, not the end of the input.
+// While the message is up the input is still open and the output is a file without a name;
+// afterwards nothing of it is left.
 TEST_F(BatchRunTest, ReadErrorFailsTheEntryWhileItsStreamsAreStillOpen) {
     const std::string input = m_folder.Path("memory");
     ASSERT_EQ(::symlink("/proc/self/mem", input.c_str()), 0);
     const std::string memory = "/proc/" + std::to_string(::getpid()) + "/mem";
-    const std::string output = input + ".zlt";
     m_host.m_bDeleteSources = true;
     m_host.AddPath(input);
     int inputOpen = -1;
-    int outputOpen = -1;
+    int unnamedOpen = -1;
+    Paths listedMeanwhile;
     m_host.m_onMessage = [&](const SMessage&) {
         inputOpen = OpenDescriptorsOn(memory);
-        outputOpen = OpenDescriptorsOn(output);
+        unnamedOpen = OpenDescriptorsOn(m_folder.Root() + "/#", true);
+        listedMeanwhile = ListFolder(m_folder.Root());
     };
 
     RunBatch(m_host);
 
-    EXPECT_EQ(m_host.m_messages, Messages{NotProcessed(input)});
+    EXPECT_EQ(m_host.m_messages, Messages{NotProcessed(input, "Input/output error")});
     EXPECT_EQ(inputOpen, 1);
-    EXPECT_EQ(outputOpen, 1);
+    EXPECT_EQ(unnamedOpen, 1);
+    EXPECT_EQ(listedMeanwhile, Paths{"memory"});
     EXPECT_EQ(OpenDescriptorsOn(memory), 0);
-    EXPECT_EQ(OpenDescriptorsOn(output), 0);
+    EXPECT_EQ(OpenDescriptorsOn(m_folder.Root() + "/#", true), 0);
     EXPECT_EQ(m_host.m_paths, Paths{input});
-    EXPECT_TRUE(FileExists(input));   // not deleted
-    EXPECT_TRUE(FileExists(output));  // stays as far as it was written
+    EXPECT_EQ(ListFolder(m_folder.Root()), Paths{"memory"});  // no fragment of the output
 }
 
 }  // namespace

@@ -60,6 +60,26 @@ bool CScriptedHost::ConfirmOverwrite(const std::string& output) {
     return answer;
 }
 
+void CScriptedHost::ReportProgress(const SBatchProgress& progress) {
+    ++m_nReports;
+    if (m_bRecordReports) {
+        m_reports.push_back(progress);
+    }
+    if (m_onProgress) {
+        m_onProgress(progress);
+    }
+}
+
+bool CScriptedHost::StopRequested() const {
+    ++m_nStopPolls;
+    return m_bStop || (m_stopAfterReports && m_nReports >= *m_stopAfterReports);
+}
+
+std::ostream& operator<<(std::ostream& out, const SMessage& message) {
+    return out << '[' << message.caption << "] \"" << message.text << "\" (" << message.reason
+               << ')';
+}
+
 std::string FileTitleOfPath(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct SMessage {
 
     bool operator==(const SMessage&) const = default;
 };
+
+// How a test failure prints a message: caption, text and reason.
+std::ostream& operator<<(std::ostream& out, const SMessage& message);
 
 // A window for the batch run without a display: the list is two paired vectors, every message
 // and every call that shows something is recorded in order, and overwrite questions are
@@ -39,6 +44,10 @@ public:
     void BeginWaitCursor() override { m_events.push_back("BeginWaitCursor"); }
     void EndWaitCursor() override { m_events.push_back("EndWaitCursor"); }
     void UpdateControls() override { m_events.push_back("UpdateControls"); }
+    // Records the report, then calls m_onProgress.
+    void ReportProgress(const SBatchProgress& progress) override;
+    // True once m_stopAfterReports reports have come, or when m_bStop is set.
+    bool StopRequested() const override;
 
     // The window's state.
     std::string m_password;
@@ -56,6 +65,16 @@ public:
     std::vector<std::vector<std::size_t>> m_removals;  // the argument of each RemoveEntries
     // Called while a message box is up, before it is answered.
     std::function<void(const SMessage&)> m_onMessage;
+
+    // Progress and stop.
+    std::vector<SBatchProgress> m_reports;  // every progress report, in order
+    bool m_bRecordReports = true;           // off: only m_onProgress sees them
+    std::size_t m_nReports = 0;             // how many came, recorded or not
+    // Called from the run's thread after each report is recorded (the run waits for it).
+    std::function<void(const SBatchProgress&)> m_onProgress;
+    std::optional<std::size_t> m_stopAfterReports;  // stop asked once this many reports came
+    bool m_bStop = false;                           // stop asked from now on
+    mutable std::size_t m_nStopPolls = 0;           // how often the run asked
 };
 
 // The display name of a path: the part after its last '/'.
