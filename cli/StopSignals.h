@@ -2,8 +2,9 @@
 
 #include <signal.h>
 
-// Ctrl+C (SIGINT), SIGTERM and SIGHUP stop the program the way Cancel stops the window's run:
-// the handler only records the signal; the run, and any wait for the terminal, look at it.
+// Ctrl+C (SIGINT), SIGQUIT, SIGTERM and SIGHUP stop the program the way Cancel stops the
+// window's run: the handler only records the signal; the run, and any wait for the terminal,
+// look at it.
 
 // Installs the handlers. Calls on regular files are restarted after the signal; waits for the
 // terminal are not (see WaitReadable).

@@ -40,6 +40,10 @@ Lines LinesOf(const std::string& text) {
     return lines;
 }
 
+bool Available(const std::string& probe) {
+    return RunShell(probe + " >/dev/null 2>&1").exitCode == 0;
+}
+
 struct SCliRun {
     int status = -1;
     std::string out;
@@ -215,6 +219,29 @@ TEST_F(CliProgramTest, HelpAndVersionGoToStandardOutput) {
               "zeltrane-cli: no file given\nTry 'zeltrane-cli --help' for more information.\n");
 }
 
+// A failure concerns its own file: the others are processed in full, the run ends with 1.
+TEST_F(CliProgramTest, AFailedFileAmongGoodOnes) {
+    const std::string first = PatternBytes(5000, 11);
+    const std::string last = PatternBytes(6000, 12);
+    WriteFile(Work("first"), first);
+    WriteFile(Work("last"), last);
+    WriteFile(Work("folder"), "its output name is taken by a folder");
+    MakeFolder(Work("folder.zlt"));
+
+    const SCliRun run = Run("--overwrite " + Quoted(Work("first")) + " " + Quoted(Work("gone")) +
+                            " " + Quoted(Work("folder")) + " " + Quoted(Work("last")));
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(
+        run.errors,
+        (Lines{"Could not open \"" + Work("gone") + "\" for input. (No such file or directory)",
+               "Could not open \"" + Work("folder.zlt") + "\" for output. (Is a directory)"}));
+    EXPECT_EQ(ListFolder(m_work),
+              (Lines{"first", "first.zlt", "folder", "folder.zlt/", "last", "last.zlt"}));
+    EXPECT_TRUE(ReadFile(Work("first.zlt")) == ReferenceCipher(first, kPassword));
+    EXPECT_TRUE(ReadFile(Work("last.zlt")) == ReferenceCipher(last, kPassword));
+}
+
 TEST_F(CliProgramTest, DeleteSourcesRemovesOnlyTheProcessedSources) {
     const std::string plain = PatternBytes(9000, 13);
     const std::string encrypted = ReferenceCipher(PatternBytes(4000, 14), kPassword);
@@ -276,6 +303,91 @@ TEST_F(CliProgramTest, ExistingOutputIsKeptUnlessOverwriteIsGiven) {
         EXPECT_TRUE(ReadFile(Work("free.zlt")) == ReferenceCipher(plain, kPassword));
         EXPECT_EQ(ListFolder(m_work), (Lines{"free", "free.zlt", "taken", "taken.zlt"}));
     }
+}
+
+// A run long enough for a progress line prints nothing but messages when standard error is not
+// a terminal.
+TEST_F(CliProgramTest, NothingButMessagesWhenStandardErrorIsNotATerminal) {
+    const std::string big = Work("big");
+    ASSERT_TRUE(WriteFile(big, ""));
+    ASSERT_EQ(::truncate(big.c_str(), off_t{384} << 20), 0);
+
+    const SCliRun run = Run(Quoted(big) + " " + Quoted(Work("missing")));
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, Lines{"Could not open \"" + Work("missing") +
+                                "\" for input. (No such file or directory)"});
+    EXPECT_EQ(run.out, "");
+    struct stat info {};
+    ASSERT_EQ(::stat((big + ".zlt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, off_t{384} << 20);
+}
+
+// The system's reason follows each message, from faults provoked for real.
+TEST_F(CliProgramTest, MessagesGiveTheSystemsReason) {
+    // A symbolic link to the program's own memory: a regular file whose reads at 0 fail.
+    ASSERT_EQ(::symlink("/proc/self/mem", Work("memory").c_str()), 0);
+    const SCliRun unreadable = Run(Quoted(Work("memory")));
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.errors,
+              Lines{"Unable to process \"" + Work("memory") + "\". (Input/output error)"});
+    EXPECT_EQ(ListFolder(m_work), Lines{"memory"});
+
+    if (!Available("unshare -rm true")) {
+        GTEST_SKIP() << "unshare -rm is not permitted here, so no tmpfs can be mounted";
+    }
+    // A full disk: the tmpfs lives in the child's mount namespace, so the run happens in there.
+    const std::string disk = m_folder.Path("disk");
+    MakeFolder(disk);
+    WriteFile(m_folder.Path("big"), PatternBytes(192 << 10, 16));  // fits, its output does not
+    WriteFile(m_folder.Path("full.sh"), R"(set -e
+mount -t tmpfs -o size=256k zeltrane-full "$1"
+cp "$2" "$1/big"
+disk=$1
+shift 2
+"$@" || echo "status $?" >&2
+ls -A "$disk" >&2
+)");
+    const std::string script = "sh " + Quoted(m_folder.Path("full.sh")) + " " + Quoted(disk) + " " +
+                               Quoted(m_folder.Path("big"));
+    const std::string errors = m_folder.Path("errors");
+    WriteFile(m_folder.Path("password"), kPassword + "\n");
+    const SRunResult full =
+        RunShell("unshare -rm " + script + " " + Quoted(ZELTRANE_CLI) + " --password-fd 3 " +
+                 Quoted(disk + "/big") + " 3<" + Quoted(m_folder.Path("password")) +
+                 " </dev/null 2>" + Quoted(errors));
+    EXPECT_EQ(full.exitCode, 0) << "the listing runs after the program";
+    EXPECT_EQ(LinesOf(ReadFile(errors)),
+              (Lines{"Unable to process \"" + disk + "/big\". (No space left on device)",
+                     "status 1", "big"}));
+}
+
+// The user may not read the source: run as nobody, since root reads everything.
+TEST_F(CliProgramTest, UnreadableSourceGivesPermissionDenied) {
+    if (::geteuid() != 0 || !Available("setpriv --version")) {
+        GTEST_SKIP() << "needs root and setpriv to run the program as uid 65534";
+    }
+    ASSERT_EQ(::chmod(m_folder.Root().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(m_work.c_str(), 65534, 65534), 0);
+    const std::string program = m_folder.Path("zeltrane-cli");
+    ASSERT_EQ(RunShell("cp " + Quoted(ZELTRANE_CLI) + " " + Quoted(program)).exitCode, 0);
+    WriteFile(Work("private"), "not for nobody");
+    ASSERT_EQ(::chmod(Work("private").c_str(), 0600), 0);
+    WriteFile(Work("open"), "for everybody");
+    ASSERT_EQ(::chmod(Work("open").c_str(), 0644), 0);
+
+    const std::string errors = m_folder.Path("errors");
+    WriteFile(m_folder.Path("password"), kPassword + "\n");
+    const SRunResult run =
+        RunShell("setsid -w setpriv --reuid=65534 --regid=65534 --clear-groups " + Quoted(program) +
+                 " --password-fd 3 " + Quoted(Work("private")) + " " + Quoted(Work("open")) +
+                 " 3<" + Quoted(m_folder.Path("password")) + " </dev/null 2>" + Quoted(errors));
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(LinesOf(ReadFile(errors)),
+              Lines{"Could not open \"" + Work("private") + "\" for input. (Permission denied)"});
+    EXPECT_EQ(ListFolder(m_work), (Lines{"open", "open.zlt", "private"}));
+    EXPECT_TRUE(ReadFile(Work("open.zlt")) == ReferenceCipher("for everybody", kPassword));
 }
 
 }  // namespace

@@ -35,8 +35,23 @@ protected:
         session.Type(kPassword + "\n");
     }
 
+    // A sparse file far larger than a run gets through before Ctrl+C.
+    std::string MakeSparse(const std::string& name) {
+        const std::string path = Path(name);
+        EXPECT_TRUE(WriteFile(path, ""));
+        EXPECT_EQ(::truncate(path.c_str(), kSparseSize), 0);
+        return path;
+    }
+
+    static constexpr off_t kSparseSize = off_t{4} << 30;
+
     CTempFolder m_folder;
 };
+
+off_t SizeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
+}
 
 TEST_F(CliTerminalTest, AsksTwiceWithoutEchoAndRestoresTheTerminal) {
     const std::string plain = PatternBytes(4000, 21);
@@ -112,17 +127,25 @@ TEST_F(CliTerminalTest, CtrlCAtAPromptEndsWith130AndEchoBack) {
     }
 }
 
-// Only y or yes replaces the existing output; the other files go on either way.
+// Only y or yes replaces the existing output; the other files go on either way. Ctrl+C at the
+// question is No, and stops the run before the next file.
 TEST_F(CliTerminalTest, OverwriteQuestionOnTheTerminal) {
     const struct {
         const char* typed;
+        const char* echoed;  // by the terminal, and the program's line feed after Ctrl+C
         bool replaced;
+        int status;
     } cases[] = {
-        {"y\n", true}, {"yes\n", true}, {"n\n", false}, {"\n", false}, {"no way\n", false},
+        {"y\n", "y\r\n", true, 0},
+        {"yes\n", "yes\r\n", true, 0},
+        {"n\n", "n\r\n", false, 1},
+        {"\n", "\r\n", false, 1},
+        {"no way\n", "no way\r\n", false, 1},
+        {"\x03", "^C\r\n", false, 130},
     };
     const std::string plain = PatternBytes(5000, 22);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.echoed);
         WriteFile(Path("data"), plain);
         WriteFile(Path("data.zlt"), "the output of before");
         WriteFile(Path("other"), plain);
@@ -134,17 +157,71 @@ TEST_F(CliTerminalTest, OverwriteQuestionOnTheTerminal) {
             << session.Output();
         session.Type(c.typed);
 
-        EXPECT_EQ(session.Finish(), c.replaced ? 0 : 1) << session.Output();
+        EXPECT_EQ(session.Finish(), c.status) << session.Output();
         EXPECT_TRUE(ReadFile(Path("data.zlt")) ==
                     (c.replaced ? ReferenceCipher(plain, kPassword) : "the output of before"));
-        EXPECT_TRUE(ReadFile(Path("other.zlt")) == ReferenceCipher(plain, kPassword));
         EXPECT_TRUE(ReadFile(Path("data")) == plain);
-        // The answer, echoed, is the last thing on the terminal: No is no failure to tell.
-        std::string echoed = c.typed;
-        echoed.replace(echoed.size() - 1, 1, "\r\n");
-        EXPECT_TRUE(session.Output().ends_with("[y/N] " + echoed)) << session.Output();
-        EXPECT_EQ(ListFolder(m_folder.Root()), (Lines{"data", "data.zlt", "other", "other.zlt"}));
+        // The answer is the last thing on the terminal: No is no failure to tell.
+        EXPECT_TRUE(session.Output().ends_with(std::string("[y/N] ") + c.echoed))
+            << session.Output();
+        if (c.status == 130) {
+            EXPECT_EQ(ListFolder(m_folder.Root()), (Lines{"data", "data.zlt", "other"}));
+        } else {
+            EXPECT_TRUE(ReadFile(Path("other.zlt")) == ReferenceCipher(plain, kPassword));
+            EXPECT_EQ(ListFolder(m_folder.Root()),
+                      (Lines{"data", "data.zlt", "other", "other.zlt"}));
+        }
     }
+}
+
+// Ctrl+C during a large file stops the run as Cancel does: that file's new output is discarded
+// (an existing one stays as it was), its source stays, later files are not touched.
+TEST_F(CliTerminalTest, CtrlCInTheMiddleOfALargeFileLeavesNothingBehind) {
+    const struct {
+        const char* name;
+        bool existingOutput;
+    } cases[] = {{"no output before", false}, {"an output before, --overwrite", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempFolder folder;
+        const std::string big = folder.Path("big");
+        ASSERT_TRUE(WriteFile(big, ""));
+        ASSERT_EQ(::truncate(big.c_str(), kSparseSize), 0);
+        WriteFile(folder.Path("later"), "a later file");
+        if (c.existingOutput) {
+            WriteFile(folder.Path("big.zlt"), "the output of before");
+        }
+        CPtySession session;
+        StartAndLogIn(session, {"--overwrite", big, folder.Path("later")});
+
+        // The progress line shows the run is well into the file.
+        ASSERT_TRUE(session.WaitFor("\rfile 1 of 2  big  ")) << session.Output();
+        ASSERT_TRUE(session.WaitFor("B/s")) << session.Output();
+        session.Type("\x03");
+
+        EXPECT_EQ(session.Finish(), 130) << session.Output();
+        EXPECT_EQ(SizeOf(big), kSparseSize);
+        EXPECT_EQ(ListFolder(folder.Root()),
+                  c.existingOutput ? (Lines{"big", "big.zlt", "later"}) : (Lines{"big", "later"}));
+        if (c.existingOutput) {
+            EXPECT_EQ(ReadFile(folder.Path("big.zlt")), "the output of before");
+        }
+        EXPECT_TRUE(session.Output().ends_with("\r\x1b[K")) << "the progress line is taken away";
+    }
+}
+
+TEST_F(CliTerminalTest, QuietDrawsNoProgressLine) {
+    const std::string big = MakeSparse("big");
+    CPtySession session;
+    StartAndLogIn(session, {"--quiet", big});
+    ASSERT_TRUE(session.WaitFor("\r\n")) << session.Output();
+
+    session.Drain(1500);
+    EXPECT_TRUE(session.Output().ends_with("Verify password: \r\n")) << session.Output();
+    session.Type("\x03");
+
+    EXPECT_EQ(session.Finish(), 130) << session.Output();
+    EXPECT_EQ(ListFolder(m_folder.Root()), Lines{"big"});
 }
 
 }  // namespace
