@@ -362,32 +362,69 @@ ls -A "$disk" >&2
                      "status 1", "big"}));
 }
 
-// The user may not read the source: run as nobody, since root reads everything.
-TEST_F(CliProgramTest, UnreadableSourceGivesPermissionDenied) {
-    if (::geteuid() != 0 || !Available("setpriv --version")) {
-        GTEST_SKIP() << "needs root and setpriv to run the program as uid 65534";
+// Runs the program as an ordinary user (nobody), so that permissions hold; root ignores them.
+class CliAsNobodyTest : public CliProgramTest {
+protected:
+    void SetUp() override {
+        CliProgramTest::SetUp();
+        if (::geteuid() != 0 || !Available("setpriv --version")) {
+            GTEST_SKIP() << "needs root and setpriv to run the program as uid 65534";
+        }
+        ASSERT_EQ(::chmod(m_folder.Root().c_str(), 0755), 0);
+        ASSERT_EQ(::chown(m_work.c_str(), 65534, 65534), 0);
+        m_program = m_folder.Path("zeltrane-cli");
+        ASSERT_EQ(RunShell("cp " + Quoted(ZELTRANE_CLI) + " " + Quoted(m_program)).exitCode, 0);
     }
-    ASSERT_EQ(::chmod(m_folder.Root().c_str(), 0755), 0);
-    ASSERT_EQ(::chown(m_work.c_str(), 65534, 65534), 0);
-    const std::string program = m_folder.Path("zeltrane-cli");
-    ASSERT_EQ(RunShell("cp " + Quoted(ZELTRANE_CLI) + " " + Quoted(program)).exitCode, 0);
+
+    SCliRun RunAsNobody(const std::string& arguments) {
+        const std::string errors = m_folder.Path("errors");
+        WriteFile(m_folder.Path("password"), kPassword + "\n");
+        const SRunResult result =
+            RunShell("setsid -w setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                     Quoted(m_program) + " --password-fd 3 " + arguments + " 3<" +
+                     Quoted(m_folder.Path("password")) + " </dev/null 2>" + Quoted(errors));
+        SCliRun run;
+        run.status = result.exitCode;
+        run.out = result.output;
+        run.errors = LinesOf(ReadFile(errors));
+        return run;
+    }
+
+    std::string m_program;
+};
+
+TEST_F(CliAsNobodyTest, UnreadableSourceGivesPermissionDenied) {
     WriteFile(Work("private"), "not for nobody");
     ASSERT_EQ(::chmod(Work("private").c_str(), 0600), 0);
     WriteFile(Work("open"), "for everybody");
     ASSERT_EQ(::chmod(Work("open").c_str(), 0644), 0);
 
-    const std::string errors = m_folder.Path("errors");
-    WriteFile(m_folder.Path("password"), kPassword + "\n");
-    const SRunResult run =
-        RunShell("setsid -w setpriv --reuid=65534 --regid=65534 --clear-groups " + Quoted(program) +
-                 " --password-fd 3 " + Quoted(Work("private")) + " " + Quoted(Work("open")) +
-                 " 3<" + Quoted(m_folder.Path("password")) + " </dev/null 2>" + Quoted(errors));
+    const SCliRun run = RunAsNobody(Quoted(Work("private")) + " " + Quoted(Work("open")));
 
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(LinesOf(ReadFile(errors)),
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
               Lines{"Could not open \"" + Work("private") + "\" for input. (Permission denied)"});
     EXPECT_EQ(ListFolder(m_work), (Lines{"open", "open.zlt", "private"}));
     EXPECT_TRUE(ReadFile(Work("open.zlt")) == ReferenceCipher("for everybody", kPassword));
+}
+
+// The output is written, but its source's folder refuses the deletion (sticky, and the source
+// is root's): that is told with its reason, and the run is not a clean one.
+TEST_F(CliAsNobodyTest, SourceThatCannotBeDeletedIsToldAndExitsOne) {
+    const std::string locked = Work("locked");
+    MakeFolder(locked);
+    ASSERT_EQ(::chmod(locked.c_str(), 01777), 0);
+    const std::string source = locked + "/data";
+    WriteFile(source, "kept in plain text");
+    ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
+
+    const SCliRun run = RunAsNobody("--delete-sources " + Quoted(source));
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, Lines{"Could not delete \"" + source + "\". (Operation not permitted)"});
+    EXPECT_EQ(ReadFile(source), "kept in plain text");
+    EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher("kept in plain text", kPassword));
+    EXPECT_EQ(ListFolder(locked), (Lines{"data", "data.zlt"}));
 }
 
 }  // namespace
