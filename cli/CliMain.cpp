@@ -11,6 +11,7 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
+#include "cli/EchoOff.h"
 #include "cli/LineInput.h"
 #include "cli/PasswordRule.h"
 #include "cli/ProgressDisplay.h"
@@ -55,6 +56,8 @@ int ReadFailureStatus(ELineResult result, const std::string& what) {
 int ReadPassword(const SCliOptions& options, CTerminal& terminal, CSecret& password) {
     CSecret verification;
     if (options.passwordFd >= 0) {
+        // A descriptor that is a terminal gets no prompt, and no echo either.
+        const CEchoOff echoOff(options.passwordFd);
         const ELineResult result = ReadLine(options.passwordFd, password, kMaxPasswordBytes);
         if (result != ELineResult::kLine) {
             return ReadFailureStatus(result,

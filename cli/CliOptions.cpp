@@ -29,6 +29,11 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
     bool bOptions = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg.empty()) {
+            // The run would skip it without a word; a script should hear of its empty variable.
+            error = "empty file name";
+            return false;
+        }
         if (!bOptions || arg.size() < 2 || arg[0] != '-') {
             options.files.push_back(arg);  // "-" is a file like any other
         } else if (arg == "--") {

@@ -1,9 +1,9 @@
 #include "cli/Terminal.h"
 
 #include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
+#include "cli/EchoOff.h"
 #include "cli/Secret.h"
 #include "posix/PosixCalls.h"
 
@@ -11,32 +11,6 @@ namespace {
 
 // Longer than any password or answer typed at a terminal (a terminal's line holds 4096).
 constexpr std::size_t kMaxLineBytes = 65536;
-
-// Echo off from construction to destruction, whatever way the read ends.
-class CEchoOff {
-public:
-    explicit CEchoOff(int fd) : m_fd(fd) {
-        if (::tcgetattr(fd, &m_saved) != 0) {
-            return;
-        }
-        struct termios quiet = m_saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
-        m_bChanged = ::tcsetattr(fd, TCSAFLUSH, &quiet) == 0;
-    }
-    ~CEchoOff() {
-        if (m_bChanged) {
-            static_cast<void>(
-                RetryOnInterrupt([&] { return ::tcsetattr(m_fd, TCSANOW, &m_saved); }));
-        }
-    }
-    CEchoOff(const CEchoOff&) = delete;
-    CEchoOff& operator=(const CEchoOff&) = delete;
-
-private:
-    int m_fd;
-    struct termios m_saved {};
-    bool m_bChanged = false;
-};
 
 }  // namespace
 

@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         SOptionsCase{"help needs no file", {"--help"}, true, Help(), ""},
         SOptionsCase{"version needs no file", {"--version"}, true, Version(), ""},
         SOptionsCase{"no file", {"--overwrite"}, false, {}, "no file"},
+        SOptionsCase{"empty file name", {"a", "", "b"}, false, {}, "empty file name"},
+        SOptionsCase{"empty file name after double dash", {"--", ""}, false, {}, "empty file name"},
         SOptionsCase{"nothing at all", {}, false, {}, "no file"},
         SOptionsCase{"unknown option", {"--overwrite-all", "f"}, false, {}, "'--overwrite-all'"},
         SOptionsCase{"unknown short option", {"-q", "f"}, false, {}, "'-q'"},

@@ -72,6 +72,24 @@ TEST_F(CliTerminalTest, AsksTwiceWithoutEchoAndRestoresTheTerminal) {
     EXPECT_TRUE(ReadFile(Path("data.zlt")) == ReferenceCipher(plain, kPassword));
 }
 
+// --password-fd on the terminal itself: no prompt, no verification, and still no echo.
+TEST_F(CliTerminalTest, PasswordFromTheTerminalsDescriptorIsNotEchoed) {
+    const std::string plain = PatternBytes(3000, 23);
+    WriteFile(Path("data"), plain);
+    CPtySession session;
+    ASSERT_TRUE(session.Start({ZELTRANE_CLI, "--password-fd", "0", Path("data")}));
+    for (int i = 0; i < 500 && session.EchoOn(); ++i) {
+        ::usleep(10000);  // typed before the echo is off, it would show
+    }
+    ASSERT_FALSE(session.EchoOn());
+    session.Type(kPassword + "\n");
+
+    EXPECT_EQ(session.Finish(), 0) << session.Output();
+    EXPECT_EQ(session.Output(), "");
+    EXPECT_TRUE(session.EchoOn());
+    EXPECT_TRUE(ReadFile(Path("data.zlt")) == ReferenceCipher(plain, kPassword));
+}
+
 // Texts that differ, or fewer than 6 bytes: one line, exit 2, no file touched.
 TEST_F(CliTerminalTest, PasswordRefusedBeforeAnyFileIsTouched) {
     const struct {
