@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "cli/EchoOff.h"
 #include "cli/Secret.h"
 #include "posix/PosixCalls.h"
@@ -47,12 +49,15 @@ void CTerminal::Write(std::string_view text) const {
 
 ELineResult CTerminal::ReadSecret(std::string_view prompt, CSecret& line) const {
     ELineResult result = ELineResult::kFailed;
+    int readError = 0;
     {
         CEchoOff echoOff(m_readFd);
         Write(prompt);
         result = ReadLine(m_readFd, line, kMaxLineBytes);
+        readError = errno;
     }
-    Write("\n");  // the line feed the user typed was not echoed
+    Write("\n");        // the line feed the user typed was not echoed
+    errno = readError;  // the reason of a failed read, not of restoring the terminal
     return result;
 }
 
