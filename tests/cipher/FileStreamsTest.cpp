@@ -332,4 +332,143 @@ TEST_F(FileStreams, OutputRefusesTheSourcesFileUnderAnyNameWithoutEmptyingIt) {
     EXPECT_TRUE(created.Open(m_dir.Path("new"), &input));
 }
 
+// ---- Outputs that take their name whole ----
+
+TEST_F(FileStreams, UnnamedOutputTakesItsNameOnlyThroughLinkIn) {
+    const mode_t saved = ::umask(027);
+    COutputStream output;
+    const bool bOpen = output.OpenUnnamed(m_dir.Path("out"), 0666);
+    ::umask(saved);
+    ASSERT_TRUE(bOpen);
+    EXPECT_TRUE(output.IsUnnamed());
+    const std::string bytes = PatternBytes(kStreamBufferSize + 10, 5);
+    ASSERT_TRUE(output.Write(BytesOf(bytes), bytes.size()));
+    EXPECT_TRUE(ListFolder(m_dir.Root()).empty());
+    EXPECT_EQ(output.LinkIn(false), ELinkResult::kLinked);  // flushes first
+    EXPECT_FALSE(output.IsUnnamed());
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")) == bytes);
+    ASSERT_TRUE(output.Close());
+    struct stat info {};
+    ASSERT_EQ(::stat(m_dir.Path("out").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ListFolder(m_dir.Root()), std::vector<std::string>{"out"});
+}
+
+// Without replace nothing at the name is touched; with it, the name is replaced in one step:
+// the old file is never written (a hard link keeps its bytes), a link is replaced, not its target.
+TEST_F(FileStreams, LinkInReplacesOnlyWhenAskedAndOnlyTheName) {
+    const struct {
+        const char* why;
+        bool symlink;
+    } cases[] = {{"a file at the name", false}, {"a link at the name", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        CTempFolder dir;
+        WriteFile(dir.Path("old"), "old bytes");
+        if (c.symlink) {
+            ASSERT_EQ(::symlink("old", dir.Path("out").c_str()), 0);
+        } else {
+            ASSERT_EQ(::link(dir.Path("old").c_str(), dir.Path("out").c_str()), 0);
+        }
+        COutputStream output;
+        ASSERT_TRUE(output.OpenUnnamed(dir.Path("out"), 0644));
+        ASSERT_TRUE(output.Write(BytesOf("new"), 3));
+        EXPECT_EQ(output.LinkIn(false), ELinkResult::kExists);
+        EXPECT_TRUE(output.IsUnnamed());
+        EXPECT_EQ(ReadFile(dir.Path("out")), "old bytes");
+        EXPECT_EQ(output.LinkIn(true), ELinkResult::kLinked);
+        ASSERT_TRUE(output.Close());
+        struct stat info {};
+        ASSERT_EQ(::lstat(dir.Path("out").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(ReadFile(dir.Path("out")), "new");
+        EXPECT_EQ(ReadFile(dir.Path("old")), "old bytes");
+        EXPECT_EQ(ListFolder(dir.Root()), (std::vector<std::string>{"old", "out"}));
+    }
+}
+
+TEST_F(FileStreams, UnnamedOutputThatIsNotLinkedInLeavesNothing) {
+    enum EEnd { kDiscard, kClose, kDestroy };
+    for (const EEnd end : {kDiscard, kClose, kDestroy}) {
+        SCOPED_TRACE(end);
+        const int before = CountOpenDescriptors();
+        {
+            COutputStream output;
+            ASSERT_TRUE(output.OpenUnnamed(m_dir.Path("out"), 0644));
+            ASSERT_TRUE(output.Write(BytesOf("fragment"), 8));
+            if (end == kDiscard) {
+                output.Discard();
+                EXPECT_EQ(output.State(), kStreamGood);
+            } else if (end == kClose) {
+                EXPECT_FALSE(output.Close());  // never complete under its name
+            }
+            if (end != kDestroy) {
+                EXPECT_FALSE(output.IsOpen());
+            }
+        }
+        EXPECT_EQ(CountOpenDescriptors(), before);
+        EXPECT_TRUE(ListFolder(m_dir.Root()).empty());
+    }
+}
+
+TEST_F(FileStreams, FailuresTellTheirReason) {
+    WriteFile(m_dir.Path("file"), "x");
+    ASSERT_EQ(::mkfifo(m_dir.Path("fifo").c_str(), 0644), 0);
+    const struct {
+        std::string path;
+        int inputError;
+        int outputError;  // of OpenUnnamed
+    } cases[] = {
+        {m_dir.Path("missing"), ENOENT, 0},
+        {m_dir.Path("no-folder/out"), ENOENT, ENOENT},
+        {m_dir.Path("file/out"), ENOTDIR, ENOTDIR},
+        {m_dir.Root(), EISDIR, 0},
+        {m_dir.Root() + "/", EISDIR, EISDIR},
+        {m_dir.Path("fifo"), 0, 0},
+        {"", ENOENT, ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        CInputStream input;
+        EXPECT_FALSE(input.Open(c.path));
+        EXPECT_EQ(input.LastError(), c.inputError);
+        if (c.outputError != 0) {
+            COutputStream output;
+            EXPECT_FALSE(output.OpenUnnamed(c.path, 0644));
+            EXPECT_EQ(output.LastError(), c.outputError);
+            EXPECT_EQ(output.State(), kStreamFail);
+        }
+    }
+    EXPECT_EQ(ListFolder(m_dir.Root()), (std::vector<std::string>{"fifo", "file"}));
+}
+
+// The input knows whether it was read to its end exactly as it was at open.
+TEST_F(FileStreams, InputTellsWhetherItWasReadAsItWasAtOpen) {
+    enum EChange { kNone, kNotReadToTheEnd, kAppended, kTruncated, kTouched };
+    const std::string bytes = PatternBytes(kStreamBufferSize + 10000, 6);  // two buffers
+    for (const EChange change : {kNone, kNotReadToTheEnd, kAppended, kTruncated, kTouched}) {
+        SCOPED_TRACE(change);
+        WriteFile(m_dir.Path("in"), bytes);
+        CInputStream input;
+        ASSERT_TRUE(input.Open(m_dir.Path("in")));
+        EXPECT_EQ(input.SizeAtOpen(), bytes.size());
+        std::vector<unsigned char> block(4000);
+        ASSERT_EQ(input.Read(block.data(), block.size()), block.size());
+        if (change == kAppended) {
+            WriteFile(m_dir.Path("in"), bytes + "more");
+        } else if (change == kTruncated) {
+            ASSERT_EQ(::truncate(m_dir.Path("in").c_str(), 50000), 0);
+        } else if (change == kTouched) {
+            struct timespec times[2] = {{0, UTIME_OMIT}, {12345, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, m_dir.Path("in").c_str(), times, 0), 0);
+        }
+        if (change != kNotReadToTheEnd) {
+            while (input.Read(block.data(), block.size()) == block.size()) {
+            }
+        }
+        EXPECT_EQ(input.UnchangedSinceOpen(), change == kNone);
+        ASSERT_TRUE(input.Close());
+    }
+}
+
 }  // namespace

@@ -390,4 +390,49 @@ TEST_F(StreamCipherFiles, StreamReopenedAfterAFailedOpenReadsTheWholeFile) {
     EXPECT_TRUE(ReadFile(m_dir.Path("out")) == ReferenceCipher(plain, "again"));
 }
 
+// The block hook sees every block once, in order, and can stop the transform between two.
+TEST_F(StreamCipherFiles, BlockHookSeesEveryBlockAndCanStopBetweenThem) {
+    const std::string plain = PatternBytes(3 * kStreamBufferSize + 17, 9);
+    WriteFile(m_dir.Path("in"), plain);
+    const struct {
+        const char* why;
+        std::size_t stopAfter;  // blocks; 0: never
+        std::vector<std::size_t> blocks;
+    } cases[] = {
+        {"runs through", 0, {kStreamBufferSize, kStreamBufferSize, kStreamBufferSize, 17}},
+        {"stops after the first block", 1, {kStreamBufferSize}},
+        {"stops after the last block",
+         4,
+         {kStreamBufferSize, kStreamBufferSize, kStreamBufferSize, 17}},
+    };
+    CStreamCipher cipher;
+    ASSERT_TRUE(cipher.SetPassword("hook"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::size_t> seen;
+        cipher.SetBlockHook([&](std::size_t bytes) {
+            seen.push_back(bytes);
+            return c.stopAfter == 0 || seen.size() < c.stopAfter;
+        });
+        CInputStream input;
+        COutputStream output;
+        ASSERT_TRUE(input.Open(m_dir.Path("in")));
+        ASSERT_TRUE(output.Open(m_dir.Path("out")));
+        ASSERT_TRUE(cipher.SetStreams(&input, &output));
+        const bool bDone = cipher.Transform();
+        EXPECT_EQ(bDone, c.stopAfter == 0);
+        EXPECT_EQ(cipher.WasStopped(), c.stopAfter != 0);
+        EXPECT_EQ(seen, c.blocks);
+        ASSERT_TRUE(output.Close());
+        std::size_t written = 0;
+        for (const std::size_t bytes : seen) {
+            written += bytes;
+        }
+        // Nothing is read or written past the block the hook stopped at.
+        EXPECT_EQ(input.BytesRead(), written);
+        EXPECT_TRUE(ReadFile(m_dir.Path("out")) ==
+                    ReferenceCipher(plain, "hook").substr(0, written));
+    }
+}
+
 }  // namespace
