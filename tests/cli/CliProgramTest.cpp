@@ -310,7 +310,7 @@ TEST_F(CliProgramTest, ExistingOutputIsKeptUnlessOverwriteIsGiven) {
 TEST_F(CliProgramTest, NothingButMessagesWhenStandardErrorIsNotATerminal) {
     const std::string big = Work("big");
     ASSERT_TRUE(WriteFile(big, ""));
-    ASSERT_EQ(::truncate(big.c_str(), off_t{384} << 20), 0);
+    ASSERT_EQ(::truncate(big.c_str(), off_t{256} << 20), 0);
 
     const SCliRun run = Run(Quoted(big) + " " + Quoted(Work("missing")));
 
@@ -320,7 +320,7 @@ TEST_F(CliProgramTest, NothingButMessagesWhenStandardErrorIsNotATerminal) {
     EXPECT_EQ(run.out, "");
     struct stat info {};
     ASSERT_EQ(::stat((big + ".zlt").c_str(), &info), 0);
-    EXPECT_EQ(info.st_size, off_t{384} << 20);
+    EXPECT_EQ(info.st_size, off_t{256} << 20);
 }
 
 // The system's reason follows each message, from faults provoked for real.

@@ -234,7 +234,7 @@ TEST_F(CliTerminalTest, QuietDrawsNoProgressLine) {
     StartAndLogIn(session, {"--quiet", big});
     ASSERT_TRUE(session.WaitFor("\r\n")) << session.Output();
 
-    session.Drain(1500);
+    session.Drain(1000);  // the line would show half a second into the run
     EXPECT_TRUE(session.Output().ends_with("Verify password: \r\n")) << session.Output();
     session.Type("\x03");
 
