@@ -50,13 +50,29 @@ std::string Lowered(std::string text) {
     return text;
 }
 
-std::optional<SNameKey> NameKeyOf(const std::string& path) {
-    struct stat info {};
-    if (::stat(FolderOf(path).c_str(), &info) != 0) {
-        return std::nullopt;
+// Keys of names, with the identity of the last folder looked at kept: the entries of a run
+// mostly share one folder.
+class CNameKeys {
+public:
+    std::optional<SNameKey> KeyOf(const std::string& path) {
+        const std::string folder = FolderOf(path);
+        if (!m_bKnown || folder != m_folder) {
+            struct stat info {};
+            m_bKnown = ::stat(folder.c_str(), &info) == 0;
+            if (!m_bKnown) {
+                return std::nullopt;
+            }
+            m_folder = folder;
+            m_identity = IdentityOf(info);
+        }
+        return SNameKey{m_identity, Lowered(NameOf(path))};
     }
-    return SNameKey{IdentityOf(info), Lowered(NameOf(path))};
-}
+
+private:
+    bool m_bKnown = false;
+    std::string m_folder;
+    SIdentity m_identity;
+};
 
 bool IsSymlink(const std::string& path) {
     struct stat info {};
@@ -171,7 +187,7 @@ private:
     bool CheckOutput(const std::string& output, std::optional<SIdentity>* consented);
     ELinkOutcome LinkOutput(COutputStream& stream, const std::string& input,
                             const std::string& output, std::optional<SIdentity>* consented);
-    bool TouchesPending(const std::string& input, const std::string& output) const;
+    bool TouchesPending(const std::string& input, const std::string& output);
     void Settle();
     void FinishLinked(std::vector<SPending*>& waiting);
     bool DeleteSource(const SPending& entry);
@@ -190,6 +206,9 @@ private:
     std::vector<std::size_t> m_processed;
     std::vector<SPending> m_pending;
     std::uint64_t m_pendingBytes = 0;
+    CNameKeys m_keys;
+    std::optional<SNameKey> m_inputKey;  // of the entry being processed, for the group
+    std::optional<SNameKey> m_outputKey;
     bool m_bSettling = false;
     std::vector<SPending*>* m_pLinked = nullptr;  // the settling group's linked entries
     SBatchProgress m_progress;
@@ -250,7 +269,7 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
     Report();
     const std::string output = OutputNameFor(input);
     // An earlier entry that waits for its group may be what this one reads or writes.
-    if (!m_pending.empty() && TouchesPending(input, output)) {
+    if (m_bDeleteSources && TouchesPending(input, output)) {
         Settle();
     }
 
@@ -267,7 +286,7 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
     }
     COutputStream& stream = *m_output;
     // New outputs get the source's permission bits, as cp gives them.
-    const int refusal = ReplaceRefusal(output);
+    const int refusal = consented ? ReplaceRefusal(output) : 0;
     if (refusal != 0 || !stream.OpenUnnamed(output, m_input.Mode() & 0777)) {
         ShowError(OutputNotOpenText(output),
                   ReasonText(refusal != 0 ? refusal : stream.LastError()));
@@ -319,8 +338,8 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         entry.consented = consented;
         entry.size = m_input.SizeAtOpen();
         entry.stream = std::move(m_output);
-        entry.inputKey = NameKeyOf(input);
-        entry.outputKey = NameKeyOf(output);
+        entry.inputKey = m_inputKey;
+        entry.outputKey = m_outputKey;
         m_pendingBytes += entry.size;
         m_pending.push_back(std::move(entry));
         m_output = std::make_unique<COutputStream>();
@@ -375,7 +394,8 @@ ELinkOutcome CBatchRun::LinkOutput(COutputStream& stream, const std::string& inp
     // Bounded: something that keeps changing under the name fails the entry.
     for (int round = 0; round < 8; ++round) {
         struct stat named {};
-        const bool bPresent = ::lstat(output.c_str(), &named) == 0;
+        // A name that was free is simply tried: the link fails if it is taken now.
+        const bool bPresent = (*consented || round > 0) && ::lstat(output.c_str(), &named) == 0;
         ELinkResult result = ELinkResult::kFailed;
         if (!bPresent) {
             result = stream.LinkIn(false);
@@ -406,18 +426,18 @@ ELinkOutcome CBatchRun::LinkOutput(COutputStream& stream, const std::string& inp
 
 // True when this entry's input or output may be a name that an entry waiting in the group
 // still has to take or to give up; links are not followed, so any link settles the group.
-bool CBatchRun::TouchesPending(const std::string& input, const std::string& output) const {
-    if (IsSymlink(input) || IsSymlink(output)) {
-        return true;
+bool CBatchRun::TouchesPending(const std::string& input, const std::string& output) {
+    m_inputKey = m_keys.KeyOf(input);
+    m_outputKey = m_keys.KeyOf(output);
+    if (m_pending.empty()) {
+        return false;
     }
-    const std::optional<SNameKey> inputKey = NameKeyOf(input);
-    const std::optional<SNameKey> outputKey = NameKeyOf(output);
-    if (!inputKey || !outputKey) {
+    if (!m_inputKey || !m_outputKey || IsSymlink(input) || IsSymlink(output)) {
         return true;
     }
     for (const SPending& entry : m_pending) {
         for (const std::optional<SNameKey>& key : {entry.inputKey, entry.outputKey}) {
-            if (!key || *key == *inputKey || *key == *outputKey) {
+            if (!key || *key == *m_inputKey || *key == *m_outputKey) {
                 return true;
             }
         }

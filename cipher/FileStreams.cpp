@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>  // renameat2
 #include <cstdlib>
@@ -56,6 +57,24 @@ int OpenRegular(const std::string& path, int flags, struct stat* info, int* erro
 bool CanLinkDescriptors() {
     static const bool bCan = ::access("/proc/self/fd", X_OK) == 0;
     return bCan;
+}
+
+// Gives the unnamed file open on fd the name path; -1 with errno set (EEXIST when taken).
+// Linking the descriptor itself needs a newer kernel (or the right to read any file); its /proc
+// name serves everywhere else.
+int LinkDescriptor(int fd, const std::string& path) {
+    static std::atomic<bool> bDirect{true};
+    if (bDirect.load(std::memory_order_relaxed)) {
+        if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) {
+            return 0;
+        }
+        if (errno != ENOENT && errno != EPERM && errno != EINVAL) {
+            return -1;
+        }
+        bDirect.store(false, std::memory_order_relaxed);
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 // A new file under a hidden name in folder that no other file has; -1 with errno set.
@@ -275,6 +294,7 @@ bool COutputStream::Open(const std::string& path, const CInputStream* source) {
     m_state = kStreamGood;
     m_error = 0;
     m_kind = EKind::kNamed;
+    m_bIdentityKnown = true;
     m_device = info.st_dev;
     m_inode = info.st_ino;
     m_path = path;
@@ -308,15 +328,8 @@ bool COutputStream::OpenUnnamed(const std::string& path, mode_t mode) {
         kind = EKind::kTemporary;
         fd = CreateTemporary(folder, mode, &temporary);
     }
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
+    if (fd < 0) {
         m_error = errno;
-        if (fd >= 0) {
-            CloseDescriptor(fd);
-            if (!temporary.empty()) {
-                ::unlink(temporary.c_str());
-            }
-        }
         m_state |= kStreamFail;
         return false;
     }
@@ -324,8 +337,7 @@ bool COutputStream::OpenUnnamed(const std::string& path, mode_t mode) {
     m_state = kStreamGood;
     m_error = 0;
     m_kind = kind;
-    m_device = info.st_dev;
-    m_inode = info.st_ino;
+    m_bIdentityKnown = false;
     m_path = path;
     m_temporary = temporary;
     m_used = 0;
@@ -342,10 +354,8 @@ ELinkResult COutputStream::LinkIn(bool replace) {
         return ELinkResult::kFailed;
     }
     if (m_kind == EKind::kUnnamed) {
-        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
         if (!replace) {
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, m_path.c_str(), AT_SYMLINK_FOLLOW) !=
-                0) {
+            if (LinkDescriptor(m_fd, m_path) != 0) {
                 if (errno == EEXIST) {
                     return ELinkResult::kExists;
                 }
@@ -360,8 +370,7 @@ ELinkResult COutputStream::LinkIn(bool replace) {
         const std::string folder = FolderOf(m_path);
         for (int attempt = 0; attempt < 32 && m_temporary.empty(); ++attempt) {
             const std::string candidate = folder + "/" + HiddenTemporaryName();
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) ==
-                0) {
+            if (LinkDescriptor(m_fd, candidate) == 0) {
                 m_temporary = candidate;
             } else if (errno != EEXIST) {
                 Failed(errno);
@@ -525,6 +534,21 @@ bool COutputStream::Sync() {
     }
     // The folder's entry for a newly created file is durable only once the folder is synced.
     return SyncFolder();
+}
+
+dev_t COutputStream::Device() const {
+    Inode();
+    return IsOpen() ? m_device : 0;
+}
+
+ino_t COutputStream::Inode() const {
+    struct stat info {};
+    if (!m_bIdentityKnown && IsOpen() && ::fstat(m_fd, &info) == 0) {
+        m_bIdentityKnown = true;
+        m_device = info.st_dev;
+        m_inode = info.st_ino;
+    }
+    return IsOpen() ? m_inode : 0;
 }
 
 void COutputStream::ReleaseBuffer() {

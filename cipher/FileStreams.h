@@ -151,9 +151,9 @@ public:
     // Makes the folder's entries durable (fsync of the folder of the name).
     bool SyncFolder();
 
-    // The open file (device and inode), and the name it has or will take.
-    dev_t Device() const { return m_device; }
-    ino_t Inode() const { return m_inode; }
+    // The open file (device and inode; 0 when not open), and the name it has or will take.
+    dev_t Device() const;
+    ino_t Inode() const;
     const std::string& Path() const { return m_path; }
     // The errno of the last failure (open, write, flush, sync, link, close); 0 after an open.
     int LastError() const { return m_error; }
@@ -169,8 +169,10 @@ private:
     unsigned m_state = kStreamGood;
     int m_error = 0;
     EKind m_kind = EKind::kNamed;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
+    // Learnt when first asked: a run of many small files need not pay an fstat for each.
+    mutable bool m_bIdentityKnown = false;
+    mutable dev_t m_device = 0;
+    mutable ino_t m_inode = 0;
     std::string m_path;       // the file's name, or the name it takes in LinkIn
     std::string m_temporary;  // the hidden name of a file opened by OpenUnnamed, if it has one
     unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction

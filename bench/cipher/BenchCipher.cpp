@@ -1,8 +1,11 @@
 // Transforms one file with a password through the program's own streams and engine, and
-// prints the time taken. "make" writes a file of pseudo-random bytes to transform.
+// prints the time taken. "make" writes a file of pseudo-random bytes to transform; "run" goes
+// through the Run command (whole-or-nothing output, progress reported after every block, a
+// stop polled) and writes INPUT.zlt.
 //
 //   bench_cipher make PATH SIZE
 //   bench_cipher INPUT OUTPUT PASSWORD
+//   bench_cipher run INPUT PASSWORD
 
 #include <chrono>
 #include <cstdint>
@@ -11,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "batch/BatchRun.h"
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
+#include "tests/batch/CScriptedHost.h"
 
 namespace {
 
@@ -66,9 +71,31 @@ int Run(const std::string& inputPath, const std::string& outputPath, const char*
     return 0;
 }
 
+int RunCommand(const std::string& inputPath, const char* password) {
+    const auto start = std::chrono::steady_clock::now();
+    CScriptedHost host;
+    host.m_password = host.m_verify = password;
+    host.m_bAskOverwrite = false;
+    host.m_bDeleteSources = false;
+    host.m_bRecordReports = false;  // as cheap as a window that keeps the last figures
+    host.AddPath(inputPath);
+    RunBatch(host);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!host.m_messages.empty() || !host.m_paths.empty() || host.m_nReports < 2) {
+        std::fprintf(stderr, "run failed\n");
+        return 1;
+    }
+    std::printf("%.6f s\n", seconds);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "run") {
+        return RunCommand(argv[2], argv[3]);
+    }
     if (argc == 4 && std::string(argv[1]) == "make") {
         return Make(argv[2], std::strtoull(argv[3], nullptr, 0));
     }
@@ -76,6 +103,7 @@ int main(int argc, char** argv) {
         return Run(argv[1], argv[2], argv[3]);
     }
     std::fprintf(stderr,
-                 "usage: bench_cipher make PATH SIZE\n       bench_cipher INPUT OUTPUT PASSWORD\n");
+                 "usage: bench_cipher make PATH SIZE\n       bench_cipher INPUT OUTPUT PASSWORD\n"
+                 "       bench_cipher run INPUT PASSWORD\n");
     return 2;
 }

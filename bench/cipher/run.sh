@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the cipher against `cp --reflink=never` on the same file held in memory (/dev/shm),
-# side by side in alternating pairs, each writing a fresh output. Prints every pair, the median
-# ratio cipher/cp and the peak memory of both.
+# side by side in alternating rounds, each writing a fresh output: the engine alone, and the
+# Run command (whole-or-nothing output, progress after every block). Prints every round, the
+# median ratios engine/cp and run/cp and the peak memory of each.
 #
 #   bench/cipher/run.sh [SIZE_MIB [PAIRS]]      (defaults: 1024 MiB, 7 pairs)
 set -euo pipefail
@@ -31,7 +32,7 @@ fi
 
 # Runs one command with a fresh output; sets seconds and rss_kib.
 run_one() {
-    rm -f "$work/out"
+    rm -f "$work/out" "$work/in.zlt"
     local start end
     start=$EPOCHREALTIME
     /usr/bin/time -v -o "$work/time" "$@" >/dev/null
@@ -42,35 +43,42 @@ run_one() {
 
 # One untimed run of each first: the first writes after the input was made are slower.
 run_one "$bench" "$work/in" "$work/out" "$password"
+run_one "$bench" run "$work/in" "$password"
 run_one cp --reflink=never "$work/in" "$work/out"
 
-ratios=()
-peak_cipher=0
+engine_ratios=()
+run_ratios=()
+peak_engine=0
+peak_run=0
 peak_cp=0
-printf '%-5s %10s %10s %8s\n' pair cipher_s cp_s ratio
+printf '%-5s %10s %10s %10s %8s %8s\n' round engine_s run_s cp_s engine run
 for ((i = 1; i <= pairs; i++)); do
-    # Alternate which runs first, so that neither always finds the machine warmer.
-    if ((i % 2)); then
-        run_one "$bench" "$work/in" "$work/out" "$password"
-        t_cipher=$seconds r_cipher=$rss_kib
-        run_one cp --reflink=never "$work/in" "$work/out"
-        t_cp=$seconds r_cp=$rss_kib
-    else
-        run_one cp --reflink=never "$work/in" "$work/out"
-        t_cp=$seconds r_cp=$rss_kib
-        run_one "$bench" "$work/in" "$work/out" "$password"
-        t_cipher=$seconds r_cipher=$rss_kib
-    fi
-    ratio=$(awk -v a="$t_cipher" -v b="$t_cp" 'BEGIN { printf "%.6f", a / b }')
-    ratios+=("$ratio")
-    ((r_cipher > peak_cipher)) && peak_cipher=$r_cipher
+    # Rotate which goes first, so that none always finds the machine warmer.
+    for step in $(case $((i % 3)) in 0) echo e r c ;; 1) echo c e r ;; 2) echo r c e ;; esac); do
+        case $step in
+            e) run_one "$bench" "$work/in" "$work/out" "$password"; t_engine=$seconds r_engine=$rss_kib ;;
+            r) run_one "$bench" run "$work/in" "$password"; t_run=$seconds r_run=$rss_kib ;;
+            c) run_one cp --reflink=never "$work/in" "$work/out"; t_cp=$seconds r_cp=$rss_kib ;;
+        esac
+    done
+    engine_ratio=$(awk -v a="$t_engine" -v b="$t_cp" 'BEGIN { printf "%.6f", a / b }')
+    run_ratio=$(awk -v a="$t_run" -v b="$t_cp" 'BEGIN { printf "%.6f", a / b }')
+    engine_ratios+=("$engine_ratio")
+    run_ratios+=("$run_ratio")
+    ((r_engine > peak_engine)) && peak_engine=$r_engine
+    ((r_run > peak_run)) && peak_run=$r_run
     ((r_cp > peak_cp)) && peak_cp=$r_cp
-    printf '%-5d %10.3f %10.3f %8.3f\n' "$i" "$t_cipher" "$t_cp" "$ratio"
+    printf '%-5d %10.3f %10.3f %10.3f %8.3f %8.3f\n' "$i" "$t_engine" "$t_run" "$t_cp" \
+        "$engine_ratio" "$run_ratio"
 done
 
-median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{a[NR] = $1} END {
-    if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }')
-printf 'file %d MiB, %d pairs\n' "$size_mib" "$pairs"
-printf 'median ratio cipher/cp: %.3f (goal <= 1.10)\n' "$median"
-printf 'peak memory (max RSS): cipher %.1f MiB, cp %.1f MiB (goal < 16 MiB)\n' \
-    "$(awk -v k="$peak_cipher" 'BEGIN { print k / 1024 }')" "$(awk -v k="$peak_cp" 'BEGIN { print k / 1024 }')"
+median() {
+    printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {
+        if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
+}
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+printf 'file %d MiB, %d rounds\n' "$size_mib" "$pairs"
+printf 'median ratio engine/cp: %.3f, run/cp: %.3f (goal <= 1.05)\n' \
+    "$(median "${engine_ratios[@]}")" "$(median "${run_ratios[@]}")"
+printf 'peak memory (max RSS): engine %s MiB, run %s MiB, cp %s MiB (goal < 16 MiB)\n' \
+    "$(mib "$peak_engine")" "$(mib "$peak_run")" "$(mib "$peak_cp")"
