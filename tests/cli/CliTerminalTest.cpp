@@ -1,6 +1,7 @@
 // The real zeltrane-cli at a pseudo-terminal, typed at as a user would: the password prompts
 // without echo, the overwrite question, the progress line and Ctrl+C.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,22 +124,40 @@ TEST_F(CliTerminalTest, PasswordRefusedBeforeAnyFileIsTouched) {
     }
 }
 
-TEST_F(CliTerminalTest, CtrlCAtAPromptEndsWith130AndEchoBack) {
-    const char* const prompts[] = {"Password: ", "Verify password: "};
+// However the program is stopped at a prompt, the terminal gets its echo back and no file is
+// touched; the status is 128 + the signal.
+TEST_F(CliTerminalTest, StoppedAtAPromptTheEchoComesBack) {
+    const struct {
+        const char* name;
+        const char* prompt;
+        const char* typed;  // a terminal's signal key, or nothing
+        int signalNumber;   // sent from outside when nothing is typed
+        int status;
+    } cases[] = {
+        {"Ctrl+C at the first prompt", "Password: ", "\x03", 0, 130},
+        {"Ctrl+C at the second prompt", "Verify password: ", "\x03", 0, 130},
+        {"Ctrl+\\ at the first prompt", "Password: ", "\x1c", 0, 131},
+        {"SIGTERM at the second prompt", "Verify password: ", "", SIGTERM, 143},
+        {"SIGHUP at the first prompt", "Password: ", "", SIGHUP, 129},
+    };
     WriteFile(Path("data"), "plain text");
-    for (const char* prompt : prompts) {
-        SCOPED_TRACE(prompt);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         CPtySession session;
         ASSERT_TRUE(session.Start({ZELTRANE_CLI, Path("data")}));
         ASSERT_TRUE(session.WaitFor("Password: ")) << session.Output();
-        if (std::string(prompt) != "Password: ") {
+        if (std::string(c.prompt) != "Password: ") {
             session.Type(kPassword + "\n");
-            ASSERT_TRUE(session.WaitFor(prompt)) << session.Output();
+            ASSERT_TRUE(session.WaitFor(c.prompt)) << session.Output();
         }
         session.Type("half a passw");
-        session.Type("\x03");
+        session.Drain(50);
+        session.Type(c.typed);
+        if (c.signalNumber != 0) {
+            session.Signal(c.signalNumber);
+        }
 
-        EXPECT_EQ(session.Finish(), 130) << session.Output();
+        EXPECT_EQ(session.Finish(), c.status) << session.Output();
         EXPECT_TRUE(session.EchoOn());
         EXPECT_EQ(session.Output().find("half"), std::string::npos) << session.Output();
         EXPECT_EQ(ListFolder(m_folder.Root()), Lines{"data"});

@@ -116,6 +116,12 @@ void CPtySession::Type(std::string_view bytes) {
     }
 }
 
+void CPtySession::Signal(int signalNumber) {
+    if (m_child > 0) {
+        ::kill(m_child, signalNumber);
+    }
+}
+
 int CPtySession::Finish(int timeoutMs) {
     if (m_child <= 0) {
         return -1;

@@ -24,6 +24,8 @@ public:
     // Reads whatever comes within waitMs.
     void Drain(int waitMs);
     void Type(std::string_view bytes);
+    // Sends the program a signal from outside the terminal.
+    void Signal(int signalNumber);
     // Reads to the end and waits for the program: its exit status, or -1 when it was ended by a
     // signal or had to be killed after timeoutMs.
     int Finish(int timeoutMs = 60000);
