@@ -98,8 +98,9 @@ std::string HelpText() {
            "answered y or yes; when standard input is not a terminal it is kept, and that\n"
            "FILE fails, unless --overwrite is given.\n"
            "\n"
-           "Exit status: 0 when every FILE was processed, 1 when any failed or was not\n"
-           "overwritten, 2 for a usage or password error, 130 when stopped with Ctrl+C.\n";
+           "Exit status: 0 when every FILE was processed, 1 when any failed, was not\n"
+           "overwritten or kept its source against --delete-sources, 2 for a usage or\n"
+           "password error, 130 when stopped with Ctrl+C.\n";
 }
 
 std::string VersionText() {
