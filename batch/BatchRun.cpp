@@ -50,34 +50,83 @@ std::string Lowered(std::string text) {
     return text;
 }
 
-// Keys of names, with the identity of the last folder looked at kept: the entries of a run
-// mostly share one folder.
-class CNameKeys {
+// An open folder (O_PATH) that the run looks names up from: one step per name, not the whole
+// path, for all the entries of that folder.
+class CFolderHandle {
 public:
-    std::optional<SNameKey> KeyOf(const std::string& path) {
-        const std::string folder = FolderOf(path);
-        if (!m_bKnown || folder != m_folder) {
-            struct stat info {};
-            m_bKnown = ::stat(folder.c_str(), &info) == 0;
-            if (!m_bKnown) {
-                return std::nullopt;
-            }
-            m_folder = folder;
+    explicit CFolderHandle(const std::string& folder)
+        : m_fd(RetryOnInterrupt(
+              [&] { return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); })) {
+        struct stat info {};
+        if (m_fd >= 0 && ::fstat(m_fd, &info) == 0) {
             m_identity = IdentityOf(info);
+        } else if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
         }
-        return SNameKey{m_identity, Lowered(NameOf(path))};
     }
+    ~CFolderHandle() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    CFolderHandle(const CFolderHandle&) = delete;
+    CFolderHandle& operator=(const CFolderHandle&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    int Fd() const { return m_fd; }
+    const SIdentity& Identity() const { return m_identity; }
 
 private:
-    bool m_bKnown = false;
-    std::string m_folder;
+    int m_fd;
     SIdentity m_identity;
 };
 
-bool IsSymlink(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
+// A path as the run looks it up: a name in an open folder, or the whole path from the working
+// folder when its folder could not be opened (the calls then fail as the path would).
+struct SPlace {
+    std::shared_ptr<const CFolderHandle> folder;
+    std::string name;
+
+    int Dir() const { return folder ? folder->Fd() : AT_FDCWD; }
+    const char* Name() const { return name.c_str(); }
+    // The name as the filesystem resolves it, for telling whether two entries meet.
+    std::optional<SNameKey> Key() const {
+        if (!folder) {
+            return std::nullopt;
+        }
+        return SNameKey{folder->Identity(), Lowered(name)};
+    }
+    bool IsSymlink() const {
+        struct stat info {};
+        return ::fstatat(Dir(), Name(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+    }
+};
+
+// The folder of the last place made stays open for the next: the entries of a run mostly
+// share one folder.
+class CFolders {
+public:
+    SPlace PlaceOf(const std::string& path) {
+        const std::string name = NameOf(path);
+        if (name.empty()) {
+            return {nullptr, path};
+        }
+        const std::string folder = FolderOf(path);
+        if (!m_last || folder != m_lastFolder) {
+            m_last = std::make_shared<const CFolderHandle>(folder);
+            m_lastFolder = folder;
+        }
+        if (!m_last->IsOpen()) {
+            return {nullptr, path};
+        }
+        return {m_last, name};
+    }
+
+private:
+    std::shared_ptr<const CFolderHandle> m_last;
+    std::string m_lastFolder;
+};
 
 // Makes the filesystem that holds path durable as a whole; 0 or the errno of the failure.
 int SyncFileSystemOf(const std::string& path) {
@@ -107,15 +156,15 @@ struct SOutputState {
 };
 
 // Looks at the output's name without following it, and at what a link there points to.
-SOutputState LookAtOutput(const std::string& output, const CInputStream& input) {
+SOutputState LookAtOutput(const SPlace& output, const CInputStream& input) {
     SOutputState state;
     struct stat named {};
-    if (::lstat(output.c_str(), &named) != 0) {
+    if (::fstatat(output.Dir(), output.Name(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
         return state;  // absent; any other trouble shows when the output is made
     }
     state.identity = IdentityOf(named);
     struct stat target {};
-    const bool bResolves = ::stat(output.c_str(), &target) == 0;
+    const bool bResolves = ::fstatat(output.Dir(), output.Name(), &target, 0) == 0;
     if (bResolves && input.HasOpen(target.st_dev, target.st_ino)) {
         state.kind = EOutputKind::kInput;
     } else if (bResolves && !S_ISREG(target.st_mode)) {
@@ -130,12 +179,13 @@ SOutputState LookAtOutput(const std::string& output, const CInputStream& input) 
 // 0 when the run may replace what is at output; else why not. A regular file that the user may
 // not write is kept, as a plain open for writing would have refused it; a link is replaced
 // without touching its target.
-int ReplaceRefusal(const std::string& output) {
+int ReplaceRefusal(const SPlace& output) {
     struct stat named {};
-    if (::lstat(output.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
+    if (::fstatat(output.Dir(), output.Name(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(named.st_mode)) {
         return 0;
     }
-    return ::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    return ::faccessat(output.Dir(), output.Name(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 // An entry whose output is complete and checked and waits for its group: once the group's
@@ -144,12 +194,12 @@ struct SPending {
     std::size_t index = 0;
     std::string input;
     std::string output;
+    SPlace inputPlace;
+    SPlace outputPlace;
     SIdentity source;
     std::optional<SIdentity> consented;  // what the user agreed to replace at the output
     std::uint64_t size = 0;
     std::unique_ptr<COutputStream> stream;
-    std::optional<SNameKey> inputKey;
-    std::optional<SNameKey> outputKey;
     bool bLinked = false;
 };
 
@@ -184,10 +234,12 @@ public:
 
 private:
     EEntryResult ProcessEntry(std::size_t index);
-    bool CheckOutput(const std::string& output, std::optional<SIdentity>* consented);
+    bool CheckOutput(const std::string& output, const SPlace& place,
+                     std::optional<SIdentity>* consented);
     ELinkOutcome LinkOutput(COutputStream& stream, const std::string& input,
-                            const std::string& output, std::optional<SIdentity>* consented);
-    bool TouchesPending(const std::string& input, const std::string& output);
+                            const std::string& output, const SPlace& place,
+                            std::optional<SIdentity>* consented);
+    bool TouchesPending(const SPlace& input, const SPlace& output);
     void Settle();
     void FinishLinked(std::vector<SPending*>& waiting);
     bool DeleteSource(const SPending& entry);
@@ -206,9 +258,7 @@ private:
     std::vector<std::size_t> m_processed;
     std::vector<SPending> m_pending;
     std::uint64_t m_pendingBytes = 0;
-    CNameKeys m_keys;
-    std::optional<SNameKey> m_inputKey;  // of the entry being processed, for the group
-    std::optional<SNameKey> m_outputKey;
+    CFolders m_folders;
     bool m_bSettling = false;
     std::vector<SPending*>* m_pLinked = nullptr;  // the settling group's linked entries
     SBatchProgress m_progress;
@@ -225,7 +275,9 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
     for (std::size_t index = 0; index < count; ++index) {
         const std::string path = m_host.PathAt(index);
         struct stat info {};
-        if (!path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        const SPlace place = path.empty() ? SPlace{} : m_folders.PlaceOf(path);
+        if (!path.empty() && ::fstatat(place.Dir(), place.Name(), &info, 0) == 0 &&
+            S_ISREG(info.st_mode)) {
             sizes[index] = static_cast<std::uint64_t>(info.st_size);
         }
         m_progress.runSize += sizes[index];
@@ -268,26 +320,28 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
     }
     Report();
     const std::string output = OutputNameFor(input);
+    const SPlace inputPlace = m_folders.PlaceOf(input);
+    const SPlace outputPlace = m_folders.PlaceOf(output);
     // An earlier entry that waits for its group may be what this one reads or writes.
-    if (m_bDeleteSources && TouchesPending(input, output)) {
+    if (m_bDeleteSources && TouchesPending(inputPlace, outputPlace)) {
         Settle();
     }
 
-    if (!m_input.Open(input)) {
+    if (!m_input.OpenAt(inputPlace.Dir(), inputPlace.Name())) {
         const int error = m_input.LastError();
         ShowError(InputNotOpenText(input), error != 0 ? ReasonText(error) : NotRegularFileReason());
         return EEntryResult::kFailed;
     }
     m_progress.fileSize = m_input.SizeAtOpen();
     std::optional<SIdentity> consented;
-    if (!CheckOutput(output, &consented)) {
+    if (!CheckOutput(output, outputPlace, &consented)) {
         m_input.Close();
         return EEntryResult::kFailed;
     }
     COutputStream& stream = *m_output;
     // New outputs get the source's permission bits, as cp gives them.
-    const int refusal = consented ? ReplaceRefusal(output) : 0;
-    if (refusal != 0 || !stream.OpenUnnamed(output, m_input.Mode() & 0777)) {
+    const int refusal = consented ? ReplaceRefusal(outputPlace) : 0;
+    if (refusal != 0 || !stream.OpenUnnamedAt(outputPlace.Dir(), output, m_input.Mode() & 0777)) {
         ShowError(OutputNotOpenText(output),
                   ReasonText(refusal != 0 ? refusal : stream.LastError()));
         m_input.Close();
@@ -312,8 +366,10 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         stream.Discard();
         return EEntryResult::kFailed;
     }
-    // The output stands for the source only if the source stayed as it was read.
-    if (!m_input.UnchangedSinceOpen() || !m_input.SameFileAs(input)) {
+    // The output stands for the source only if the source stayed as it was read; a source
+    // that is to go must also still be the file at its path.
+    if (!m_input.UnchangedSinceOpen() ||
+        (m_bDeleteSources && !m_input.SameFileAt(inputPlace.Dir(), inputPlace.Name()))) {
         ShowError(NotProcessedText(input), SourceChangedReason());
         m_input.Close();
         stream.Discard();
@@ -338,8 +394,8 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         entry.consented = consented;
         entry.size = m_input.SizeAtOpen();
         entry.stream = std::move(m_output);
-        entry.inputKey = m_inputKey;
-        entry.outputKey = m_outputKey;
+        entry.inputPlace = inputPlace;
+        entry.outputPlace = outputPlace;
         m_pendingBytes += entry.size;
         m_pending.push_back(std::move(entry));
         m_output = std::make_unique<COutputStream>();
@@ -349,7 +405,7 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         return EEntryResult::kPending;
     }
 
-    const ELinkOutcome linked = LinkOutput(stream, input, output, &consented);
+    const ELinkOutcome linked = LinkOutput(stream, input, output, outputPlace, &consented);
     if (linked != ELinkOutcome::kLinked) {
         stream.Discard();
         return EEntryResult::kFailed;
@@ -363,8 +419,9 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
 
 // False when the output must not be written: it is the input itself under another name, it is
 // not a file, or the user keeps it. consented is what the user agreed to have replaced.
-bool CBatchRun::CheckOutput(const std::string& output, std::optional<SIdentity>* consented) {
-    const SOutputState state = LookAtOutput(output, m_input);
+bool CBatchRun::CheckOutput(const std::string& output, const SPlace& place,
+                            std::optional<SIdentity>* consented) {
+    const SOutputState state = LookAtOutput(place, m_input);
     switch (state.kind) {
         case EOutputKind::kAbsent:
             return true;
@@ -390,24 +447,27 @@ bool CBatchRun::CheckOutput(const std::string& output, std::optional<SIdentity>*
 // goes through the same checks and question as at the start. kKept: the user said No or a
 // message was shown; kFailed: message 6 was shown.
 ELinkOutcome CBatchRun::LinkOutput(COutputStream& stream, const std::string& input,
-                                   const std::string& output, std::optional<SIdentity>* consented) {
+                                   const std::string& output, const SPlace& place,
+                                   std::optional<SIdentity>* consented) {
     // Bounded: something that keeps changing under the name fails the entry.
     for (int round = 0; round < 8; ++round) {
         struct stat named {};
         // A name that was free is simply tried: the link fails if it is taken now.
-        const bool bPresent = (*consented || round > 0) && ::lstat(output.c_str(), &named) == 0;
+        const bool bPresent =
+            (*consented || round > 0) &&
+            ::fstatat(place.Dir(), place.Name(), &named, AT_SYMLINK_NOFOLLOW) == 0;
         ELinkResult result = ELinkResult::kFailed;
         if (!bPresent) {
             result = stream.LinkIn(false);
         } else if (*consented && **consented == IdentityOf(named)) {
-            const int refusal = ReplaceRefusal(output);
+            const int refusal = ReplaceRefusal(place);
             if (refusal != 0) {
                 ShowError(OutputNotOpenText(output), ReasonText(refusal));
                 return ELinkOutcome::kKept;
             }
             result = stream.LinkIn(true);
         } else {
-            if (!CheckOutput(output, consented)) {
+            if (!CheckOutput(output, place, consented)) {
                 return ELinkOutcome::kKept;
             }
             continue;
@@ -426,18 +486,19 @@ ELinkOutcome CBatchRun::LinkOutput(COutputStream& stream, const std::string& inp
 
 // True when this entry's input or output may be a name that an entry waiting in the group
 // still has to take or to give up; links are not followed, so any link settles the group.
-bool CBatchRun::TouchesPending(const std::string& input, const std::string& output) {
-    m_inputKey = m_keys.KeyOf(input);
-    m_outputKey = m_keys.KeyOf(output);
+bool CBatchRun::TouchesPending(const SPlace& input, const SPlace& output) {
     if (m_pending.empty()) {
         return false;
     }
-    if (!m_inputKey || !m_outputKey || IsSymlink(input) || IsSymlink(output)) {
+    const std::optional<SNameKey> inputKey = input.Key();
+    const std::optional<SNameKey> outputKey = output.Key();
+    if (!inputKey || !outputKey || input.IsSymlink() || output.IsSymlink()) {
         return true;
     }
     for (const SPending& entry : m_pending) {
-        for (const std::optional<SNameKey>& key : {entry.inputKey, entry.outputKey}) {
-            if (!key || *key == *m_inputKey || *key == *m_outputKey) {
+        for (const std::optional<SNameKey>& key :
+             {entry.inputPlace.Key(), entry.outputPlace.Key()}) {
+            if (!key || *key == *inputKey || *key == *outputKey) {
                 return true;
             }
         }
@@ -478,8 +539,8 @@ void CBatchRun::Settle() {
             entry.stream->Discard();
             continue;
         }
-        const ELinkOutcome outcome =
-            LinkOutput(*entry.stream, entry.input, entry.output, &entry.consented);
+        const ELinkOutcome outcome = LinkOutput(*entry.stream, entry.input, entry.output,
+                                                entry.outputPlace, &entry.consented);
         if (outcome != ELinkOutcome::kLinked) {
             entry.stream->Discard();
             continue;
@@ -531,13 +592,15 @@ void CBatchRun::FinishLinked(std::vector<SPending*>& waiting) {
 // Deletes the entry's source if its path still names the file that was read. True when the
 // entry counts as processed (a failed deletion is told, and the entry still leaves the list).
 bool CBatchRun::DeleteSource(const SPending& entry) {
+    const SPlace& place = entry.inputPlace;
     struct stat info {};
-    if (::stat(entry.input.c_str(), &info) != 0 || !(IdentityOf(info) == entry.source)) {
+    if (::fstatat(place.Dir(), place.Name(), &info, 0) != 0 ||
+        !(IdentityOf(info) == entry.source)) {
         // Another file took the source's name after it was read: neither is deleted.
         ShowError(NotProcessedText(entry.input), SourceChangedReason());
         return false;
     }
-    if (::unlink(entry.input.c_str()) != 0) {
+    if (::unlinkat(place.Dir(), place.Name(), 0) != 0) {
         ShowError(DeleteFailedText(entry.input), ReasonText(errno));
     }
     return true;

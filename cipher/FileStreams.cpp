@@ -28,13 +28,14 @@ unsigned char* AllocateBuffer() {
 // Opens path without blocking (a FIFO or a device could otherwise wait for ever) and accepts
 // only a regular file. O_NONBLOCK stays set: it has no effect on a regular file's reads and
 // writes, and leaving it saves two calls per file on a run of many small files.
-int OpenRegular(const std::string& path, int flags, struct stat* info, int* error) {
+int OpenRegular(int dir, const std::string& path, int flags, struct stat* info, int* error) {
     if (path.empty()) {
         *error = ENOENT;
         return -1;
     }
-    const int fd = RetryOnInterrupt(
-        [&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644); });
+    const int fd = RetryOnInterrupt([&] {
+        return ::openat(dir, path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    });
     if (fd < 0) {
         *error = errno;
         return -1;
@@ -59,13 +60,13 @@ bool CanLinkDescriptors() {
     return bCan;
 }
 
-// Gives the unnamed file open on fd the name path; -1 with errno set (EEXIST when taken).
+// Gives the unnamed file open on fd the name name in dir; -1 with errno set (EEXIST when taken).
 // Linking the descriptor itself needs a newer kernel (or the right to read any file); its /proc
 // name serves everywhere else.
-int LinkDescriptor(int fd, const std::string& path) {
+int LinkDescriptor(int fd, int dir, const std::string& name) {
     static std::atomic<bool> bDirect{true};
     if (bDirect.load(std::memory_order_relaxed)) {
-        if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) {
+        if (::linkat(fd, "", dir, name.c_str(), AT_EMPTY_PATH) == 0) {
             return 0;
         }
         if (errno != ENOENT && errno != EPERM && errno != EINVAL) {
@@ -74,16 +75,17 @@ int LinkDescriptor(int fd, const std::string& path) {
         bDirect.store(false, std::memory_order_relaxed);
     }
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+    return ::linkat(AT_FDCWD, self.c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
-// A new file under a hidden name in folder that no other file has; -1 with errno set.
-int CreateTemporary(const std::string& folder, mode_t mode, std::string* name) {
+// A new file under a hidden name (prefix, then the name) in dir that no other file has; -1 with
+// errno set.
+int CreateTemporary(int dir, const std::string& prefix, mode_t mode, std::string* name) {
     for (int attempt = 0; attempt < 32; ++attempt) {
-        const std::string candidate = folder + "/" + HiddenTemporaryName();
+        const std::string candidate = prefix + HiddenTemporaryName();
         const int fd = RetryOnInterrupt([&] {
-            return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          mode);
+            return ::openat(dir, candidate.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         });
         if (fd >= 0) {
             *name = candidate;
@@ -115,12 +117,16 @@ CInputStream::~CInputStream() {
 }
 
 bool CInputStream::Open(const std::string& path) {
+    return OpenAt(AT_FDCWD, path);
+}
+
+bool CInputStream::OpenAt(int folder, const std::string& name) {
     if (IsOpen()) {
         m_state |= kStreamFail;
         return false;
     }
     struct stat info {};
-    const int fd = OpenRegular(path, O_RDONLY, &info, &m_error);
+    const int fd = OpenRegular(folder, name, O_RDONLY, &info, &m_error);
     if (fd < 0) {
         m_state |= kStreamFail;
         return false;
@@ -236,8 +242,12 @@ std::size_t CInputStream::Read(unsigned char* buffer, std::size_t size) {
 }
 
 bool CInputStream::SameFileAs(const std::string& path) const {
+    return SameFileAt(AT_FDCWD, path);
+}
+
+bool CInputStream::SameFileAt(int folder, const std::string& name) const {
     struct stat info {};
-    return IsOpen() && !path.empty() && ::stat(path.c_str(), &info) == 0 &&
+    return IsOpen() && !name.empty() && ::fstatat(folder, name.c_str(), &info, 0) == 0 &&
            HasOpen(info.st_dev, info.st_ino);
 }
 
@@ -272,7 +282,7 @@ bool COutputStream::Open(const std::string& path, const CInputStream* source) {
     }
     // Without O_TRUNC: a path that turns out not to be a regular file is left as it was.
     struct stat info {};
-    const int fd = OpenRegular(path, O_WRONLY | O_CREAT, &info, &m_error);
+    const int fd = OpenRegular(AT_FDCWD, path, O_WRONLY | O_CREAT, &info, &m_error);
     if (fd < 0) {
         m_state |= kStreamFail;
         return false;
@@ -298,12 +308,17 @@ bool COutputStream::Open(const std::string& path, const CInputStream* source) {
     m_device = info.st_dev;
     m_inode = info.st_ino;
     m_path = path;
+    m_name = path;
     m_temporary.clear();
     m_used = 0;
     return true;
 }
 
 bool COutputStream::OpenUnnamed(const std::string& path, mode_t mode) {
+    return OpenUnnamedAt(AT_FDCWD, path, mode);
+}
+
+bool COutputStream::OpenUnnamedAt(int folder, const std::string& path, mode_t mode) {
     if (IsOpen()) {
         m_state |= kStreamFail;
         return false;
@@ -313,20 +328,25 @@ bool COutputStream::OpenUnnamed(const std::string& path, mode_t mode) {
         m_state |= kStreamFail;
         return false;
     }
-    const std::string folder = FolderOf(path);
+    // Names are looked up from the folder's descriptor when there is one: one step, not the
+    // whole path, and the same folder however the path's folders are renamed meanwhile.
+    const int dir = folder;
+    const std::string folderName = dir == AT_FDCWD ? FolderOf(path) : std::string(".");
+    const std::string prefix = dir == AT_FDCWD ? FolderOf(path) + "/" : std::string();
     mode &= 0777;  // never set-user-ID, set-group-ID or sticky
     EKind kind = EKind::kUnnamed;
     std::string temporary;
     int fd = -1;
     if (CanLinkDescriptors()) {
-        fd = RetryOnInterrupt(
-            [&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); });
+        fd = RetryOnInterrupt([&] {
+            return ::openat(dir, folderName.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        });
     }
     // Filesystems without unnamed files say so in one of these ways.
     if (fd < 0 &&
         (!CanLinkDescriptors() || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         kind = EKind::kTemporary;
-        fd = CreateTemporary(folder, mode, &temporary);
+        fd = CreateTemporary(dir, prefix, mode, &temporary);
     }
     if (fd < 0) {
         m_error = errno;
@@ -339,6 +359,9 @@ bool COutputStream::OpenUnnamed(const std::string& path, mode_t mode) {
     m_kind = kind;
     m_bIdentityKnown = false;
     m_path = path;
+    m_dirFd = dir;
+    m_name = dir == AT_FDCWD ? path : NameOf(path);
+    m_prefix = prefix;
     m_temporary = temporary;
     m_used = 0;
     return true;
@@ -355,22 +378,21 @@ ELinkResult COutputStream::LinkIn(bool replace) {
     }
     if (m_kind == EKind::kUnnamed) {
         if (!replace) {
-            if (LinkDescriptor(m_fd, m_path) != 0) {
+            if (LinkDescriptor(m_fd, m_dirFd, m_name) != 0) {
                 if (errno == EEXIST) {
                     return ELinkResult::kExists;
                 }
                 Failed(errno);
                 return ELinkResult::kFailed;
             }
-            m_kind = EKind::kNamed;
+            BecomeNamed();
             return ELinkResult::kLinked;
         }
         // A link cannot replace a name: the file takes a hidden name first, then the real one
         // in one rename.
-        const std::string folder = FolderOf(m_path);
         for (int attempt = 0; attempt < 32 && m_temporary.empty(); ++attempt) {
-            const std::string candidate = folder + "/" + HiddenTemporaryName();
-            if (LinkDescriptor(m_fd, candidate) == 0) {
+            const std::string candidate = m_prefix + HiddenTemporaryName();
+            if (LinkDescriptor(m_fd, m_dirFd, candidate) == 0) {
                 m_temporary = candidate;
             } else if (errno != EEXIST) {
                 Failed(errno);
@@ -383,17 +405,17 @@ ELinkResult COutputStream::LinkIn(bool replace) {
         }
         m_kind = EKind::kTemporary;
     }
+    const int dir = m_dirFd;
     int renamed = -1;
     if (replace) {
-        renamed = ::rename(m_temporary.c_str(), m_path.c_str());
+        renamed = ::renameat(dir, m_temporary.c_str(), dir, m_name.c_str());
     } else {
-        renamed =
-            ::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_path.c_str(), RENAME_NOREPLACE);
+        renamed = ::renameat2(dir, m_temporary.c_str(), dir, m_name.c_str(), RENAME_NOREPLACE);
         if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
             // A filesystem without the exclusive rename: a hard link never replaces either.
-            renamed = ::link(m_temporary.c_str(), m_path.c_str());
+            renamed = ::linkat(dir, m_temporary.c_str(), dir, m_name.c_str(), 0);
             if (renamed == 0) {
-                ::unlink(m_temporary.c_str());
+                ::unlinkat(dir, m_temporary.c_str(), 0);
             }
         }
     }
@@ -401,12 +423,18 @@ ELinkResult COutputStream::LinkIn(bool replace) {
         if (errno == EEXIST && !replace) {
             return ELinkResult::kExists;
         }
-        Failed(errno);
+        Failed(errno);  // a hidden name it took meanwhile goes with Discard
         return ELinkResult::kFailed;
     }
     m_temporary.clear();
-    m_kind = EKind::kNamed;
+    BecomeNamed();
     return ELinkResult::kLinked;
+}
+
+// The file has its name: the folder's descriptor is not needed any more.
+void COutputStream::BecomeNamed() {
+    m_kind = EKind::kNamed;
+    m_dirFd = AT_FDCWD;
 }
 
 void COutputStream::Discard() {
@@ -415,8 +443,9 @@ void COutputStream::Discard() {
     }
     CloseDescriptor(m_fd);
     if (m_kind != EKind::kNamed && !m_temporary.empty()) {
-        ::unlink(m_temporary.c_str());
+        ::unlinkat(m_dirFd, m_temporary.c_str(), 0);
     }
+    m_dirFd = AT_FDCWD;
     m_fd = -1;
     m_used = 0;
     m_kind = EKind::kNamed;

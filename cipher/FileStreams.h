@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/types.h>
 #include <time.h>
 
@@ -35,6 +36,8 @@ public:
     // Opens path for reading. On success the stream is open and good whatever flags an earlier
     // failure left; on failure (or when already open) it is left as it was and fail is set.
     [[nodiscard]] bool Open(const std::string& path);
+    // The same, with name looked up from the folder descriptor folder (or AT_FDCWD).
+    [[nodiscard]] bool OpenAt(int folder, const std::string& name);
     bool IsOpen() const;
     // Releases the file. True and all flags cleared when it was open; else fail is set.
     bool Close();
@@ -48,6 +51,7 @@ public:
 
     // True when path names the very file this stream has open (same device and inode).
     bool SameFileAs(const std::string& path) const;
+    bool SameFileAt(int folder, const std::string& name) const;
     // True when the stream has open the file with this device and inode.
     bool HasOpen(dev_t device, ino_t inode) const;
 
@@ -115,6 +119,10 @@ public:
     // folder. It gets the permission bits mode (less the umask) from the moment it exists.
     // Same flag rules as Open.
     [[nodiscard]] bool OpenUnnamed(const std::string& path, mode_t mode);
+    // The same, with folder a descriptor of the folder of path (O_PATH will do): the file is
+    // made and named there. The descriptor is borrowed: it must stay open until the file is
+    // linked in or discarded.
+    [[nodiscard]] bool OpenUnnamedAt(int folder, const std::string& path, mode_t mode);
     // Flushes the file opened by OpenUnnamed and gives it its name in one step. replace false:
     // only when nothing is at the name (else kExists, nothing changed); true: whatever is at
     // the name is replaced (a symbolic link there is replaced, its target never touched).
@@ -164,6 +172,7 @@ private:
     bool WriteDirect(const unsigned char* data, std::size_t size);
     bool FlushBuffer();
     bool Failed(int error);
+    void BecomeNamed();
 
     int m_fd = -1;
     unsigned m_state = kStreamGood;
@@ -174,6 +183,9 @@ private:
     mutable dev_t m_device = 0;
     mutable ino_t m_inode = 0;
     std::string m_path;       // the file's name, or the name it takes in LinkIn
+    int m_dirFd = AT_FDCWD;   // AT_FDCWD, or the borrowed folder descriptor until named
+    std::string m_name;       // m_path as seen from m_dirFd
+    std::string m_prefix;     // what goes before a hidden name, seen from m_dirFd
     std::string m_temporary;  // the hidden name of a file opened by OpenUnnamed, if it has one
     unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction
     bool m_bBufferTried = false;

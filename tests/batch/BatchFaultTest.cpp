@@ -142,17 +142,17 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
         // Taking the name, free or replacing the old output.
         {"linkat:error=EIO", kAny, false, false, kFails, "Input/output error"},
         {"linkat:error=ENOSPC", kAny, true, false, kFails, "No space left on device"},
-        {"rename:error=EIO", kAny, false, true, kFails, "Input/output error"},
-        // The new file itself cannot be made in the folder.
-        {"openat:error=ENOSPC:when=1", kFolder, false, true, kNoOutput, "No space left on device"},
+        {"rename,renameat,renameat2:error=EIO", kAny, false, true, kFails, "Input/output error"},
+        // The new file itself cannot be made in the folder. (The run's openat calls on the
+        // folder: its handle, the source's open from it, then the new file.)
+        {"openat:error=ENOSPC:when=3", kFolder, false, true, kNoOutput, "No space left on device"},
         // A filesystem without unnamed files: a hidden temporary name serves instead, and goes
         // when the entry fails.
-        {"openat:error=EOPNOTSUPP:when=1", kFolder, true, true, kWritten, ""},
-        {"openat:error=EOPNOTSUPP:when=1", kFolder, false, false, kWritten, ""},
-        // (the source's open is the first openat on the two, the unnamed file's the second)
-        {"openat:error=EOPNOTSUPP:when=2;read:error=EIO:when=2", kSourceAndFolder, true, true,
+        {"openat:error=EOPNOTSUPP:when=3", kFolder, true, true, kWritten, ""},
+        {"openat:error=EOPNOTSUPP:when=3", kFolder, false, false, kWritten, ""},
+        {"openat:error=EOPNOTSUPP:when=3;read:error=EIO:when=2", kSourceAndFolder, true, true,
          kFails, "Input/output error"},
-        {"openat:error=EOPNOTSUPP:when=2;read:error=EIO:when=2", kSourceAndFolder, false, false,
+        {"openat:error=EOPNOTSUPP:when=3;read:error=EIO:when=2", kSourceAndFolder, false, false,
          kFails, "Input/output error"},
     };
     const std::string plain = PatternBytes((3u << 20) + 5, 71);  // several reads and writes
@@ -179,7 +179,7 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
             filter += " -P " + Quoted(source);
         }
         if (c.target == kFolder || c.target == kSourceAndFolder) {
-            filter += " -P " + Quoted(folder);  // an openat of the folder is the unnamed file's
+            filter += " -P " + Quoted(folder);
         }
         std::string injections;
         std::istringstream rules(c.injection);
@@ -281,11 +281,15 @@ TEST_F(BatchFaultTest, OutputsAndTheirNamesReachTheDiskBeforeTheSourcesAreDelete
     EXPECT_TRUE(ReadFile(second + ".zlt") == ReferenceCipher(plain, kPassword));
     const Lines log = ReadLines(logPath);
     const std::size_t dataSynced = LineWith(log, {"syncfs(", "= 0"});
-    const std::size_t firstNamed = LineWith(log, {"linkat(", "\"" + first + ".zlt\"", "= 0"});
-    const std::size_t secondNamed = LineWith(log, {"linkat(", "\"" + second + ".zlt\"", "= 0"});
+    // Names are given and removed from the folder's descriptor ("<folder>, \"name\"").
+    const auto inFolder = [&](const std::string& name) {
+        return "<" + m_folder.Root() + ">, \"" + name + "\"";
+    };
+    const std::size_t firstNamed = LineWith(log, {"linkat(", inFolder("first.zlt"), "= 0"});
+    const std::size_t secondNamed = LineWith(log, {"linkat(", inFolder("second.zlt"), "= 0"});
     const std::size_t namesSynced = LineWith(log, {"syncfs(", "= 0"}, dataSynced + 1);
-    const std::size_t firstDeleted = LineWith(log, {"unlink", "\"" + first + "\"", "= 0"});
-    const std::size_t secondDeleted = LineWith(log, {"unlink", "\"" + second + "\"", "= 0"});
+    const std::size_t firstDeleted = LineWith(log, {"unlink", inFolder("first"), "= 0"});
+    const std::size_t secondDeleted = LineWith(log, {"unlink", inFolder("second"), "= 0"});
     const std::string trace = ReadFile(logPath);
     ASSERT_NE(dataSynced, std::string::npos) << trace;
     ASSERT_NE(namesSynced, std::string::npos) << trace;

@@ -308,6 +308,8 @@ TEST_F(BatchSafetyTest, NewOutputHasTheSourcesPermissionsFromTheStart) {
 
 // A source that another program changes while it is read is not trusted: message 6, no new
 // output (an old one stays), the source stays as the other program left it, the entry stays.
+// (Replaced by another file, a source to be kept is still read whole as it was: its output
+// stands; see the next test.)
 TEST_F(BatchSafetyTest, SourceChangedWhileReadIsNeitherTrustedNorDeleted) {
     enum EChange { kAppended, kTruncated, kReplaced, kRewritten };
     const struct {
@@ -320,7 +322,6 @@ TEST_F(BatchSafetyTest, SourceChangedWhileReadIsNeitherTrustedNorDeleted) {
         {"truncated, delete sources on", kTruncated, true},
         {"truncated, delete sources off", kTruncated, false},
         {"replaced by another file, delete sources on", kReplaced, true},
-        {"replaced by another file, delete sources off", kReplaced, false},
         {"rewritten in place, same size, delete sources on", kRewritten, true},
     };
     const std::string plain = PatternBytes(3 * kMiB + 100, 7);
@@ -371,6 +372,29 @@ TEST_F(BatchSafetyTest, SourceChangedWhileReadIsNeitherTrustedNorDeleted) {
         EXPECT_EQ(ReadFile(output), "old output");
         EXPECT_EQ(ListFolder(folder), (Paths{"data", "data.zlt"}));
     }
+}
+
+// A source replaced by another file while it is read, with delete sources off: what was read
+// is whole and unchanged, so its output takes its name; the new file is left alone.
+TEST_F(BatchSafetyTest, SourceReplacedWhileReadIsKeptWhenSourcesStay) {
+    const std::string source = m_folder.Path("data");
+    const std::string plain = PatternBytes(3 * kMiB + 100, 13);
+    WriteFile(source, plain);
+    CScriptedHost host;
+    Prepare(host, true, false, {source});
+    host.m_onProgress = [&](const SBatchProgress& progress) {
+        if (progress.fileDone == kMiB) {
+            WriteFile(m_folder.Path("other"), "another file");
+            ASSERT_EQ(::rename(m_folder.Path("other").c_str(), source.c_str()), 0);
+        }
+    };
+
+    RunBatch(host);
+
+    EXPECT_TRUE(host.m_messages.empty());
+    EXPECT_TRUE(host.m_paths.empty());
+    EXPECT_EQ(ReadFile(source), "another file");
+    EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher(plain, kPassword));
 }
 
 // The source is deleted only if its path still names the file that was read when its turn
