@@ -120,6 +120,31 @@ TEST_F(CliProgramTest, OutputsAreTheFormatByteForByte) {
     }
 }
 
+// An output has its source's permission bits less the umask, as the window's run gives it.
+TEST_F(CliProgramTest, OutputsKeepTheSourcesPermissions) {
+    const struct {
+        const char* name;
+        mode_t source;
+        mode_t output;  // under umask 022
+    } cases[] = {{"private", 0600, 0600}, {"shared", 0664, 0644}, {"setuid", 04755, 0755}};
+    std::string arguments;
+    for (const auto& c : cases) {
+        WriteFile(Work(c.name), c.name);
+        ASSERT_EQ(::chmod(Work(c.name).c_str(), c.source), 0);
+        arguments += " " + Quoted(Work(c.name));
+    }
+
+    const SCliRun run = Run(arguments, kPassword + "\n", "sh -c 'umask 022; exec \"$0\" \"$@\"'");
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, Lines{});
+    for (const auto& c : cases) {
+        struct stat info {};
+        ASSERT_EQ(::stat((Work(c.name) + ".zlt").c_str(), &info), 0) << c.name;
+        EXPECT_EQ(info.st_mode & 07777, c.output) << c.name;
+    }
+}
+
 // One line from the descriptor is the password, without its line feed and nothing else.
 TEST_F(CliProgramTest, PasswordIsTheDescriptorsFirstLine) {
     const struct {
