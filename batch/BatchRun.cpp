@@ -153,6 +153,7 @@ struct SOutputState {
     EOutputKind kind = EOutputKind::kAbsent;
     SIdentity identity;  // of the name itself (a link, not its target)
     int error = 0;       // for kNotAFile: EISDIR for a folder
+    bool bLink = false;  // the name is a symbolic link
 };
 
 // Looks at the output's name without following it, and at what a link there points to.
@@ -163,6 +164,7 @@ SOutputState LookAtOutput(const SPlace& output, const CInputStream& input) {
         return state;  // absent; any other trouble shows when the output is made
     }
     state.identity = IdentityOf(named);
+    state.bLink = S_ISLNK(named.st_mode);
     struct stat target {};
     const bool bResolves = ::fstatat(output.Dir(), output.Name(), &target, 0) == 0;
     if (bResolves && input.HasOpen(target.st_dev, target.st_ino)) {
@@ -196,6 +198,8 @@ struct SPending {
     std::string output;
     SPlace inputPlace;
     SPlace outputPlace;
+    std::optional<SNameKey> inputKey;  // the places' keys, worked out once
+    std::optional<SNameKey> outputKey;
     SIdentity source;
     std::optional<SIdentity> consented;  // what the user agreed to replace at the output
     std::uint64_t size = 0;
@@ -396,6 +400,8 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         entry.stream = std::move(m_output);
         entry.inputPlace = inputPlace;
         entry.outputPlace = outputPlace;
+        entry.inputKey = inputPlace.Key();
+        entry.outputKey = outputPlace.Key();
         m_pendingBytes += entry.size;
         m_pending.push_back(std::move(entry));
         m_output = std::make_unique<COutputStream>();
@@ -433,7 +439,10 @@ bool CBatchRun::CheckOutput(const std::string& output, const SPlace& place,
                       state.error != 0 ? ReasonText(state.error) : NotRegularFileReason());
             return false;
         case EOutputKind::kReplaceable:
-            if (m_bAskOverwrite && !Confirm(output)) {
+            // Ask off replaces an output file without a word; a link is another matter (it
+            // used to be written through, and replacing it redirects the output), so it is
+            // always asked about.
+            if ((m_bAskOverwrite || state.bLink) && !Confirm(output)) {
                 return false;
             }
             *consented = state.identity;
@@ -496,9 +505,8 @@ bool CBatchRun::TouchesPending(const SPlace& input, const SPlace& output) {
         return true;
     }
     for (const SPending& entry : m_pending) {
-        for (const std::optional<SNameKey>& key :
-             {entry.inputPlace.Key(), entry.outputPlace.Key()}) {
-            if (!key || *key == *inputKey || *key == *outputKey) {
+        for (const std::optional<SNameKey>* key : {&entry.inputKey, &entry.outputKey}) {
+            if (!*key || **key == *inputKey || **key == *outputKey) {
                 return true;
             }
         }

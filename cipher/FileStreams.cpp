@@ -588,21 +588,7 @@ void COutputStream::ReleaseBuffer() {
     }
 }
 
-bool COutputStream::SyncData() {
-    if (!IsOpen()) {
-        m_state |= kStreamFail;
-        return false;
-    }
-    if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
-        m_state |= kStreamFail | kStreamBad;
-        return false;
-    }
-    if (RetryOnInterrupt([this] { return ::fdatasync(m_fd); }) != 0) {
-        return Failed(errno);
-    }
-    return true;
-}
-
+// The folder's entries are durable once the folder itself is synced.
 bool COutputStream::SyncFolder() {
     if (!IsOpen()) {
         m_state |= kStreamFail;

@@ -154,10 +154,6 @@ public:
     // Gives back the buffer's memory while the stream waits (nothing may be buffered); the
     // next small write takes a new one.
     void ReleaseBuffer();
-    // Flush, then make the file's bytes durable (fdatasync), not its name.
-    bool SyncData();
-    // Makes the folder's entries durable (fsync of the folder of the name).
-    bool SyncFolder();
 
     // The open file (device and inode; 0 when not open), and the name it has or will take.
     dev_t Device() const;
@@ -173,6 +169,7 @@ private:
     bool FlushBuffer();
     bool Failed(int error);
     void BecomeNamed();
+    bool SyncFolder();
 
     int m_fd = -1;
     unsigned m_state = kStreamGood;
@@ -187,7 +184,7 @@ private:
     std::string m_name;       // m_path as seen from m_dirFd
     std::string m_prefix;     // what goes before a hidden name, seen from m_dirFd
     std::string m_temporary;  // the hidden name of a file opened by OpenUnnamed, if it has one
-    unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction
+    unsigned char* m_buffer = nullptr;  // allocated on first use, kept until ReleaseBuffer
     bool m_bBufferTried = false;
     std::size_t m_used = 0;  // buffered bytes not yet handed to the file
 };

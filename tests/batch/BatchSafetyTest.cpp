@@ -4,6 +4,7 @@
 // the run reports its progress and stops when asked. Real files, the scripted window.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,8 +81,9 @@ protected:
 
 // ---- Consent ----
 
-// Anything at the output name raises the question when ask is on; a link there is replaced
-// as a name, its target never written; what is not a file is refused as before.
+// Anything at the output name raises the question when ask is on, and a link does even with ask
+// off; a link is replaced as a name, its target never written; what is not a file is refused
+// as before.
 TEST_F(BatchSafetyTest, WhateverIsAtTheOutputNameIsReplacedOnlyWithConsent) {
     enum EThing { kFile, kWriteOnlyFile, kLinkToFile, kDanglingLink, kLinkToFolder };
     const struct {
@@ -98,10 +100,12 @@ TEST_F(BatchSafetyTest, WhateverIsAtTheOutputNameIsReplacedOnlyWithConsent) {
         {"write-only file, ask on, Yes", kWriteOnlyFile, true, true, true},
         {"link to a file, ask on, No", kLinkToFile, true, false, false},
         {"link to a file, ask on, Yes", kLinkToFile, true, true, true},
-        {"link to a file, ask off", kLinkToFile, false, std::nullopt, true},
+        {"link to a file, ask off, No", kLinkToFile, false, false, false},
+        {"link to a file, ask off, Yes", kLinkToFile, false, true, true},
         {"dangling link, ask on, No", kDanglingLink, true, false, false},
         {"dangling link, ask on, Yes", kDanglingLink, true, true, true},
-        {"dangling link, ask off", kDanglingLink, false, std::nullopt, true},
+        {"dangling link, ask off, No", kDanglingLink, false, false, false},
+        {"dangling link, ask off, Yes", kDanglingLink, false, true, true},
         {"link to a folder, ask on", kLinkToFolder, true, std::nullopt, false},
         {"link to a folder, ask off", kLinkToFolder, false, std::nullopt, false},
     };
@@ -479,6 +483,49 @@ TEST_F(BatchSafetyTest, MessagesKeepListOrderWhileSourcesGoInGroups) {
     EXPECT_EQ(host.m_paths, Paths{missing});
     EXPECT_EQ(ListFolder(m_folder.Root()),
               (Paths{"a-stuck", "a-stuck.zlt", "b-good.zlt", "d-last.zlt"}));
+}
+
+// Many entries with delete sources on go in several groups, also when few descriptors are
+// allowed; every output is whole, every source gone, and no descriptor is left open.
+TEST_F(BatchSafetyTest, DeleteSourcesOverManyGroups) {
+    const struct {
+        const char* why;
+        rlim_t descriptors;  // 0: as the process has them
+    } cases[] = {{"the usual descriptors", 0}, {"only 64 descriptors", 64}};
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = RowFolder(row);
+        Paths entries;
+        for (int n = 0; n < 600; ++n) {
+            entries.push_back(folder + "/f" + std::to_string(1000 + n));
+            WriteFile(entries.back(), PatternBytes(100 + static_cast<std::size_t>(n), 14));
+        }
+        const std::size_t before = ListFolder("/proc/self/fd").size();
+        struct rlimit saved {};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        if (c.descriptors != 0) {
+            struct rlimit low = saved;
+            low.rlim_cur = c.descriptors;
+            ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        }
+        CScriptedHost host;
+        Prepare(host, true, true, entries);
+        RunBatch(host);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+        EXPECT_TRUE(host.m_messages.empty());
+        EXPECT_TRUE(host.m_paths.empty());
+        EXPECT_EQ(ListFolder("/proc/self/fd").size(), before);
+        Paths expected;
+        for (int n = 0; n < 600; ++n) {
+            expected.push_back("f" + std::to_string(1000 + n) + ".zlt");
+            EXPECT_TRUE(
+                ReadFile(entries[static_cast<std::size_t>(n)] + ".zlt") ==
+                ReferenceCipher(PatternBytes(100 + static_cast<std::size_t>(n), 14), kPassword));
+        }
+        EXPECT_EQ(ListFolder(folder), expected);
+    }
 }
 
 // ---- Progress and stop ----
