@@ -1,0 +1,96 @@
+#include "cli/CliHost.h"
+
+#include "batch/BatchMessages.h"
+#include "cli/CliOptions.h"
+#include "cli/CliText.h"
+#include "cli/ProgressDisplay.h"
+#include "cli/Secret.h"
+#include "cli/StopSignals.h"
+#include "cli/Terminal.h"
+#include "posix/PosixCalls.h"
+
+CCliHost::CCliHost(const SCliOptions& options, const CSecret& password, int errorFd,
+                   const CTerminal* questions, CProgressDisplay* progress)
+    : m_paths(options.files),
+      m_password(password),
+      m_bOverwrite(options.bOverwrite),
+      m_bDeleteSources(options.bDeleteSources),
+      m_errorFd(errorFd),
+      m_pQuestions(questions),
+      m_pProgress(progress) {}
+
+std::string CCliHost::PasswordText() const {
+    return m_password.Bytes();
+}
+
+// The password was verified before the run, when it was asked twice.
+std::string CCliHost::VerifyText() const {
+    return m_password.Bytes();
+}
+
+// --overwrite is the window's ask box unchecked.
+bool CCliHost::AskOverwrite() const {
+    return !m_bOverwrite;
+}
+
+bool CCliHost::DeleteSources() const {
+    return m_bDeleteSources;
+}
+
+std::size_t CCliHost::EntryCount() const {
+    return m_paths.size();
+}
+
+std::string CCliHost::PathAt(std::size_t index) const {
+    return index < m_paths.size() ? m_paths[index] : std::string();
+}
+
+void CCliHost::RemoveEntries(const std::vector<std::size_t>& ascending) {
+    m_nProcessed = ascending.size();
+}
+
+void CCliHost::ShowError(const std::string& text, const std::string& reason) {
+    ++m_nTold;
+    WriteLine(MessageLine(text, reason));
+}
+
+bool CCliHost::ConfirmOverwrite(const std::string& output) {
+    if (m_pQuestions == nullptr) {
+        ++m_nTold;
+        WriteLine("Not overwriting \"" + PrintableText(output) +
+                  "\" (standard input is not a terminal; --overwrite replaces it).");
+        return false;
+    }
+    if (m_pProgress != nullptr) {
+        m_pProgress->Clear();
+    }
+    CSecret answer;
+    const ELineResult result =
+        m_pQuestions->ReadAnswer(PrintableText(OverwriteQuestionText(output)) + " [y/N] ", answer);
+    if (m_pProgress != nullptr) {
+        m_pProgress->RestartRate();
+    }
+    return result == ELineResult::kLine && IsYesAnswer(answer.Bytes());
+}
+
+void CCliHost::ReportProgress(const SBatchProgress& progress) {
+    if (m_pProgress != nullptr && progress.entry < m_paths.size()) {
+        m_pProgress->Report(progress, m_paths[progress.entry]);
+    }
+}
+
+bool CCliHost::StopRequested() const {
+    return StopSignal() != 0;
+}
+
+bool CCliHost::AllProcessed() const {
+    return m_nProcessed == m_paths.size() && m_nTold == 0;
+}
+
+void CCliHost::WriteLine(const std::string& line) {
+    if (m_pProgress != nullptr) {
+        m_pProgress->Clear();
+    }
+    const std::string withEnd = line + "\n";
+    static_cast<void>(WriteAll(m_errorFd, withEnd.data(), withEnd.size()));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How the command line turns the run's texts into lines on a terminal or in a log.
+
+// text with every control byte written visibly (\n, \t, \r, \xHH), so that no file name can
+// break a line or send a terminal an escape sequence; every other byte is kept as it is.
+std::string PrintableText(std::string_view text);
+
+// One line (without its line feed) for a run's message: the text without its trailing line
+// feeds, then the system's reason in parentheses when there is one:
+//   Unable to process "/x/a.txt". (No space left on device)
+std::string MessageLine(std::string_view text, std::string_view reason);
+
+// The answer to a y/N question: true only for y or yes (in any letter case, blanks around
+// ignored); anything else, the empty answer included, is No.
+bool IsYesAnswer(std::string_view answer);

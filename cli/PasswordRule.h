@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The window's rule for a password, however it is read: at least this many bytes.
+inline constexpr std::size_t kMinPasswordBytes = 6;
+
+enum class EPasswordVerdict {
+    kAccepted,
+    kMismatch,  // the two texts differ
+    kTooShort,  // fewer than kMinPasswordBytes bytes
+};
+
+// Judges a password and the text typed to verify it (the password itself when it was not
+// asked twice), byte for byte.
+EPasswordVerdict JudgePassword(std::string_view password, std::string_view verification);
+
+// The one line told for a verdict other than kAccepted.
+std::string PasswordVerdictText(EPasswordVerdict verdict);

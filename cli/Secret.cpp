@@ -1,0 +1,40 @@
+#include "cli/Secret.h"
+
+#include <string.h>  // explicit_bzero
+
+namespace {
+
+// Room for any password typed by hand without growing.
+constexpr std::size_t kInitialRoom = 256;
+
+}  // namespace
+
+void WipeString(std::string& text) {
+    // Growing to the capacity never reallocates, and makes every byte of the buffer ours to clear.
+    text.resize(text.capacity());
+    explicit_bzero(text.data(), text.size());
+    text.clear();
+}
+
+CSecret::CSecret() {
+    m_bytes.reserve(kInitialRoom);
+}
+
+CSecret::~CSecret() {
+    Wipe();
+}
+
+void CSecret::Append(char byte) {
+    if (m_bytes.size() == m_bytes.capacity()) {
+        std::string larger;
+        larger.reserve(m_bytes.capacity() * 2);
+        larger = m_bytes;
+        WipeString(m_bytes);
+        m_bytes.swap(larger);
+    }
+    m_bytes.push_back(byte);
+}
+
+void CSecret::Wipe() {
+    WipeString(m_bytes);
+}

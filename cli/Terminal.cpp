@@ -1,0 +1,71 @@
+#include "cli/Terminal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "cli/EchoOff.h"
+#include "cli/Secret.h"
+#include "posix/PosixCalls.h"
+
+namespace {
+
+// Longer than any password or answer typed at a terminal (a terminal's line holds 4096).
+constexpr std::size_t kMaxLineBytes = 65536;
+
+}  // namespace
+
+CTerminal::~CTerminal() {
+    if (m_bOwned) {
+        ::close(m_readFd);
+    }
+}
+
+bool CTerminal::Open() {
+    if (IsOpen()) {
+        return true;
+    }
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        m_readFd = fd;
+        m_writeFd = fd;
+        m_bOwned = true;
+        return true;
+    }
+    if (::isatty(STDIN_FILENO) == 1) {
+        m_readFd = STDIN_FILENO;
+        m_writeFd = ::isatty(STDERR_FILENO) == 1 ? STDERR_FILENO : STDIN_FILENO;
+        return true;
+    }
+    return false;
+}
+
+void CTerminal::Write(std::string_view text) const {
+    if (m_writeFd >= 0) {
+        static_cast<void>(WriteAll(m_writeFd, text.data(), text.size()));
+    }
+}
+
+ELineResult CTerminal::ReadSecret(std::string_view prompt, CSecret& line) const {
+    ELineResult result = ELineResult::kFailed;
+    int readError = 0;
+    {
+        CEchoOff echoOff(m_readFd);
+        Write(prompt);
+        result = ReadLine(m_readFd, line, kMaxLineBytes);
+        readError = errno;
+    }
+    Write("\n");        // the line feed the user typed was not echoed
+    errno = readError;  // the reason of a failed read, not of restoring the terminal
+    return result;
+}
+
+ELineResult CTerminal::ReadAnswer(std::string_view prompt, CSecret& line) const {
+    Write(prompt);
+    const ELineResult result = ReadLine(m_readFd, line, kMaxLineBytes);
+    if (result == ELineResult::kStopped) {
+        Write("\n");
+    }
+    return result;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/LineInput.h"
+
+class CSecret;
+
+// The user's terminal: the controlling terminal (/dev/tty), else standard input when it is one.
+// Prompts go to it and answers come from it; a password is read with echo off, and the
+// terminal's settings are restored before ReadSecret returns, however it ends.
+class CTerminal {
+public:
+    CTerminal() = default;
+    ~CTerminal();
+    CTerminal(const CTerminal&) = delete;
+    CTerminal& operator=(const CTerminal&) = delete;
+
+    // False when there is no terminal to talk to.
+    [[nodiscard]] bool Open();
+    bool IsOpen() const { return m_readFd >= 0; }
+
+    void Write(std::string_view text) const;
+    // Shows prompt and reads one line without echo; the line feed is echoed afterwards.
+    ELineResult ReadSecret(std::string_view prompt, CSecret& line) const;
+    // Shows prompt and reads one line as typed.
+    ELineResult ReadAnswer(std::string_view prompt, CSecret& line) const;
+
+private:
+    int m_readFd = -1;
+    int m_writeFd = -1;
+    bool m_bOwned = false;  // the descriptor is our own /dev/tty, closed with the object
+};

@@ -1,0 +1,455 @@
+// The real zeltrane-cli run from a script: the password from a descriptor, standard input not a
+// terminal, no controlling terminal at all (setsid). Outputs are checked byte for byte against
+// the format worked out independently, with exit statuses, messages and the folder's listing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/CTempFolder.h"
+#include "tests/support/ReferenceCipher.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestName.h"
+
+namespace {
+
+const std::string kPassword = "p\xe4ss w0rd!";  // odd length, a byte above 127, a space
+
+using Lines = std::vector<std::string>;
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+Lines LinesOf(const std::string& text) {
+    Lines lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start) + "<no line feed>");
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool Available(const std::string& probe) {
+    return RunShell(probe + " >/dev/null 2>&1").exitCode == 0;
+}
+
+struct SCliRun {
+    int status = -1;
+    std::string out;
+    Lines errors;  // standard error, line by line
+};
+
+class CliProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(m_folder.Root().empty());
+        m_work = m_folder.Path("work");
+        MakeFolder(m_work);
+    }
+
+    std::string Work(const std::string& name) const { return m_work + "/" + name; }
+
+    // Runs the program with arguments (already quoted) and the password read from descriptor
+    // 3, fed with passwordInput. prefix goes before the program (setpriv, strace, ...).
+    SCliRun Run(const std::string& arguments, const std::string& passwordInput = kPassword + "\n",
+                const std::string& prefix = "") {
+        const std::string passwordFile = m_folder.Path("password");
+        WriteFile(passwordFile, passwordInput);
+        ::chmod(passwordFile.c_str(), 0644);
+        const std::string errors = m_folder.Path("errors");
+        const SRunResult result =
+            RunShell("setsid -w " + prefix + " " + Quoted(ZELTRANE_CLI) + " --password-fd 3 " +
+                     arguments + " 3<" + Quoted(passwordFile) + " </dev/null 2>" + Quoted(errors));
+        SCliRun run;
+        run.status = result.exitCode;
+        run.out = result.output;
+        run.errors = LinesOf(ReadFile(errors));
+        return run;
+    }
+
+    CTempFolder m_folder;
+    std::string m_work;
+};
+
+TEST_F(CliProgramTest, OutputsAreTheFormatByteForByte) {
+    const struct {
+        const char* name;
+        std::string plain;
+    } files[] = {
+        {"empty", ""},
+        {"one", "x"},
+        {"three", "abc"},
+        {"blocks.bin", PatternBytes((3u << 20) + 17, 5)},  // several blocks, and a part
+        {"back.zlt", PatternBytes(70000, 6)},              // decrypted into "back"
+        {"-dash", PatternBytes(10, 7)},
+    };
+    std::string arguments = "--";
+    Lines listing;
+    for (const auto& f : files) {
+        WriteFile(Work(f.name), f.plain);
+        arguments += " " + Quoted(Work(f.name));
+        const std::string name = f.name;
+        listing.push_back(name);
+        listing.push_back(name.ends_with(".zlt") ? name.substr(0, name.size() - 4) : name + ".zlt");
+    }
+    std::sort(listing.begin(), listing.end());
+
+    const SCliRun run = Run(arguments);
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, Lines{});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ListFolder(m_work), listing);
+    for (const auto& f : files) {
+        const std::string name = f.name;
+        const std::string output =
+            name.ends_with(".zlt") ? Work(name.substr(0, name.size() - 4)) : Work(name) + ".zlt";
+        EXPECT_TRUE(ReadFile(Work(name)) == f.plain) << name << ": the source stays";
+        EXPECT_TRUE(ReadFile(output) == ReferenceCipher(f.plain, kPassword)) << name;
+    }
+}
+
+// An output has its source's permission bits less the umask, as the window's run gives it.
+TEST_F(CliProgramTest, OutputsKeepTheSourcesPermissions) {
+    const struct {
+        const char* name;
+        mode_t source;
+        mode_t output;  // under umask 022
+    } cases[] = {{"private", 0600, 0600}, {"shared", 0664, 0644}, {"setuid", 04755, 0755}};
+    std::string arguments;
+    for (const auto& c : cases) {
+        WriteFile(Work(c.name), c.name);
+        ASSERT_EQ(::chmod(Work(c.name).c_str(), c.source), 0);
+        arguments += " " + Quoted(Work(c.name));
+    }
+
+    const SCliRun run = Run(arguments, kPassword + "\n", "sh -c 'umask 022; exec \"$0\" \"$@\"'");
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, Lines{});
+    for (const auto& c : cases) {
+        struct stat info {};
+        ASSERT_EQ(::stat((Work(c.name) + ".zlt").c_str(), &info), 0) << c.name;
+        EXPECT_EQ(info.st_mode & 07777, c.output) << c.name;
+    }
+}
+
+// One line from the descriptor is the password, without its line feed and nothing else.
+TEST_F(CliProgramTest, PasswordIsTheDescriptorsFirstLine) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::string key;
+    } cases[] = {
+        {"line feed dropped", "secret12\n", "secret12"},
+        {"no line feed at the end", "secret12", "secret12"},
+        {"blanks kept", " two words \n", " two words "},
+        {"carriage return kept", "secret12\r\n", "secret12\r"},
+        {"later lines ignored", "secret12\nother line\n", "secret12"},
+    };
+    const std::string plain = PatternBytes(1000, 9);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Work("data"), plain);
+        ::unlink(Work("data.zlt").c_str());
+
+        const SCliRun run = Run(Quoted(Work("data")), c.input);
+
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, Lines{});
+        EXPECT_TRUE(ReadFile(Work("data.zlt")) == ReferenceCipher(plain, c.key));
+    }
+}
+
+// Usage and password errors: exit 2 before any file is touched.
+TEST_F(CliProgramTest, UsageAndPasswordErrorsTouchNoFile) {
+    const struct {
+        const char* name;
+        std::string arguments;  // the file "data" is appended
+        std::string input;
+        Lines errors;
+    } cases[] = {
+        {"short password", "", "secre\n", {"The password must have at least 6 bytes."}},
+        {"empty descriptor", "", "", {"The password must have at least 6 bytes."}},
+        {"short before the line feed",
+         "",
+         "abc\nlonger second line\n",
+         {"The password must have at least 6 bytes."}},
+        {"bad descriptor",
+         "--password-fd 9",
+         "secret12\n",
+         {"Could not read the password from file descriptor 9. (Bad file descriptor)"}},
+        {"unknown option",
+         "--force",
+         "secret12\n",
+         {"zeltrane-cli: unknown option '--force'",
+          "Try 'zeltrane-cli --help' for more information."}},
+        {"descriptor not a number",
+         "--password-fd x",
+         "secret12\n",
+         {"zeltrane-cli: option '--password-fd' needs a file descriptor number, not 'x'",
+          "Try 'zeltrane-cli --help' for more information."}},
+    };
+    const std::string plain = PatternBytes(100, 10);
+    WriteFile(Work("data"), plain);
+    WriteFile(Work("data.zlt"), "old");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+
+        const SCliRun run = Run(
+            "--overwrite --delete-sources " + c.arguments + " " + Quoted(Work("data")), c.input);
+
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors, c.errors);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ListFolder(m_work), (Lines{"data", "data.zlt"}));
+        EXPECT_TRUE(ReadFile(Work("data")) == plain);
+        EXPECT_EQ(ReadFile(Work("data.zlt")), "old");
+    }
+}
+
+TEST_F(CliProgramTest, WithoutAnyTerminalThePasswordMustComeFromADescriptor) {
+    WriteFile(Work("data"), "plain");
+    const std::string errors = m_folder.Path("errors");
+    const SRunResult result = RunShell("setsid -w " + Quoted(ZELTRANE_CLI) + " " +
+                                       Quoted(Work("data")) + " </dev/null 2>" + Quoted(errors));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(LinesOf(ReadFile(errors)),
+              Lines{"There is no terminal to read the password from (see --password-fd)."});
+    EXPECT_EQ(ListFolder(m_work), Lines{"data"});
+}
+
+TEST_F(CliProgramTest, HelpAndVersionGoToStandardOutput) {
+    const SRunResult help = RunProgram({ZELTRANE_CLI, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.output.starts_with("Usage: zeltrane-cli [OPTION]... FILE...\n"));
+    EXPECT_NE(help.output.find("--password-fd N"), std::string::npos);
+    const SRunResult version = RunProgram({ZELTRANE_CLI, "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "zeltrane-cli 1.20\n");
+    const SRunResult none = RunProgram({ZELTRANE_CLI}, ECapture::kOutputAndErrors);
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.output,
+              "zeltrane-cli: no file given\nTry 'zeltrane-cli --help' for more information.\n");
+}
+
+// A failure concerns its own file: the others are processed in full, the run ends with 1.
+TEST_F(CliProgramTest, AFailedFileAmongGoodOnes) {
+    const std::string first = PatternBytes(5000, 11);
+    const std::string last = PatternBytes(6000, 12);
+    WriteFile(Work("first"), first);
+    WriteFile(Work("last"), last);
+    WriteFile(Work("folder"), "its output name is taken by a folder");
+    MakeFolder(Work("folder.zlt"));
+
+    const SCliRun run = Run("--overwrite " + Quoted(Work("first")) + " " + Quoted(Work("gone")) +
+                            " " + Quoted(Work("folder")) + " " + Quoted(Work("last")));
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(
+        run.errors,
+        (Lines{"Could not open \"" + Work("gone") + "\" for input. (No such file or directory)",
+               "Could not open \"" + Work("folder.zlt") + "\" for output. (Is a directory)"}));
+    EXPECT_EQ(ListFolder(m_work),
+              (Lines{"first", "first.zlt", "folder", "folder.zlt/", "last", "last.zlt"}));
+    EXPECT_TRUE(ReadFile(Work("first.zlt")) == ReferenceCipher(first, kPassword));
+    EXPECT_TRUE(ReadFile(Work("last.zlt")) == ReferenceCipher(last, kPassword));
+}
+
+TEST_F(CliProgramTest, DeleteSourcesRemovesOnlyTheProcessedSources) {
+    const std::string plain = PatternBytes(9000, 13);
+    const std::string encrypted = ReferenceCipher(PatternBytes(4000, 14), kPassword);
+    WriteFile(Work("plain"), plain);
+    WriteFile(Work("secret.zlt"), encrypted);
+    WriteFile(Work("kept"), "its output name is taken by a folder");
+    MakeFolder(Work("kept.zlt"));
+
+    const SCliRun run = Run("--delete-sources --overwrite " + Quoted(Work("plain")) + " " +
+                            Quoted(Work("kept")) + " " + Quoted(Work("secret.zlt")));
+
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_TRUE(
+        run.errors[0].starts_with("Could not open \"" + Work("kept.zlt") + "\" for output."))
+        << run.errors[0];
+    EXPECT_EQ(ListFolder(m_work), (Lines{"kept", "kept.zlt/", "plain.zlt", "secret"}));
+    EXPECT_TRUE(ReadFile(Work("plain.zlt")) == ReferenceCipher(plain, kPassword));
+    EXPECT_TRUE(ReadFile(Work("secret")) == PatternBytes(4000, 14));
+}
+
+TEST_F(CliProgramTest, AllDeletedIsExitZero) {
+    WriteFile(Work("a"), "first file");
+    WriteFile(Work("b"), "second file");
+
+    const SCliRun run = Run("--delete-sources " + Quoted(Work("a")) + " " + Quoted(Work("b")));
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, Lines{});
+    EXPECT_EQ(ListFolder(m_work), (Lines{"a.zlt", "b.zlt"}));
+    EXPECT_TRUE(ReadFile(Work("b.zlt")) == ReferenceCipher("second file", kPassword));
+}
+
+// Standard input is not a terminal: nobody can answer the question, so an existing output
+// stays, unless --overwrite said to replace it.
+TEST_F(CliProgramTest, ExistingOutputIsKeptUnlessOverwriteIsGiven) {
+    const struct {
+        const char* name;
+        bool overwrite;
+    } cases[] = {{"kept without --overwrite", false}, {"replaced with --overwrite", true}};
+    const std::string plain = PatternBytes(3000, 15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Work("taken"), plain);
+        WriteFile(Work("taken.zlt"), "an older output");
+        WriteFile(Work("free"), plain);
+        ::unlink(Work("free.zlt").c_str());
+
+        const SCliRun run = Run(std::string(c.overwrite ? "--overwrite " : "") +
+                                Quoted(Work("taken")) + " " + Quoted(Work("free")));
+
+        EXPECT_EQ(run.status, c.overwrite ? 0 : 1);
+        EXPECT_EQ(run.errors, c.overwrite ? Lines{}
+                                          : Lines{"Not overwriting \"" + Work("taken.zlt") +
+                                                  "\" (standard input is not a terminal; "
+                                                  "--overwrite replaces it)."});
+        EXPECT_TRUE(ReadFile(Work("taken.zlt")) ==
+                    (c.overwrite ? ReferenceCipher(plain, kPassword) : "an older output"));
+        EXPECT_TRUE(ReadFile(Work("free.zlt")) == ReferenceCipher(plain, kPassword));
+        EXPECT_EQ(ListFolder(m_work), (Lines{"free", "free.zlt", "taken", "taken.zlt"}));
+    }
+}
+
+// A run long enough for a progress line prints nothing but messages when standard error is not
+// a terminal.
+TEST_F(CliProgramTest, NothingButMessagesWhenStandardErrorIsNotATerminal) {
+    const std::string big = Work("big");
+    ASSERT_TRUE(WriteFile(big, ""));
+    ASSERT_EQ(::truncate(big.c_str(), off_t{256} << 20), 0);
+
+    const SCliRun run = Run(Quoted(big) + " " + Quoted(Work("missing")));
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, Lines{"Could not open \"" + Work("missing") +
+                                "\" for input. (No such file or directory)"});
+    EXPECT_EQ(run.out, "");
+    struct stat info {};
+    ASSERT_EQ(::stat((big + ".zlt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, off_t{256} << 20);
+}
+
+// The system's reason follows each message, from faults provoked for real.
+TEST_F(CliProgramTest, MessagesGiveTheSystemsReason) {
+    // A symbolic link to the program's own memory: a regular file whose reads at 0 fail.
+    ASSERT_EQ(::symlink("/proc/self/mem", Work("memory").c_str()), 0);
+    const SCliRun unreadable = Run(Quoted(Work("memory")));
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.errors,
+              Lines{"Unable to process \"" + Work("memory") + "\". (Input/output error)"});
+    EXPECT_EQ(ListFolder(m_work), Lines{"memory"});
+
+    if (!Available("unshare -rm true")) {
+        GTEST_SKIP() << "unshare -rm is not permitted here, so no tmpfs can be mounted";
+    }
+    // A full disk: the tmpfs lives in the child's mount namespace, so the run happens in there.
+    const std::string disk = m_folder.Path("disk");
+    MakeFolder(disk);
+    WriteFile(m_folder.Path("big"), PatternBytes(192 << 10, 16));  // fits, its output does not
+    WriteFile(m_folder.Path("full.sh"), R"(set -e
+mount -t tmpfs -o size=256k zeltrane-full "$1"
+cp "$2" "$1/big"
+disk=$1
+shift 2
+"$@" || echo "status $?" >&2
+ls -A "$disk" >&2
+)");
+    const std::string script = "sh " + Quoted(m_folder.Path("full.sh")) + " " + Quoted(disk) + " " +
+                               Quoted(m_folder.Path("big"));
+    const std::string errors = m_folder.Path("errors");
+    WriteFile(m_folder.Path("password"), kPassword + "\n");
+    const SRunResult full =
+        RunShell("unshare -rm " + script + " " + Quoted(ZELTRANE_CLI) + " --password-fd 3 " +
+                 Quoted(disk + "/big") + " 3<" + Quoted(m_folder.Path("password")) +
+                 " </dev/null 2>" + Quoted(errors));
+    EXPECT_EQ(full.exitCode, 0) << "the listing runs after the program";
+    EXPECT_EQ(LinesOf(ReadFile(errors)),
+              (Lines{"Unable to process \"" + disk + "/big\". (No space left on device)",
+                     "status 1", "big"}));
+}
+
+// Runs the program as an ordinary user (nobody), so that permissions hold; root ignores them.
+class CliAsNobodyTest : public CliProgramTest {
+protected:
+    void SetUp() override {
+        CliProgramTest::SetUp();
+        if (::geteuid() != 0 || !Available("setpriv --version")) {
+            GTEST_SKIP() << "needs root and setpriv to run the program as uid 65534";
+        }
+        ASSERT_EQ(::chmod(m_folder.Root().c_str(), 0755), 0);
+        ASSERT_EQ(::chown(m_work.c_str(), 65534, 65534), 0);
+        m_program = m_folder.Path("zeltrane-cli");
+        ASSERT_EQ(RunShell("cp " + Quoted(ZELTRANE_CLI) + " " + Quoted(m_program)).exitCode, 0);
+    }
+
+    SCliRun RunAsNobody(const std::string& arguments) {
+        const std::string errors = m_folder.Path("errors");
+        WriteFile(m_folder.Path("password"), kPassword + "\n");
+        const SRunResult result =
+            RunShell("setsid -w setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                     Quoted(m_program) + " --password-fd 3 " + arguments + " 3<" +
+                     Quoted(m_folder.Path("password")) + " </dev/null 2>" + Quoted(errors));
+        SCliRun run;
+        run.status = result.exitCode;
+        run.out = result.output;
+        run.errors = LinesOf(ReadFile(errors));
+        return run;
+    }
+
+    std::string m_program;
+};
+
+TEST_F(CliAsNobodyTest, UnreadableSourceGivesPermissionDenied) {
+    WriteFile(Work("private"), "not for nobody");
+    ASSERT_EQ(::chmod(Work("private").c_str(), 0600), 0);
+    WriteFile(Work("open"), "for everybody");
+    ASSERT_EQ(::chmod(Work("open").c_str(), 0644), 0);
+
+    const SCliRun run = RunAsNobody(Quoted(Work("private")) + " " + Quoted(Work("open")));
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+              Lines{"Could not open \"" + Work("private") + "\" for input. (Permission denied)"});
+    EXPECT_EQ(ListFolder(m_work), (Lines{"open", "open.zlt", "private"}));
+    EXPECT_TRUE(ReadFile(Work("open.zlt")) == ReferenceCipher("for everybody", kPassword));
+}
+
+// The output is written, but its source's folder refuses the deletion (sticky, and the source
+// is root's): that is told with its reason, and the run is not a clean one.
+TEST_F(CliAsNobodyTest, SourceThatCannotBeDeletedIsToldAndExitsOne) {
+    const std::string locked = Work("locked");
+    MakeFolder(locked);
+    ASSERT_EQ(::chmod(locked.c_str(), 01777), 0);
+    const std::string source = locked + "/data";
+    WriteFile(source, "kept in plain text");
+    ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
+
+    const SCliRun run = RunAsNobody("--delete-sources " + Quoted(source));
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, Lines{"Could not delete \"" + source + "\". (Operation not permitted)"});
+    EXPECT_EQ(ReadFile(source), "kept in plain text");
+    EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher("kept in plain text", kPassword));
+    EXPECT_EQ(ListFolder(locked), (Lines{"data", "data.zlt"}));
+}
+
+}  // namespace
