@@ -639,9 +639,9 @@ void CBatchRun::Report() {
 
 }  // namespace
 
-void RunBatch(CBatchHost& host) {
-    const std::string password = host.PasswordText();
-    const std::string verification = host.VerifyText();
+namespace {
+
+void RunChecked(CBatchHost& host, const std::string& password, const std::string& verification) {
     if (host.EntryCount() == 0 || password != verification) {
         return;
     }
@@ -658,4 +658,15 @@ void RunBatch(CBatchHost& host) {
     host.RemoveEntries(processed);
     host.EndWaitCursor();
     host.UpdateControls();
+}
+
+}  // namespace
+
+void RunBatch(CBatchHost& host) {
+    std::string password = host.PasswordText();
+    std::string verification = host.VerifyText();
+    RunChecked(host, password, verification);
+    // The run's copies of the password go with it, however it ended.
+    WipeString(password);
+    WipeString(verification);
 }

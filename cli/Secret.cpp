@@ -1,20 +1,11 @@
 #include "cli/Secret.h"
 
-#include <string.h>  // explicit_bzero
-
 namespace {
 
 // Room for any password typed by hand without growing.
 constexpr std::size_t kInitialRoom = 256;
 
 }  // namespace
-
-void WipeString(std::string& text) {
-    // Growing to the capacity never reallocates, and makes every byte of the buffer ours to clear.
-    text.resize(text.capacity());
-    explicit_bzero(text.data(), text.size());
-    text.clear();
-}
 
 CSecret::CSecret() {
     m_bytes.reserve(kInitialRoom);

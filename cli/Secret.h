@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "posix/PosixCalls.h"  // WipeString
+
 // A password's bytes, wiped from memory when they are no longer needed: on Wipe, on
 // destruction, and whenever the buffer grows (the old buffer is wiped before it is freed).
 class CSecret {
@@ -20,6 +22,3 @@ public:
 private:
     std::string m_bytes;
 };
-
-// Overwrites every byte text holds, also those beyond its size, then empties it.
-void WipeString(std::string& text);

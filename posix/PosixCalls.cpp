@@ -1,5 +1,6 @@
 #include "posix/PosixCalls.h"
 
+#include <string.h>  // explicit_bzero
 #include <sys/random.h>
 #include <time.h>
 #include <unistd.h>
@@ -67,4 +68,11 @@ std::string HiddenTemporaryName() {
         name += kLetters[byte % (sizeof kLetters - 1)];
     }
     return name;
+}
+
+void WipeString(std::string& text) {
+    // Growing to the capacity never reallocates, and makes every byte of the buffer ours to clear.
+    text.resize(text.capacity());
+    explicit_bzero(text.data(), text.size());
+    text.clear();
 }

@@ -34,3 +34,7 @@ std::string NameOf(const std::string& path);
 // A name no other file in a folder is likely to have, hidden from ordinary listings:
 // ".zeltrane-" and 12 random letters and digits.
 std::string HiddenTemporaryName();
+
+// Overwrites every byte text holds, also those beyond its size, then empties it: for the
+// copies of a password.
+void WipeString(std::string& text);

@@ -1,6 +1,7 @@
-// The engine's password copy and its key are wiped before their memory goes back. This binary
-// replaces the array allocation functions, so that every block released through delete[] is
-// looked at just before it is freed: none may still hold the password or the key.
+// The engine's password copy and its key, and the run's copies of the password, are wiped
+// before their memory goes back. This binary replaces the allocation functions, so that every
+// block released through delete or delete[] is looked at just before it is freed: none may
+// still hold the password or the key.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "batch/BatchRun.h"
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
 #include "tests/support/CTempFolder.h"
@@ -26,12 +28,12 @@ struct SReleased {
     bool m_bSecret;  // still held the password or the key
 };
 
-// Filled by operator delete[] while m_bOn; nothing here allocates.
+// Filled by operator delete and delete[] while m_bOn; nothing here allocates.
 struct SWatch {
     bool m_bOn = false;
     const char* m_secrets[2] = {};
     std::size_t m_secretSizes[2] = {};
-    SReleased m_released[256] = {};
+    SReleased m_released[4096] = {};
     std::size_t m_nReleased = 0;
 };
 SWatch g_watch;
@@ -75,6 +77,25 @@ void Release(void* p) noexcept {
 
 }  // namespace
 
+void* operator new(std::size_t size) {
+    void* p = Allocate(size);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    return p;
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    Release(p);
+}
 void* operator new[](std::size_t size) {
     void* p = Allocate(size);
     if (p == nullptr) {
@@ -183,6 +204,61 @@ TEST_F(SecretWipe, KeyAndPasswordAreZeroAfterARun) {
     EXPECT_EQ(SecretsLeft(), 0);
     EXPECT_EQ(ZeroBlocks(kPassword.size()), 2);
     EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(data, kPassword));
+}
+
+// The Run command reads both boxes into copies of its own; a password too long to live inside
+// the string object itself puts them on the heap, where they must be zero when they go.
+class COneFileHost : public CBatchHost {
+public:
+    COneFileHost(std::string password, std::string path)
+        : m_password(std::move(password)), m_path(std::move(path)) {}
+
+    std::string PasswordText() const override { return m_password; }
+    std::string VerifyText() const override { return m_password; }
+    bool AskOverwrite() const override { return false; }
+    bool DeleteSources() const override { return false; }
+    std::size_t EntryCount() const override { return m_bListed ? 1 : 0; }
+    std::string PathAt(std::size_t) const override { return m_path; }
+    void RemoveEntries(const std::vector<std::size_t>& ascending) override {
+        m_bListed = ascending.empty();
+    }
+    void ShowError(const std::string&, const std::string&) override { ++m_nErrors; }
+    bool ConfirmOverwrite(const std::string&) override { return false; }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    void UpdateControls() override {}
+
+    bool m_bListed = true;
+    int m_nErrors = 0;
+
+private:
+    std::string m_password;
+    std::string m_path;
+};
+
+TEST_F(SecretWipe, TheRunsCopiesOfThePasswordAreZeroWhenItEnds) {
+    const std::string longPassword = "Zq8!mP2#wX-long-enough-for-the-heap";
+    const std::string longKey =
+        ReferenceCipher(std::string(longPassword.size(), '\0'), longPassword);
+    g_watch.m_secrets[0] = longPassword.data();
+    g_watch.m_secretSizes[0] = longPassword.size();
+    g_watch.m_secrets[1] = longKey.data();
+    g_watch.m_secretSizes[1] = longKey.size();
+    const std::string data = PatternBytes(5000, 4);
+    ASSERT_TRUE(WriteFile(m_dir.Path("letter.txt"), data));
+    {
+        COneFileHost host(longPassword, m_dir.Path("letter.txt"));
+        Watch(true);
+        RunBatch(host);
+        Watch(false);
+        EXPECT_EQ(host.m_nErrors, 0);
+        EXPECT_FALSE(host.m_bListed);
+    }
+    EXPECT_LT(g_watch.m_nReleased, std::size(g_watch.m_released)) << "every release looked at";
+    EXPECT_EQ(SecretsLeft(), 0);
+    // The two copies of the boxes, the engine's copy and the key.
+    EXPECT_GE(ZeroBlocks(longPassword.size()), 4);
+    EXPECT_EQ(ReadFile(m_dir.Path("letter.txt.zlt")), ReferenceCipher(data, longPassword));
 }
 
 }  // namespace

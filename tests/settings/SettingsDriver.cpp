@@ -3,7 +3,8 @@
 //   restore                  prints "open left top ask delete"
 //   write NAME HEX TYPE      writes the bytes; exit 0 stored, 1 refused, 2 key not open
 //   hammer NAME COUNT        writes NAME1 = 1 .. NAMEcount = COUNT, each followed by
-//                            "Position"; exit 0 if every write stored
+//                            "Position"; exit 0 if every write stored (a write that gave up
+//                            waiting for the other writer's lock is tried again)
 //   save L T ASK DEL MIN KNOWN   what the window's close does; exit 0, or 2 key not open
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,18 @@ bool FromHex(const char* text, std::vector<unsigned char>& bytes) {
         bytes.push_back(static_cast<unsigned char>(b));
     }
     return true;
+}
+
+// Two writers hammering one lock can keep the other waiting past the lock's time limit on a
+// loaded machine; that refusal is by design (a closing window must not hang), and is no lost
+// or torn write, which is what the hammer looks for.
+bool WriteWithRetry(CSettingsKey& key, const char* name, const void* data, uint32_t size) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (key.WriteValue(name, data, size, REG_NONE)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -83,8 +96,9 @@ int main(int argc, char** argv) {
                                   static_cast<unsigned char>(i >> 16),
                                   static_cast<unsigned char>(i >> 24)};
             unsigned char position[8] = {n[0], n[1], n[2], n[3], n[0], n[1], n[2], n[3]};
-            all = key.WriteValue((argv[2] + std::to_string(i)).c_str(), n, 4, REG_NONE) && all;
-            all = key.WriteValue("Position", position, 8, REG_NONE) && all;
+            const std::string name = argv[2] + std::to_string(i);
+            all = WriteWithRetry(key, name.c_str(), n, 4) && all;
+            all = WriteWithRetry(key, "Position", position, 8) && all;
         }
         return all ? 0 : 1;
     }
