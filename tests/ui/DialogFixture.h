@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "UiTestSupport.h"
@@ -59,4 +61,34 @@ protected:
     }
 
     std::unique_ptr<CFileCipherDlg> m_dlg;
+};
+
+// The main dialog with a temporary folder for the files of its runs.
+class CDialogInFolderTest : public CDialogTest {
+protected:
+    void SetUp() override {
+        CDialogTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    std::string PathOf(const char* name) const {
+        return QFile::encodeName(m_dir.filePath(QString::fromUtf8(name))).toStdString();
+    }
+    void SetPasswords(const QString& text) {
+        Edit("password")->setText(text);
+        Edit("verify")->setText(text);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Counts the passes through the destroy handler, which still saves.
+class CCountingSaveDlg : public CFileCipherDlg {
+public:
+    int m_nSaved = 0;
+
+protected:
+    void OnDestroy() override {
+        ++m_nSaved;
+        CFileCipherDlg::OnDestroy();
+    }
 };

@@ -37,19 +37,8 @@ struct SDuringRun {
     bool controlsDisabled = false;
 };
 
-class CProgressTest : public CDialogTest {
+class CProgressTest : public CDialogInFolderTest {
 protected:
-    void SetUp() override {
-        CDialogTest::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    std::string PathOf(const char* name) const {
-        return QFile::encodeName(m_dir.filePath(QString::fromUtf8(name))).toStdString();
-    }
-    void SetPasswords(const QString& text) {
-        Edit("password")->setText(text);
-        Edit("verify")->setText(text);
-    }
     // Every name in the folder, sorted.
     QStringList Names() const {
         return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -82,7 +71,6 @@ protected:
         m_watch.start();
     }
 
-    QTemporaryDir m_dir;
     CModalAnswerer m_answerer;
     QTimer m_watch;
     bool m_bActed = false;
@@ -225,18 +213,6 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
     EXPECT_EQ(ProgressWindowOf(*m_dlg), nullptr);
 }
-
-// Counts the passes through the destroy handler, which still saves.
-class CCountingSaveDlg : public CFileCipherDlg {
-public:
-    int m_nSaved = 0;
-
-protected:
-    void OnDestroy() override {
-        ++m_nSaved;
-        CFileCipherDlg::OnDestroy();
-    }
-};
 
 TEST(ProgressClose, ClosingTheWindowDuringARunCancelsItThenClosesSavingOnce) {
     QTemporaryDir dir;

@@ -19,15 +19,8 @@ struct CSeenBox {
     bool ownedByDialog;
 };
 
-class CRunTest : public CDialogTest {
+class CRunTest : public CDialogInFolderTest {
 protected:
-    void SetUp() override {
-        CDialogTest::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    std::string PathOf(const char* name) const {
-        return QFile::encodeName(m_dir.filePath(QString::fromUtf8(name))).toStdString();
-    }
     // Records the next message box and presses the given button in it.
     void Answer(QMessageBox::StandardButton press) {
         m_answerer.Then([this, press](QWidget* modal) {
@@ -38,12 +31,7 @@ protected:
             box->button(press)->click();
         });
     }
-    void SetPasswords(const QString& text) {
-        Edit("password")->setText(text);
-        Edit("verify")->setText(text);
-    }
 
-    QTemporaryDir m_dir;
     CModalAnswerer m_answerer;
     std::vector<CSeenBox> m_seen;
 };

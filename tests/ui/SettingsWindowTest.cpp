@@ -218,18 +218,6 @@ TEST_F(CSettingsWindowTest, MinimizedCloseOnAFirstStartLeavesPositionAbsent) {
                                   NoneLine("DeleteSources", {0}) + "\n");
 }
 
-// Counts the passes through the destroy handler, which still saves.
-class CCountingSaveDlg : public CFileCipherDlg {
-public:
-    int m_nSaved = 0;
-
-protected:
-    void OnDestroy() override {
-        ++m_nSaved;
-        CFileCipherDlg::OnDestroy();
-    }
-};
-
 TEST_F(CSettingsWindowTest, EveryRoadOutSavesOnce) {
     struct SRoad {
         const char* name;
