@@ -14,6 +14,7 @@ namespace {
 struct CSeenBox {
     QString caption;
     QString text;
+    QString reason;  // the box's informative text
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     bool ownedByDialog;
@@ -26,7 +27,8 @@ protected:
         m_answerer.Then([this, press](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr) << modal->metaObject()->className();
-            m_seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+            m_seen.push_back({box->windowTitle(), box->text(), box->informativeText(), box->icon(),
+                              box->standardButtons(),
                               box->parentWidget() == m_dlg.get() && box->isModal()});
             box->button(press)->click();
         });
@@ -67,10 +69,12 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
     const QString dir = m_dir.path();
     EXPECT_EQ(m_seen[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(m_seen[0].text, "Could not open \"" + dir + "/missing.txt\" for input.");
+    EXPECT_EQ(m_seen[0].reason, QStringLiteral("No such file or directory"));
     EXPECT_EQ(m_seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(m_seen[0].buttons, QMessageBox::Ok);
     for (std::size_t i : {1u, 2u}) {
         EXPECT_EQ(m_seen[i].caption, QStringLiteral("Warning"));
+        EXPECT_EQ(m_seen[i].reason, QString());
         EXPECT_EQ(m_seen[i].icon, QMessageBox::Question);
         EXPECT_EQ(m_seen[i].buttons, QMessageBox::Yes | QMessageBox::No);
     }
@@ -120,6 +124,7 @@ TEST_F(CRunTest, EmptyPasswordReachedDirectlyIsOneErrorAndNoFileTouched) {
     ASSERT_EQ(m_seen.size(), 1u);
     EXPECT_EQ(m_seen[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(m_seen[0].text, QStringLiteral("Invalid password.\n"));
+    EXPECT_EQ(m_seen[0].reason, QString()) << "no system call failed";
     EXPECT_EQ(m_seen[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(FileExists(PathOf("a.txt.zlt")));
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
