@@ -327,6 +327,8 @@ void CFileCipherDlg::OnRun() {
             m_ui->controls->setEnabled(false);
             QApplication::setOverrideCursor(Qt::BusyCursor);  // the window's Cancel works
             progress->show();
+            // Escape goes to Cancel, also where no window manager hands the new window the keys.
+            progress->activateWindow();
             loop.exit(kLoopProgressShown);
         }
         SBatchProgress now;
