@@ -162,6 +162,11 @@ TEST_F(BatchSafetyTest, WhateverIsAtTheOutputNameIsReplacedOnlyWithConsent) {
             EXPECT_TRUE(S_ISREG(named.st_mode)) << "the name itself is replaced";
             EXPECT_TRUE(ReadFile(output) == ReferenceCipher(plain, kPassword));
         } else if (c.thing == kFile || c.thing == kWriteOnlyFile) {
+            if (c.thing == kWriteOnlyFile) {
+                EXPECT_EQ(named.st_mode & 07777, 0200u) << "kept as it was";
+                ASSERT_EQ(::chmod(output.c_str(), 0600),
+                          0);  // so that a user who is not root reads it
+            }
             EXPECT_TRUE(ReadFile(output) == old);
         } else {
             EXPECT_EQ(LinkTarget(output), "elsewhere");
