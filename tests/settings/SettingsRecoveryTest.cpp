@@ -143,6 +143,14 @@ bool InCall(pid_t pid, long call) {
     return (in >> number) && number == call;
 }
 
+// Whether pid has ended: gone, or a zombie whose files are closed.
+bool HasDied(pid_t pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t end = stat.rfind(')');
+    return end == std::string::npos || end + 2 >= stat.size() || stat[end + 2] == 'Z' ||
+           stat[end + 2] == 'X';
+}
+
 bool SupportsUnnamedFiles(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -178,6 +186,11 @@ bool SettingsRecovery::KillSaveIn(const char* call, long number, int when,
     // strace would sit out the rest of its delay.
     ::kill(tracer, SIGKILL);
     ::waitpid(tracer, nullptr, 0);
+    // The saver is no child of ours: wait until it has died (and let go of the lock and its
+    // files) before the next save looks.
+    while (saver > 0 && std::chrono::steady_clock::now() < until && !HasDied(saver)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return bStopped;
 }
 
