@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>  // renameat2
 #include <cstdlib>
@@ -58,24 +57,6 @@ int OpenRegular(int dir, const std::string& path, int flags, struct stat* info, 
 bool CanLinkDescriptors() {
     static const bool bCan = ::access("/proc/self/fd", X_OK) == 0;
     return bCan;
-}
-
-// Gives the unnamed file open on fd the name name in dir; -1 with errno set (EEXIST when taken).
-// Linking the descriptor itself needs a newer kernel (or the right to read any file); its /proc
-// name serves everywhere else.
-int LinkDescriptor(int fd, int dir, const std::string& name) {
-    static std::atomic<bool> bDirect{true};
-    if (bDirect.load(std::memory_order_relaxed)) {
-        if (::linkat(fd, "", dir, name.c_str(), AT_EMPTY_PATH) == 0) {
-            return 0;
-        }
-        if (errno != ENOENT && errno != EPERM && errno != EINVAL) {
-            return -1;
-        }
-        bDirect.store(false, std::memory_order_relaxed);
-    }
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 // A new file under a hidden name (prefix, then the name) in dir that no other file has; -1 with

@@ -1,10 +1,12 @@
 #include "posix/PosixCalls.h"
 
+#include <fcntl.h>
 #include <string.h>  // explicit_bzero
 #include <sys/random.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -47,10 +49,10 @@ std::string ReasonText(int error) {
     return std::string(::strerror_r(error, buffer, sizeof buffer));
 }
 
-std::string HiddenTemporaryName() {
+std::string RandomLetters(std::size_t count) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char random[12];
-    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+    std::string random(count, '\0');
+    if (::getrandom(random.data(), count, GRND_NONBLOCK) != static_cast<ssize_t>(count)) {
         // Without the kernel's randomness the clock and the process make a name unlikely to
         // clash; a clash is caught by the exclusive create and tried again.
         struct timespec now {};
@@ -58,16 +60,36 @@ std::string HiddenTemporaryName() {
         std::uint64_t mixed = static_cast<std::uint64_t>(now.tv_nsec) ^
                               (static_cast<std::uint64_t>(now.tv_sec) << 20) ^
                               (static_cast<std::uint64_t>(::getpid()) << 40);
-        for (unsigned char& byte : random) {
+        for (char& byte : random) {
             mixed = mixed * 6364136223846793005ull + 1442695040888963407ull;
-            byte = static_cast<unsigned char>(mixed >> 56);
+            byte = static_cast<char>(mixed >> 56);
         }
     }
-    std::string name = ".zeltrane-";
-    for (const unsigned char byte : random) {
-        name += kLetters[byte % (sizeof kLetters - 1)];
+    for (char& letter : random) {
+        letter = kLetters[static_cast<unsigned char>(letter) % (sizeof kLetters - 1)];
     }
-    return name;
+    return random;
+}
+
+std::string HiddenTemporaryName() {
+    return ".zeltrane-" + RandomLetters(12);
+}
+
+// Linking the descriptor itself needs a newer kernel (or the right to read any file); its /proc
+// name serves everywhere else.
+int LinkDescriptor(int fd, int dir, const std::string& name) {
+    static std::atomic<bool> bDirect{true};
+    if (bDirect.load(std::memory_order_relaxed)) {
+        if (::linkat(fd, "", dir, name.c_str(), AT_EMPTY_PATH) == 0) {
+            return 0;
+        }
+        if (errno != ENOENT && errno != EPERM && errno != EINVAL) {
+            return -1;
+        }
+        bDirect.store(false, std::memory_order_relaxed);
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 void WipeString(std::string& text) {

@@ -31,9 +31,16 @@ std::string ReasonText(int error);
 // The part of path after its last '/' (all of it when there is none).
 std::string NameOf(const std::string& path);
 
+// count random lower-case letters and digits, for names no other file is likely to have.
+std::string RandomLetters(std::size_t count);
+
 // A name no other file in a folder is likely to have, hidden from ordinary listings:
 // ".zeltrane-" and 12 random letters and digits.
 std::string HiddenTemporaryName();
+
+// Gives the unnamed file (O_TMPFILE) open on fd the name name in the folder open on dir; 0, or
+// -1 with errno set (EEXIST when the name is taken).
+int LinkDescriptor(int fd, int dir, const std::string& name);
 
 // Overwrites every byte text holds, also those beyond its size, then empties it: for the
 // copies of a password.

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +25,6 @@ constexpr long kLockWaitMs = 2000;
 
 // A temporary file's name: the prefix, then this many letters and digits.
 constexpr std::size_t kTempRandom = 6;
-constexpr char kTempLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 bool IsTempLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -235,7 +233,7 @@ bool CSettingsFile::WriteTemporary(int folder, const std::string& text, std::str
         if (!WriteAll(unnamed.Get(), text.data(), text.size()) || ::fsync(unnamed.Get()) != 0) {
             return false;
         }
-        if (NameTemporary(unnamed.Get(), temp)) {
+        if (NameTemporary(folder, unnamed.Get(), temp)) {
             if (unnamed.Close()) {
                 return true;
             }
@@ -257,20 +255,11 @@ bool CSettingsFile::WriteTemporary(int folder, const std::string& text, std::str
     return true;
 }
 
-bool CSettingsFile::NameTemporary(int fd, std::string& temp) const {
-    char self[64];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+bool CSettingsFile::NameTemporary(int folder, int fd, std::string& temp) const {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char random[kTempRandom];
-        if (::getrandom(random, sizeof random, GRND_NONBLOCK) !=
-            static_cast<ssize_t>(kTempRandom)) {
-            return false;
-        }
-        temp = m_folder + "/" + m_tempPrefix;
-        for (unsigned char r : random) {
-            temp += kTempLetters[r % (sizeof kTempLetters - 1)];
-        }
-        if (::linkat(AT_FDCWD, self, AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        const std::string name = m_tempPrefix + RandomLetters(kTempRandom);
+        if (LinkDescriptor(fd, folder, name) == 0) {
+            temp = m_folder + "/" + name;
             return true;
         }
         if (errno != EEXIST) {

@@ -51,8 +51,8 @@ private:
     [[nodiscard]] bool Replace(const std::string& text, bool bSetAside) const;
     // Writes text into a new file in the folder, fsyncs it and gives its name in temp.
     [[nodiscard]] bool WriteTemporary(int folder, const std::string& text, std::string& temp) const;
-    // Gives the unnamed file fd a fresh temporary name in the folder.
-    [[nodiscard]] bool NameTemporary(int fd, std::string& temp) const;
+    // Gives the unnamed file fd a fresh temporary name in the folder open on folder.
+    [[nodiscard]] bool NameTemporary(int folder, int fd, std::string& temp) const;
     // Removes temporary files that a killed save left; only ever called under the lock.
     void RemoveStaleTemporaries(int folder) const;
 
