@@ -15,37 +15,17 @@ trap 'rm -rf "$work" "$disk"' EXIT
 
 "$bin" --make "$work/src" 10000 4096
 
-# Seconds the command took, wall clock.
-seconds() {
-    local start=$EPOCHREALTIME
-    "$@"
-    local end=$EPOCHREALTIME
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }'
-}
+. "$(dirname "$0")/../common.sh"
 
-# Both start from the same state: no outputs in the folder, no copy of it.
+# Each side starts from the same state: no outputs in the folder, no copy of it.
 reset() {
     find "$work/src" -name '*.zlt' -delete
     rm -rf "$work/copy"
 }
-
-ratios=()
-printf '%4s %10s %10s %7s\n' pair batch_s cp_s ratio
-for ((i = 0; i < pairs; i++)); do
-    if ((i % 2 == 0)); then
-        reset; batch=$(seconds "$bin" "$work/src")
-        reset; copy=$(seconds cp -r "$work/src" "$work/copy")
-    else
-        reset; copy=$(seconds cp -r "$work/src" "$work/copy")
-        reset; batch=$(seconds "$bin" "$work/src")
-    fi
-    ratio=$(awk -v a="$batch" -v b="$copy" 'BEGIN { printf "%.3f", a / b }')
-    ratios+=("$ratio")
-    printf '%4d %10s %10s %7s\n' "$i" "$batch" "$copy" "$ratio"
-done
-median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ v[NR] = $1 } END {
-    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-echo "median ratio batch / cp -r over $pairs pairs: $median (goal <= 1.3)"
+batch_run() { reset; seconds "$bin" "$work/src"; }
+copy_run() { reset; seconds cp -r "$work/src" "$work/copy"; }
+run_pairs "10,000 files of 4 KiB on /dev/shm: batch / cp -r" batch_run copy_run
+echo "median ratio batch / cp -r over $pairs pairs: $median_ratio (goal <= 1.3)"
 
 # Delete sources on, on the disk (DISK_PAIRS=0 skips it). Each side starts from a fresh copy
 # of the same files, written back to the disk before the clock starts.
@@ -59,21 +39,9 @@ fresh() {
 copy_sync_remove() {
     cp -r "$disk/src" "$disk/copy" && sync && rm -r "$disk/src"
 }
-ratios=()
-printf '%4s %10s %10s %7s   (%s, %d files, delete sources on)\n' pair batch_s cp_s ratio \
-    "$(df --output=fstype "$disk" | tail -1)" "$disk_files"
-for ((i = 0; i < disk_pairs; i++)); do
-    if ((i % 2 == 0)); then
-        fresh; batch=$(seconds "$bin" --delete "$disk/src")
-        fresh; copy=$(seconds copy_sync_remove)
-    else
-        fresh; copy=$(seconds copy_sync_remove)
-        fresh; batch=$(seconds "$bin" --delete "$disk/src")
-    fi
-    ratio=$(awk -v a="$batch" -v b="$copy" 'BEGIN { printf "%.3f", a / b }')
-    ratios+=("$ratio")
-    printf '%4d %10s %10s %7s\n' "$i" "$batch" "$copy" "$ratio"
-done
-median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ v[NR] = $1 } END {
-    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-echo "median ratio batch --delete / (cp -r + sync + rm -r) over $disk_pairs pairs: $median (goal <= 1.5)"
+batch_delete_run() { fresh; seconds "$bin" --delete "$disk/src"; }
+copy_delete_run() { fresh; seconds copy_sync_remove; }
+PAIRS=$disk_pairs run_pairs \
+    "$(df --output=fstype "$disk" | tail -1), $disk_files files, delete sources on: batch --delete / cp -r + sync + rm -r" \
+    batch_delete_run copy_delete_run
+echo "median ratio batch --delete / (cp -r + sync + rm -r) over $disk_pairs pairs: $median_ratio (goal <= 1.5)"

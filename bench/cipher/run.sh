@@ -11,6 +11,7 @@ cd "$(dirname "$0")/../.."
 size_mib=${1:-1024}
 pairs=${2:-7}
 password="bench password"
+. bench/common.sh
 
 if [ ! -x /usr/bin/time ]; then
     sudo=""
@@ -23,11 +24,7 @@ bench=build/release/bench/cipher/bench_cipher
 
 work=$(mktemp -d /dev/shm/zeltrane-bench-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-free_mib=$(($(df --output=avail -k /dev/shm | tail -1) / 1024))
-if [ "$free_mib" -lt $((size_mib * 2 + 64)) ]; then
-    echo "need $((size_mib * 2 + 64)) MiB free in /dev/shm, have $free_mib" >&2
-    exit 1
-fi
+need_free_mib /dev/shm $((size_mib * 2 + 64))
 "$bench" make "$work/in" $((size_mib * 1024 * 1024))
 
 # Runs one command with a fresh output; sets seconds and rss_kib.
@@ -72,10 +69,6 @@ for ((i = 1; i <= pairs; i++)); do
         "$engine_ratio" "$run_ratio"
 done
 
-median() {
-    printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {
-        if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
-}
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 printf 'file %d MiB, %d rounds\n' "$size_mib" "$pairs"
 printf 'median ratio engine/cp: %.3f, run/cp: %.3f (goal <= 1.05)\n' \

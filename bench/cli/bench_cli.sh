@@ -14,57 +14,20 @@ if [ -z "$bin" ]; then
     bin=build/release/cli/zeltrane-cli
 fi
 pairs=${PAIRS:-11}
+. bench/common.sh
 size_mib=${SIZE_MIB:-1024}
 files=10000
 
 work=$(mktemp -d /dev/shm/zeltrane-bench-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-free_mib=$(($(df --output=avail -k /dev/shm | tail -1) / 1024))
-if [ "$free_mib" -lt $((size_mib * 2 + 200)) ]; then
-    echo "need $((size_mib * 2 + 200)) MiB free in /dev/shm, have $free_mib" >&2
-    exit 1
-fi
+need_free_mib /dev/shm $((size_mib * 2 + 200))
 printf 'bench password\n' >"$work/password"
 head -c $((size_mib * 1024 * 1024)) /dev/urandom >"$work/big"
 mkdir "$work/src"
 head -c $((files * 4096)) /dev/urandom | (cd "$work/src" && split -b 4096 -a 5 - f)
 
-# Seconds the command took, wall clock.
-seconds() {
-    local start=$EPOCHREALTIME
-    "$@"
-    local end=$EPOCHREALTIME
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }'
-}
-
 cli() {
     "$bin" --quiet --password-fd 3 "$@" 3<"$work/password" </dev/null
-}
-
-median() {
-    printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
-        print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-# Runs one case: $1 its name, then the two reset-and-run functions.
-run_case() {
-    local name=$1 ours=$2 theirs=$3 ratios=() t_ours t_theirs ratio i
-    "$ours" >/dev/null
-    "$theirs" >/dev/null  # one untimed run of each: first writes after making the input are slower
-    printf '%s\n%4s %10s %10s %7s\n' "$name" pair cli_s cp_s ratio
-    for ((i = 0; i < pairs; i++)); do
-        if ((i % 2 == 0)); then
-            t_ours=$("$ours")
-            t_theirs=$("$theirs")
-        else
-            t_theirs=$("$theirs")
-            t_ours=$("$ours")
-        fi
-        ratio=$(awk -v a="$t_ours" -v b="$t_theirs" 'BEGIN { printf "%.3f", a / b }')
-        ratios+=("$ratio")
-        printf '%4d %10s %10s %7s\n' "$i" "$t_ours" "$t_theirs" "$ratio"
-    done
-    median_ratio=$(median "${ratios[@]}")
 }
 
 big_cli() {
@@ -86,10 +49,10 @@ many_cp() {
     seconds cp -r "$work/src" "$work/copy"
 }
 
-run_case "one file of $size_mib MiB: zeltrane-cli / cp --reflink=never" big_cli big_cp
+run_pairs "one file of $size_mib MiB: zeltrane-cli / cp --reflink=never" big_cli big_cp
 big_median=$median_ratio
 rm -f "$work/big.zlt" "$work/copy"
-run_case "$files files of 4 KiB: zeltrane-cli / cp -r" many_cli many_cp
+run_pairs "$files files of 4 KiB: zeltrane-cli / cp -r" many_cli many_cp
 many_median=$median_ratio
 
 echo "median ratio, $size_mib MiB file, zeltrane-cli / cp --reflink=never over $pairs pairs: $big_median (goal <= 1.05)"
