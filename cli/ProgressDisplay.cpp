@@ -37,7 +37,7 @@ void CProgressDisplay::Report(const SBatchProgress& progress, std::string_view p
                             : -1.0;
     const std::string line =
         std::string(kEraseLine.substr(0, 1)) +
-        FormatProgressLine(progress, FileNameOf(path), rate, TerminalColumns(m_fd)) +
+        FormatProgressLine(progress, NameOf(path), rate, TerminalColumns(m_fd)) +
         std::string(kEraseLine.substr(1));
     static_cast<void>(WriteAll(m_fd, line.data(), line.size()));
     m_bShown = true;

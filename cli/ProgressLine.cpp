@@ -68,8 +68,3 @@ std::string FormatProgressLine(const SBatchProgress& progress, std::string_view 
     }
     return line;
 }
-
-std::string_view FileNameOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}

@@ -15,6 +15,3 @@ std::string FormatByteCount(std::uint64_t bytes);
 // from its start ("...") so that the line fits in columns - 1 terminal columns.
 std::string FormatProgressLine(const SBatchProgress& progress, std::string_view name,
                                double bytesPerSecond, std::size_t columns);
-
-// The part of path after its last '/'.
-std::string_view FileNameOf(std::string_view path);

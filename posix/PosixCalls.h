@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The few POSIX steps that the file streams and the settings file both take.
 
@@ -29,7 +30,7 @@ auto RetryOnInterrupt(TCall call) {
 std::string ReasonText(int error);
 
 // The part of path after its last '/' (all of it when there is none).
-std::string NameOf(const std::string& path);
+std::string NameOf(std::string_view path);
 
 // count random lower-case letters and digits, for names no other file is likely to have.
 std::string RandomLetters(std::size_t count);

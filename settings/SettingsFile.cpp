@@ -110,7 +110,7 @@ std::string SettingsFilePath() {
 CSettingsFile::CSettingsFile(std::string path) : m_path(std::move(path)) {
     m_folder = FolderOf(m_path);
     // Hidden, and named after the file, so that nothing of the user's can look like one.
-    m_tempPrefix = "." + m_path.substr(m_path.rfind('/') + 1) + ".tmp-";
+    m_tempPrefix = "." + NameOf(m_path) + ".tmp-";
 }
 
 bool CSettingsFile::CreateFolder() const {

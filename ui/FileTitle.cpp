@@ -1,9 +1,7 @@
 #include "FileTitle.h"
 
+#include "posix/PosixCalls.h"
+
 std::string FileTitleOf(const std::string& path) {
-    const std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return path;
-    }
-    return path.substr(slash + 1);
+    return NameOf(path);
 }

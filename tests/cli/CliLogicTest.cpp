@@ -262,9 +262,6 @@ TEST(ProgressLineTest, FileNumberNameBytesAndRateFitTheTerminal) {
               "file 2 of 5  a\\rb  512.0 MiB of 1.0 GiB");
     // A terminal too narrow for the figures still gets no wrapped line.
     EXPECT_EQ(FormatProgressLine(progress, "big.iso", rate, 20), "file 2 of 5    512.");
-    EXPECT_EQ(FileNameOf("/x/y/big.iso"), "big.iso");
-    EXPECT_EQ(FileNameOf("big.iso"), "big.iso");
-    EXPECT_EQ(FileNameOf("/x/"), "");
 }
 
 TEST(SecretTest, KeepsEveryByteAsItGrows) {

@@ -21,6 +21,23 @@ TEST(PosixCallsTest, FolderOfAPath) {
     }
 }
 
+TEST(PosixCallsTest, NameOfAPath) {
+    const struct {
+        const char* path;
+        const char* name;
+    } cases[] = {
+        {"/x/y/big.iso", "big.iso"},
+        {"big.iso", "big.iso"},
+        {"/x/", ""},
+        {"/a", "a"},
+        {"a\\b", "a\\b"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameOf(c.path), c.name) << "path \"" << c.path << '"';
+    }
+}
+
 TEST(PosixCallsTest, WriteAllReportsWhyTheFileRefused) {
     // /dev/full refuses every byte with ENOSPC, as a full disk does.
     const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
