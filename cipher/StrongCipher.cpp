@@ -1,0 +1,370 @@
+#include "cipher/StrongCipher.h"
+
+#include <sodium.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "cipher/ByteIo.h"
+#include "cipher/ChunkPool.h"
+#include "cipher/FileStreams.h"
+#include "cipher/StrongKeys.h"
+
+namespace {
+
+// Chunks per batch: one batch is read or written while the other is worked on, so the engine
+// holds two batches of plain and sealed bytes, about 8 MiB in all.
+constexpr std::size_t kBatchChunks = 32;
+// Batches with fewer chunks are worked on by the caller alone: waking threads costs more.
+constexpr std::size_t kPoolMinChunks = 4;
+
+unsigned char* AllocatePages(std::size_t size) {
+    void* memory = nullptr;
+    if (posix_memalign(&memory, 4096, size) != 0) {
+        return nullptr;
+    }
+    return static_cast<unsigned char*>(memory);
+}
+
+}  // namespace
+
+// One batch of consecutive chunks.
+struct CStrongCipher::SSlot {
+    unsigned char* plain = nullptr;     // kBatchChunks chunks of plaintext
+    unsigned char* sealed = nullptr;    // kBatchChunks records: chunk and tag
+    std::size_t count = 0;              // chunks in this batch
+    std::size_t lastSize = 0;           // size of the batch's last chunk (plaintext or record)
+    std::uint64_t first = 0;            // index in the file of the batch's first chunk
+    bool bLast = false;                 // the batch's last chunk is the file's last
+    std::size_t inputBytes = 0;         // input bytes the batch stands for (for the block hook)
+    bool bBusy = false;                 // started and not yet waited for
+    std::vector<unsigned char> opened;  // Decrypt: 1 for each chunk that opened
+    CChunkPool::CBatch batch;
+
+    ~SSlot() {
+        std::free(plain);
+        std::free(sealed);
+    }
+};
+
+CStrongCipher::CStrongCipher(CStrongKeys& keys)
+    : m_keys(keys), m_nThreads(CChunkPool::DefaultThreads()) {}
+
+CStrongCipher::~CStrongCipher() {
+    // The workers end before the slots they might still touch.
+    m_pool.reset();
+}
+
+bool CStrongCipher::SetStreams(CInputStream* input, COutputStream* output) {
+    if (input == nullptr || output == nullptr || !input->IsOpen() || !output->IsOpen()) {
+        return false;
+    }
+    m_input = input;
+    m_output = output;
+    return true;
+}
+
+bool CStrongCipher::Encrypt() {
+    if (m_input == nullptr || m_output == nullptr || !m_input->IsOpen() || !m_output->IsOpen()) {
+        return Fail(EStrongResult::kNotRun);
+    }
+    CStreamSource source(*m_input);
+    CStreamSink sink(*m_output);
+    return Encrypt(source, sink);
+}
+
+bool CStrongCipher::Decrypt() {
+    if (m_input == nullptr || m_output == nullptr || !m_input->IsOpen() || !m_output->IsOpen()) {
+        return Fail(EStrongResult::kNotRun);
+    }
+    CStreamSource source(*m_input);
+    CStreamSink sink(*m_output);
+    return Decrypt(source, sink);
+}
+
+bool CStrongCipher::Fail(EStrongResult result) {
+    m_result = result;
+    return false;
+}
+
+bool CStrongCipher::Prepare() {
+    if (!StrongCryptoReady()) {
+        return Fail(EStrongResult::kNoMemory);
+    }
+    if (!m_slots) {
+        auto slots = std::make_unique<SSlot[]>(2);
+        for (std::size_t i = 0; i < 2; ++i) {
+            slots[i].plain = AllocatePages(kBatchChunks * kStrongChunkSize);
+            slots[i].sealed = AllocatePages(kBatchChunks * kStrongRecordSize);
+            if (slots[i].plain == nullptr || slots[i].sealed == nullptr) {
+                return Fail(EStrongResult::kNoMemory);
+            }
+            slots[i].opened.resize(kBatchChunks);
+        }
+        m_slots = std::move(slots);
+    }
+    return true;
+}
+
+bool CStrongCipher::Encrypt(CByteSource& input, CByteSink& output) {
+    if (!Prepare()) {
+        return false;
+    }
+    SStrongHeader header;
+    const unsigned char* key = m_keys.EncryptionKey(header);
+    if (key == nullptr) {
+        return Fail(EStrongResult::kNoMemory);
+    }
+    randombytes_buf(header.noncePrefix, kStrongPrefixSize);
+    return Seal(key, header, input, output);
+}
+
+bool CStrongCipher::EncryptWith(const SStrongHeader& header, CByteSource& input,
+                                CByteSink& output) {
+    if (!Prepare()) {
+        return false;
+    }
+    const unsigned char* key = m_keys.KeyFor(header);
+    if (key == nullptr) {
+        return Fail(EStrongResult::kNoMemory);
+    }
+    return Seal(key, header, input, output);
+}
+
+bool CStrongCipher::Decrypt(CByteSource& input, CByteSink& output, const unsigned char* head,
+                            std::size_t headSize) {
+    if (!Prepare()) {
+        return false;
+    }
+    unsigned char bytes[kStrongHeaderSize];
+    if (headSize > kStrongHeaderSize) {
+        headSize = kStrongHeaderSize;
+    }
+    if (headSize > 0) {
+        std::memcpy(bytes, head, headSize);
+    }
+    const std::size_t got = headSize + input.Read(bytes + headSize, kStrongHeaderSize - headSize);
+    if (input.ReadFailed()) {
+        return Fail(EStrongResult::kReadFailed);
+    }
+    SStrongHeader header;
+    switch (ParseStrongHeader(bytes, got, header)) {
+        case EHeaderCheck::kNotStrong:
+            return Fail(EStrongResult::kNotStrong);
+        case EHeaderCheck::kDamaged:
+            return Fail(EStrongResult::kDamaged);
+        case EHeaderCheck::kValid:
+            break;
+    }
+    const unsigned char* key = m_keys.KeyFor(header);
+    if (key == nullptr) {
+        return Fail(EStrongResult::kNoMemory);
+    }
+    return Open(key, header, input, output);
+}
+
+bool CStrongCipher::Report(std::size_t bytes) {
+    if (bytes > 0 && m_blockHook && !m_blockHook(bytes)) {
+        return Fail(EStrongResult::kStopped);
+    }
+    return true;
+}
+
+// Works on every chunk of slot: on the pool when there are enough, else right here.
+void CStrongCipher::Start(SSlot& slot, bool bSeal) {
+    SSlot* const s = &slot;
+    const unsigned char* const key = m_key;
+    const unsigned char* const ad = m_header;
+    const unsigned char* const prefix = m_fields.noncePrefix;
+    auto job = [s, key, ad, prefix, bSeal](std::size_t j) {
+        const bool bLast = s->bLast && j + 1 == s->count;
+        unsigned char nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES];
+        StrongChunkNonce(prefix, s->first + j, bLast, nonce);
+        unsigned char* const plain = s->plain + j * kStrongChunkSize;
+        unsigned char* const sealed = s->sealed + j * kStrongRecordSize;
+        if (bSeal) {
+            const std::size_t size = j + 1 == s->count ? s->lastSize : kStrongChunkSize;
+            crypto_aead_xchacha20poly1305_ietf_encrypt(sealed, nullptr, plain, size, ad,
+                                                       kStrongHeaderSize, nullptr, nonce, key);
+        } else {
+            const std::size_t size = j + 1 == s->count ? s->lastSize : kStrongRecordSize;
+            s->opened[j] = size >= kStrongTagSize && crypto_aead_xchacha20poly1305_ietf_decrypt(
+                                                         plain, nullptr, nullptr, sealed, size, ad,
+                                                         kStrongHeaderSize, nonce, key) == 0;
+        }
+    };
+    slot.bBusy = true;
+    if (slot.count >= kPoolMinChunks && m_nThreads > 0) {
+        if (!m_pool) {
+            m_pool = std::make_unique<CChunkPool>(m_nThreads);
+        }
+        m_pool->Start(slot.batch, slot.count, job);
+        return;
+    }
+    for (std::size_t j = 0; j < slot.count; ++j) {
+        job(j);
+    }
+    slot.bBusy = false;
+}
+
+void CStrongCipher::Wait(SSlot& slot) {
+    if (slot.bBusy) {
+        m_pool->Wait(slot.batch);
+        slot.bBusy = false;
+    }
+}
+
+bool CStrongCipher::FinishSeal(SSlot& slot, CByteSink& output) {
+    Wait(slot);
+    const std::size_t size = (slot.count - 1) * kStrongRecordSize + slot.lastSize + kStrongTagSize;
+    if (!output.Write(slot.sealed, size)) {
+        return Fail(EStrongResult::kWriteFailed);
+    }
+    return Report(slot.inputBytes);
+}
+
+// Reads the input in batches; the last full chunk of a batch that filled up waits for the next
+// read, which tells whether it is the file's last.
+bool CStrongCipher::Seal(const unsigned char* key, const SStrongHeader& header, CByteSource& input,
+                         CByteSink& output) {
+    m_key = key;
+    m_fields = header;
+    BuildStrongHeader(header, m_header);
+    m_result = EStrongResult::kDone;
+    if (!output.Write(m_header, kStrongHeaderSize)) {
+        return Fail(EStrongResult::kWriteFailed);
+    }
+    constexpr std::size_t kBatchBytes = kBatchChunks * kStrongChunkSize;
+    SSlot* current = &m_slots[0];
+    SSlot* previous = nullptr;
+    std::size_t carried = 0;
+    std::uint64_t index = 0;
+    for (;;) {
+        const std::size_t wanted = kBatchBytes - carried;
+        const std::size_t got = input.Read(current->plain + carried, wanted);
+        if (input.ReadFailed()) {
+            if (previous != nullptr) {
+                Wait(*previous);
+            }
+            return Fail(EStrongResult::kReadFailed);
+        }
+        const std::size_t total = carried + got;
+        const bool bEnd = got < wanted;
+        if (bEnd) {
+            // An empty file is one empty chunk.
+            current->count = total == 0 ? 1 : (total + kStrongChunkSize - 1) / kStrongChunkSize;
+            current->lastSize = total - (current->count - 1) * kStrongChunkSize;
+            current->inputBytes = total;
+        } else {
+            current->count = kBatchChunks - 1;
+            current->lastSize = kStrongChunkSize;
+            current->inputBytes = total - kStrongChunkSize;
+        }
+        current->bLast = bEnd;
+        current->first = index;
+        index += current->count;
+        Start(*current, true);
+        if (previous != nullptr && !FinishSeal(*previous, output)) {
+            Wait(*current);
+            return false;
+        }
+        if (bEnd) {
+            if (!FinishSeal(*current, output)) {
+                return false;
+            }
+            return output.Flush() || Fail(EStrongResult::kWriteFailed);
+        }
+        SSlot* const next = current == &m_slots[0] ? &m_slots[1] : &m_slots[0];
+        std::memcpy(next->plain, current->plain + current->count * kStrongChunkSize,
+                    kStrongChunkSize);
+        carried = kStrongChunkSize;
+        previous = current;
+        current = next;
+    }
+}
+
+// Chunks that did not open are refused. Only the first chunk tells a wrong password: when it
+// opens neither as a middle chunk nor as the last, the key is not this file's key.
+bool CStrongCipher::FinishOpen(SSlot& slot, CByteSink& output) {
+    Wait(slot);
+    for (std::size_t j = 0; j < slot.count; ++j) {
+        if (slot.opened[j]) {
+            continue;
+        }
+        const std::size_t size = j + 1 == slot.count ? slot.lastSize : kStrongRecordSize;
+        if (slot.first + j != 0 || size < kStrongTagSize) {
+            return Fail(EStrongResult::kDamaged);
+        }
+        const bool bTriedLast = slot.bLast && j + 1 == slot.count;
+        unsigned char nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES];
+        StrongChunkNonce(m_fields.noncePrefix, 0, !bTriedLast, nonce);
+        const bool bOpensOtherwise = crypto_aead_xchacha20poly1305_ietf_decrypt(
+                                         slot.plain, nullptr, nullptr, slot.sealed, size, m_header,
+                                         kStrongHeaderSize, nonce, m_key) == 0;
+        sodium_memzero(slot.plain, kStrongChunkSize);
+        return Fail(bOpensOtherwise ? EStrongResult::kDamaged : EStrongResult::kWrongPassword);
+    }
+    const std::size_t size = (slot.count - 1) * kStrongChunkSize + slot.lastSize - kStrongTagSize;
+    if (!output.Write(slot.plain, size)) {
+        return Fail(EStrongResult::kWriteFailed);
+    }
+    return Report(slot.inputBytes);
+}
+
+bool CStrongCipher::Open(const unsigned char* key, const SStrongHeader& header, CByteSource& input,
+                         CByteSink& output) {
+    m_key = key;
+    m_fields = header;
+    BuildStrongHeader(header, m_header);
+    m_result = EStrongResult::kDone;
+    constexpr std::size_t kBatchBytes = kBatchChunks * kStrongRecordSize;
+    SSlot* current = &m_slots[0];
+    SSlot* previous = nullptr;
+    std::size_t carried = 0;
+    std::uint64_t index = 0;
+    for (;;) {
+        const std::size_t wanted = kBatchBytes - carried;
+        const std::size_t got = input.Read(current->sealed + carried, wanted);
+        if (input.ReadFailed()) {
+            if (previous != nullptr) {
+                Wait(*previous);
+            }
+            return Fail(EStrongResult::kReadFailed);
+        }
+        const std::size_t total = carried + got;
+        const bool bEnd = got < wanted;
+        if (bEnd && total == 0) {
+            return Fail(EStrongResult::kDamaged);  // the header and no chunk at all
+        }
+        if (bEnd) {
+            current->count = (total + kStrongRecordSize - 1) / kStrongRecordSize;
+            current->lastSize = total - (current->count - 1) * kStrongRecordSize;
+            current->inputBytes = total + (index == 0 ? kStrongHeaderSize : 0);
+        } else {
+            current->count = kBatchChunks - 1;
+            current->lastSize = kStrongRecordSize;
+            current->inputBytes = total - kStrongRecordSize + (index == 0 ? kStrongHeaderSize : 0);
+        }
+        current->bLast = bEnd;
+        current->first = index;
+        index += current->count;
+        Start(*current, false);
+        if (previous != nullptr && !FinishOpen(*previous, output)) {
+            Wait(*current);
+            return false;
+        }
+        if (bEnd) {
+            if (!FinishOpen(*current, output)) {
+                return false;
+            }
+            return output.Flush() || Fail(EStrongResult::kWriteFailed);
+        }
+        SSlot* const next = current == &m_slots[0] ? &m_slots[1] : &m_slots[0];
+        std::memcpy(next->sealed, current->sealed + current->count * kStrongRecordSize,
+                    kStrongRecordSize);
+        carried = kStrongRecordSize;
+        previous = current;
+        current = next;
+    }
+}

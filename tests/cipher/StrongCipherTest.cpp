@@ -1,0 +1,448 @@
+// The strong format's engine: known answers from an independent script (tests/cipher/strong),
+// the engine's own output read back by that script, batch boundaries on one and on several
+// threads, the run's keys, and every refusal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cipher/ByteIo.h"
+#include "cipher/ChunkPool.h"
+#include "cipher/FileStreams.h"
+#include "cipher/StrongCipher.h"
+#include "cipher/StrongFormat.h"
+#include "cipher/StrongKeys.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+// What the script makes its fixtures with.
+const std::string kFixturePassword = "correct horse";
+const std::string kFixtures = std::string(ZELTRANE_TEST_DATA) + "/strong";
+const std::string kScript = kFixtures + "/strong_zlt.py";
+constexpr std::uint32_t kFixtureOps = 1;
+constexpr std::uint32_t kFixtureMemoryKiB = 8 * 1024;
+
+// The fixtures' plaintext, as the script makes it.
+std::string Pattern(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>((i * 131 + (i >> 16) * 17 + 7) & 0xFF);
+    }
+    return bytes;
+}
+
+std::string Fixture(const std::string& name) {
+    return ReadFile(kFixtures + "/" + name);
+}
+
+SStrongHeader FixtureHeader() {
+    SStrongHeader header;
+    header.ops = kFixtureOps;
+    header.memoryKiB = kFixtureMemoryKiB;
+    for (std::size_t i = 0; i < kStrongSaltSize; ++i) {
+        header.salt[i] = static_cast<unsigned char>(i);
+        header.noncePrefix[i] = static_cast<unsigned char>(0x40 + i);
+    }
+    return header;
+}
+
+class CStringSource : public CByteSource {
+public:
+    explicit CStringSource(std::string bytes) : m_bytes(std::move(bytes)) {}
+    std::size_t Read(unsigned char* buffer, std::size_t size) override {
+        const std::size_t take = std::min(size, m_bytes.size() - m_position);
+        std::memcpy(buffer, m_bytes.data() + m_position, take);
+        m_position += take;
+        ++m_nReads;
+        return take;
+    }
+    bool ReadFailed() const override { return false; }
+    std::size_t Position() const { return m_position; }
+    int m_nReads = 0;
+
+private:
+    std::string m_bytes;
+    std::size_t m_position = 0;
+};
+
+class CStringSink : public CByteSink {
+public:
+    bool Write(const unsigned char* data, std::size_t size) override {
+        m_bytes.append(reinterpret_cast<const char*>(data), size);
+        return true;
+    }
+    bool Flush() override { return true; }
+    std::string m_bytes;
+};
+
+// Keys for password with the fixtures' cheap limits, so that a derivation takes milliseconds.
+struct SKeys {
+    explicit SKeys(const std::string& password = kFixturePassword) {
+        EXPECT_TRUE(keys.SetPassword(password.data(), password.size()));
+        EXPECT_TRUE(keys.SetLimits(kFixtureOps, kFixtureMemoryKiB));
+    }
+    CStrongKeys keys;
+};
+
+struct SOutcome {
+    bool bDone = false;
+    EStrongResult result = EStrongResult::kNotRun;
+    std::string output;
+};
+
+SOutcome Decrypt(CStrongKeys& keys, const std::string& file, unsigned threads = 4) {
+    CStrongCipher cipher(keys);
+    cipher.SetThreads(threads);
+    CStringSource source(file);
+    CStringSink sink;
+    SOutcome outcome;
+    outcome.bDone = cipher.Decrypt(source, sink);
+    outcome.result = cipher.Result();
+    outcome.output = sink.m_bytes;
+    return outcome;
+}
+
+std::string Encrypt(CStrongKeys& keys, const std::string& plain, unsigned threads = 4) {
+    CStrongCipher cipher(keys);
+    cipher.SetThreads(threads);
+    CStringSource source(plain);
+    CStringSink sink;
+    EXPECT_TRUE(cipher.Encrypt(source, sink));
+    EXPECT_EQ(cipher.Result(), EStrongResult::kDone);
+    return sink.m_bytes;
+}
+
+const std::size_t kFixtureSizes[] = {0, 1, 65535, 65536, 65537, 150000};
+
+TEST(StrongKnownAnswers, ReadsTheScriptsFilesAndWritesThemByteForByte) {
+    SKeys keys;
+    for (const std::size_t size : kFixtureSizes) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const std::string fixture = Fixture("size-" + std::to_string(size) + ".zlt");
+        ASSERT_FALSE(fixture.empty());
+        const SOutcome read = Decrypt(keys.keys, fixture);
+        EXPECT_TRUE(read.bDone);
+        EXPECT_EQ(read.result, EStrongResult::kDone);
+        EXPECT_TRUE(read.output == Pattern(size));
+
+        // The same salt and prefix give the script's bytes exactly, on one thread or several.
+        for (const unsigned threads : {0U, 4U}) {
+            CStrongCipher cipher(keys.keys);
+            cipher.SetThreads(threads);
+            CStringSource source(Pattern(size));
+            CStringSink sink;
+            ASSERT_TRUE(cipher.EncryptWith(FixtureHeader(), source, sink));
+            EXPECT_TRUE(sink.m_bytes == fixture);
+        }
+    }
+    // Every fixture had the same salt and limits: one derivation served them all.
+    EXPECT_EQ(keys.keys.Derivations(), 1U);
+}
+
+TEST(StrongKnownAnswers, TheScriptReadsWhatTheEngineWrites) {
+    if (!HaveProgram("/usr/bin/python3") ||
+        RunProgram({"/usr/bin/python3", "-c", "import nacl"}).exitCode != 0) {
+        GTEST_SKIP() << "needs /usr/bin/python3 with python3-nacl";
+    }
+    CTempFolder folder;
+    SKeys keys;
+    // Around the chunk size, and across the engine's batches of 31 and 32 chunks.
+    const std::size_t sizes[] = {0,     1,          65535,          65536,
+                                 65537, 31 * 65536, 32 * 65536 + 1, 70 * 65536 + 12345};
+    for (const std::size_t size : sizes) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const std::string plain = Pattern(size);
+        const std::string plainPath = folder.Path("plain");
+        const std::string sealedPath = folder.Path("sealed.zlt");
+        ASSERT_TRUE(WriteFile(plainPath, plain));
+        ASSERT_TRUE(WriteFile(sealedPath, Encrypt(keys.keys, plain)));
+        const SRunResult checked = RunProgram(
+            {"/usr/bin/python3", kScript, "check", sealedPath, kFixturePassword, plainPath},
+            ECapture::kOutputAndErrors);
+        EXPECT_EQ(checked.exitCode, 0) << checked.output;
+    }
+}
+
+TEST(StrongCipher, RoundTripsAcrossBatchesOnOneThreadAndOnSeveral) {
+    SKeys keys;
+    const std::size_t sizes[] = {2,          30 * 65536,     31 * 65536 - 1,
+                                 31 * 65536, 31 * 65536 + 1, 32 * 65536,
+                                 62 * 65536, 62 * 65536 + 7, 100 * 65536 + 99};
+    for (const std::size_t size : sizes) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const std::string plain = Pattern(size);
+        const std::string one = Encrypt(keys.keys, plain, 0);
+        const std::string several = Encrypt(keys.keys, plain, 6);
+        const std::size_t chunks = size == 0 ? 1 : (size + 65535) / 65536;
+        EXPECT_EQ(one.size(), kStrongHeaderSize + size + chunks * kStrongTagSize);
+        EXPECT_EQ(several.size(), one.size());
+        for (const unsigned threads : {0U, 3U}) {
+            const SOutcome back = Decrypt(keys.keys, several, threads);
+            EXPECT_TRUE(back.bDone);
+            EXPECT_TRUE(back.output == plain);
+            EXPECT_TRUE(Decrypt(keys.keys, one, threads).output == plain);
+        }
+    }
+}
+
+TEST(StrongCipher, OneRunDerivesOnceAndGivesEveryFileItsOwnNoncePrefix) {
+    SKeys keys;
+    const std::string a = Encrypt(keys.keys, "first");
+    const std::string b = Encrypt(keys.keys, "first");
+    EXPECT_EQ(keys.keys.Derivations(), 1U);
+    ASSERT_GE(a.size(), kStrongHeaderSize);
+    EXPECT_EQ(a.substr(0, 36), b.substr(0, 36));  // magic, fields, limits and salt
+    EXPECT_NE(a.substr(36, 16), b.substr(36, 16));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.substr(12, 8), std::string("\x01\0\0\0\0\x20\0\0", 8));
+
+    // Reading its own files and the script's: one more derivation for the script's salt, and
+    // none when they are read again.
+    EXPECT_EQ(Decrypt(keys.keys, a).output, "first");
+    EXPECT_EQ(keys.keys.Derivations(), 1U);
+    EXPECT_TRUE(Decrypt(keys.keys, Fixture("size-65537.zlt")).bDone);
+    EXPECT_TRUE(Decrypt(keys.keys, Fixture("size-1.zlt")).bDone);
+    EXPECT_EQ(keys.keys.Derivations(), 2U);
+    EXPECT_EQ(Decrypt(keys.keys, b).output, "first");
+    EXPECT_EQ(keys.keys.Derivations(), 2U);
+
+    // Another run has another salt.
+    SKeys other;
+    EXPECT_NE(Encrypt(other.keys, "x").substr(20, 16), a.substr(20, 16));
+}
+
+TEST(StrongCipher, DefaultLimitsAreThoseTheReadmeNames) {
+    CStrongKeys keys;
+    ASSERT_TRUE(keys.SetPassword("pw", 2));
+    const std::string file = Encrypt(keys, "data");
+    EXPECT_EQ(file.substr(12, 8), std::string("\x03\0\0\0\0\0\x02\0", 8));  // 3, 131072 KiB
+    EXPECT_FALSE(keys.SetLimits(0, kFixtureMemoryKiB));
+    EXPECT_FALSE(keys.SetLimits(11, kFixtureMemoryKiB));
+    EXPECT_FALSE(keys.SetLimits(1, 8 * 1024 - 1));
+    EXPECT_FALSE(keys.SetLimits(1, 1024 * 1024 + 1));
+}
+
+// ---- Refusals ----
+
+// The file with bytes at offset replaced by XOR with mask.
+std::string Flipped(std::string file, std::size_t offset, unsigned char mask = 0x01) {
+    file[offset] = static_cast<char>(file[offset] ^ mask);
+    return file;
+}
+
+std::string WithLe32(std::string file, std::size_t offset, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        file[offset + i] = static_cast<char>(value >> (8 * i));
+    }
+    return file;
+}
+
+// Record i of a fixture (the header is not a record).
+std::string Record(const std::string& file, std::size_t i) {
+    return file.substr(kStrongHeaderSize + i * kStrongRecordSize, kStrongRecordSize);
+}
+
+struct SRefusal {
+    const char* why;
+    std::string file;
+    EStrongResult result;
+};
+
+// Every way a strong file can be wrong, with what the engine must say. The three-chunk fixture
+// (65536 + 65536 + 18928 bytes) is the base.
+std::vector<SRefusal> Refusals() {
+    const std::string good = Fixture("size-150000.zlt");
+    const std::string head = good.substr(0, kStrongHeaderSize);
+    const std::string r0 = Record(good, 0);
+    const std::string r1 = Record(good, 1);
+    const std::string r2 = Record(good, 2);
+    const std::size_t body = kStrongHeaderSize;
+    const EStrongResult damaged = EStrongResult::kDamaged;
+    const EStrongResult password = EStrongResult::kWrongPassword;
+    return {
+        {"shorter than the header", good.substr(0, 51), damaged},
+        {"the magic and nothing else", good.substr(0, 8), damaged},
+        {"the header and no chunk", head, damaged},
+        {"format version 1", Flipped(good, 8, 0x03), damaged},
+        {"format version 3", Flipped(good, 8, 0x01), damaged},
+        {"key derivation 0", Flipped(good, 9, 0x01), damaged},
+        {"key derivation 2", Flipped(good, 9, 0x03), damaged},
+        {"reserved byte 10", Flipped(good, 10), damaged},
+        {"reserved byte 11", Flipped(good, 11, 0x80), damaged},
+        {"operations 0", WithLe32(good, 12, 0), damaged},
+        {"operations 11", WithLe32(good, 12, 11), damaged},
+        {"operations 2^32 - 1", WithLe32(good, 12, 0xFFFFFFFF), damaged},
+        {"memory 8 MiB less 1 KiB", WithLe32(good, 16, 8 * 1024 - 1), damaged},
+        {"memory 1 GiB and 1 KiB", WithLe32(good, 16, 1024 * 1024 + 1), damaged},
+        // Fields within the limits change the key or the nonces: nothing opens.
+        {"operations 2", WithLe32(good, 12, 2), password},
+        {"memory 9 MiB", WithLe32(good, 16, 9 * 1024), password},
+        {"a salt byte", Flipped(good, 20), password},
+        {"the last salt byte", Flipped(good, 35, 0x80), password},
+        {"a nonce prefix byte", Flipped(good, 36), password},
+        {"the last nonce prefix byte", Flipped(good, 51, 0x80), password},
+        {"a byte of the first chunk", Flipped(good, body + 100), password},
+        {"the first chunk's tag", Flipped(good, body + kStrongChunkSize + 3), password},
+        {"a byte of the middle chunk", Flipped(good, body + kStrongRecordSize + 7), damaged},
+        {"the middle chunk's tag", Flipped(good, body + 2 * kStrongRecordSize - 1), damaged},
+        {"a byte of the last chunk", Flipped(good, body + 2 * kStrongRecordSize + 5), damaged},
+        {"the last byte of the file", Flipped(good, good.size() - 1, 0x80), damaged},
+        {"the middle chunk dropped", head + r0 + r2, damaged},
+        {"the last chunk dropped", head + r0 + r1, damaged},
+        {"the first two swapped", head + r1 + r0 + r2, password},
+        {"the last two swapped", head + r0 + r2 + r1, damaged},
+        {"the first chunk twice", head + r0 + r0 + r1 + r2, damaged},
+        {"the middle chunk twice", head + r0 + r1 + r1 + r2, damaged},
+        {"the last chunk twice", good + r2, damaged},
+        {"the last chunk cut by one byte", good.substr(0, good.size() - 1), damaged},
+        {"the last chunk cut into its tag", good.substr(0, good.size() - r2.size() + 10), damaged},
+        {"the last chunk's final mark cleared", Fixture("last-unmarked.zlt"), damaged},
+        {"a single chunk without the final mark", Fixture("single-unmarked.zlt"), damaged},
+        {"the first chunk marked last", Fixture("first-marked-last.zlt"), damaged},
+        {"the middle chunk marked last", Fixture("middle-marked-last.zlt"), damaged},
+        {"one byte appended", good + "x", damaged},
+        {"a tag's worth appended", good + std::string(16, '\0'), damaged},
+        {"a whole chunk appended", good + r1, damaged},
+    };
+}
+
+TEST(StrongRefusals, EachDamageGivesItsResultAndNoOutputIsToBeKept) {
+    SKeys keys;
+    for (const SRefusal& refusal : Refusals()) {
+        SCOPED_TRACE(refusal.why);
+        for (const unsigned threads : {0U, 4U}) {
+            const SOutcome outcome = Decrypt(keys.keys, refusal.file, threads);
+            EXPECT_FALSE(outcome.bDone);
+            EXPECT_EQ(static_cast<int>(outcome.result), static_cast<int>(refusal.result));
+        }
+    }
+}
+
+TEST(StrongRefusals, AWrongPasswordOpensNothingAndIsToldApartFromDamage) {
+    SKeys wrong("correct horsf");
+    for (const std::size_t size : kFixtureSizes) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const SOutcome outcome =
+            Decrypt(wrong.keys, Fixture("size-" + std::to_string(size) + ".zlt"));
+        EXPECT_FALSE(outcome.bDone);
+        EXPECT_EQ(static_cast<int>(outcome.result),
+                  static_cast<int>(EStrongResult::kWrongPassword));
+    }
+    EXPECT_EQ(wrong.keys.Derivations(), 1U);
+    // An empty password is a password like any other to the format.
+    SKeys empty("");
+    EXPECT_EQ(Decrypt(empty.keys, Fixture("size-1.zlt")).result, EStrongResult::kWrongPassword);
+}
+
+TEST(StrongRefusals, AFileWithoutTheMagicIsLeftToTheClassicFormat) {
+    SKeys keys;
+    for (const std::string& file :
+         {std::string(), std::string("\x89ZLT\r\n\x1a"), Flipped(Fixture("size-1.zlt"), 0),
+          Flipped(Fixture("size-1.zlt"), 7), std::string("plain text, 30 bytes long.....")}) {
+        const SOutcome outcome = Decrypt(keys.keys, file);
+        EXPECT_FALSE(outcome.bDone);
+        EXPECT_EQ(outcome.result, EStrongResult::kNotStrong);
+        EXPECT_TRUE(outcome.output.empty());
+    }
+    EXPECT_EQ(keys.keys.Derivations(), 0U);
+}
+
+TEST(StrongRefusals, TheBytesACallerReadForTheMagicCountAsTheFilesStart) {
+    SKeys keys;
+    const std::string file = Fixture("size-65537.zlt");
+    for (const std::size_t head : {std::size_t{0}, std::size_t{8}, std::size_t{52}}) {
+        CStrongCipher cipher(keys.keys);
+        CStringSource source(file.substr(head));
+        CStringSink sink;
+        EXPECT_TRUE(cipher.Decrypt(source, sink,
+                                   reinterpret_cast<const unsigned char*>(file.data()), head));
+        EXPECT_TRUE(sink.m_bytes == Pattern(65537));
+    }
+}
+
+// ---- Faults, the block hook ----
+
+TEST(StrongCipher, AReadErrorAndARefusedWriteAreToldAsSuch) {
+    SKeys keys;
+    CInputStream memory;
+    ASSERT_TRUE(memory.Open("/proc/self/mem"));  // reading from address 0 fails with EIO
+    CStrongCipher cipher(keys.keys);
+    CStreamSource source(memory);
+    CStringSink sink;
+    EXPECT_FALSE(cipher.Encrypt(source, sink));
+    EXPECT_EQ(cipher.Result(), EStrongResult::kReadFailed);
+    EXPECT_EQ(memory.LastError(), EIO);
+
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    CFdSink refusing(full);
+    CStringSource plain(Pattern(3 * 65536));
+    EXPECT_FALSE(cipher.Encrypt(plain, refusing));
+    EXPECT_EQ(cipher.Result(), EStrongResult::kWriteFailed);
+    EXPECT_EQ(refusing.Error(), ENOSPC);
+    CStringSource sealed(Fixture("size-150000.zlt"));
+    EXPECT_FALSE(cipher.Decrypt(sealed, refusing));
+    EXPECT_EQ(cipher.Result(), EStrongResult::kWriteFailed);
+    ::close(full);
+}
+
+TEST(StrongCipher, TheBlockHookSeesTheInputsBytesAndStopsTheTransform) {
+    SKeys keys;
+    const std::string plain = Pattern(400 * 65536 + 5);
+    CStrongCipher cipher(keys.keys);
+    std::uint64_t seen = 0;
+    cipher.SetBlockHook([&](std::size_t bytes) {
+        seen += bytes;
+        return true;
+    });
+    CStringSource source(plain);
+    CStringSink sink;
+    ASSERT_TRUE(cipher.Encrypt(source, sink));
+    EXPECT_EQ(seen, plain.size());
+
+    seen = 0;
+    CStringSource sealedSource(sink.m_bytes);
+    CStringSink back;
+    ASSERT_TRUE(cipher.Decrypt(sealedSource, back));
+    EXPECT_EQ(seen, sink.m_bytes.size());
+
+    int calls = 0;
+    cipher.SetBlockHook([&](std::size_t) { return ++calls < 2; });
+    CStringSource again(plain);
+    CStringSink stopped;
+    EXPECT_FALSE(cipher.Encrypt(again, stopped));
+    EXPECT_TRUE(cipher.WasStopped());
+    EXPECT_EQ(calls, 2);
+    // The engine reads one batch ahead of what it writes; nothing after the stop.
+    EXPECT_LE(again.Position(), 3 * 32 * 65536);
+    EXPECT_LT(stopped.m_bytes.size(), 3 * 32 * kStrongRecordSize);
+}
+
+TEST(ChunkPool, RunsEveryItemOfEveryBatchExactlyOnce) {
+    CChunkPool pool(5);
+    CChunkPool::CBatch first;
+    CChunkPool::CBatch second;
+    for (std::size_t round = 0; round < 300; ++round) {
+        std::vector<std::atomic<int>> a(round % 37 + 1);
+        std::vector<std::atomic<int>> b(round % 5 + 1);
+        pool.Start(first, a.size(), [&](std::size_t i) { ++a[i]; });
+        pool.Start(second, b.size(), [&](std::size_t i) { ++b[i]; });
+        pool.Wait(second);
+        pool.Wait(first);
+        for (const auto& n : a) {
+            ASSERT_EQ(n.load(), 1);
+        }
+        for (const auto& n : b) {
+            ASSERT_EQ(n.load(), 1);
+        }
+    }
+}
+
+}  // namespace
