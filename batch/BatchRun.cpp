@@ -17,6 +17,9 @@
 #include "batch/BatchMessages.h"
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
+#include "cipher/StrongCipher.h"
+#include "cipher/StrongFormat.h"
+#include "cipher/StrongKeys.h"
 #include "cipher/TargetName.h"
 #include "posix/PosixCalls.h"
 
@@ -227,10 +230,11 @@ enum class ELinkOutcome { kLinked, kKept, kFailed };
 // own entry only; every message comes in list order.
 class CBatchRun {
 public:
-    CBatchRun(CBatchHost& host, bool askOverwrite, bool deleteSources)
+    CBatchRun(CBatchHost& host, bool askOverwrite, bool deleteSources, bool strong)
         : m_host(host),
           m_bAskOverwrite(askOverwrite),
           m_bDeleteSources(deleteSources),
+          m_bStrong(strong),
           m_groupLimit(GroupEntryLimit()) {}
 
     // Processes entries 0 to count - 1 in order; returns their indices in ascending order.
@@ -238,6 +242,7 @@ public:
 
 private:
     EEntryResult ProcessEntry(std::size_t index);
+    bool TransformEntry(const std::string& input, bool bDecrypt, COutputStream& stream);
     bool CheckOutput(const std::string& output, const SPlace& place,
                      std::optional<SIdentity>* consented);
     ELinkOutcome LinkOutput(COutputStream& stream, const std::string& input,
@@ -255,8 +260,11 @@ private:
     CBatchHost& m_host;
     const bool m_bAskOverwrite;
     const bool m_bDeleteSources;
+    const bool m_bStrong;  // files the run encrypts get the strong format
     const std::size_t m_groupLimit;
     CStreamCipher m_engine;
+    CStrongKeys m_keys;
+    CStrongCipher m_strong{m_keys};
     CInputStream m_input;
     std::unique_ptr<COutputStream> m_output = std::make_unique<COutputStream>();
     std::vector<std::size_t> m_processed;
@@ -276,8 +284,10 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
     // The run's size is what the inputs hold as it starts; one that is missing counts 0.
     std::vector<std::uint64_t> sizes(count, 0);
     m_progress.entryCount = count;
+    bool bEncrypts = false;
     for (std::size_t index = 0; index < count; ++index) {
         const std::string path = m_host.PathAt(index);
+        bEncrypts = bEncrypts || (!path.empty() && OutputNameFor(path).size() > path.size());
         struct stat info {};
         const SPlace place = path.empty() ? SPlace{} : m_folders.PlaceOf(path);
         if (!path.empty() && ::fstatat(place.Dir(), place.Name(), &info, 0) == 0 &&
@@ -286,12 +296,21 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
         }
         m_progress.runSize += sizes[index];
     }
-    m_engine.SetBlockHook([this](std::size_t bytes) {
+    // Such a key would write every file it encrypts unchanged: refused before any file.
+    if (!m_bStrong && bEncrypts && ReadsTheSameBackwards(password)) {
+        ShowError(PalindromeText(), std::string());
+        return m_processed;
+    }
+    // Without memory for its copy every strong file of the run fails and says so.
+    static_cast<void>(m_keys.SetPassword(password.data(), password.size()));
+    const auto hook = [this](std::size_t bytes) {
         m_progress.fileDone += bytes;
         m_progress.runDone += bytes;
         Report();
         return !m_host.StopRequested();
-    });
+    };
+    m_engine.SetBlockHook(hook);
+    m_strong.SetBlockHook(hook);
 
     m_processed.reserve(count);
     std::uint64_t runBefore = 0;  // the run's bytes of the entries before this one
@@ -357,18 +376,12 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         stream.Discard();
         return EEntryResult::kFailed;
     }
-    if (!m_engine.Transform()) {
-        if (m_engine.WasStopped()) {
-            m_input.Close();
-            stream.Discard();
-            return EEntryResult::kStopped;
-        }
-        const bool bReadFailed = (m_input.State() & kStreamBad) != 0;
-        ShowError(NotProcessedText(input),
-                  ReasonText(bReadFailed ? m_input.LastError() : stream.LastError()));
+    // The name says which way; a file to decrypt says by its first bytes which format.
+    if (!TransformEntry(input, output.size() < input.size(), stream)) {
         m_input.Close();
         stream.Discard();
-        return EEntryResult::kFailed;
+        return m_engine.WasStopped() || m_strong.WasStopped() ? EEntryResult::kStopped
+                                                              : EEntryResult::kFailed;
     }
     // The output stands for the source only if the source stayed as it was read; a source
     // that is to go must also still be the file at its path.
@@ -421,6 +434,62 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         return EEntryResult::kFailed;
     }
     return EEntryResult::kProcessed;
+}
+
+// Runs the engine the entry needs from the open input into stream. False when it did not
+// complete: stopped, or told (the output is then not to be kept).
+bool CBatchRun::TransformEntry(const std::string& input, bool bDecrypt, COutputStream& stream) {
+    bool bStrong = m_bStrong && !bDecrypt;
+    if (bDecrypt) {
+        unsigned char head[kStrongMagicSize];
+        const std::size_t got = m_input.Peek(head, sizeof head);
+        if (m_input.State() != kStreamGood) {
+            const int error = m_input.LastError();
+            ShowError(NotProcessedText(input), ReasonText(error != 0 ? error : ENOMEM));
+            return false;
+        }
+        bStrong = HasStrongMagic(head, got);
+    }
+    if (!bStrong) {
+        if (m_engine.Transform() || m_engine.WasStopped()) {
+            return !m_engine.WasStopped();
+        }
+        const bool bReadFailed = (m_input.State() & kStreamBad) != 0;
+        ShowError(NotProcessedText(input),
+                  ReasonText(bReadFailed ? m_input.LastError() : stream.LastError()));
+        return false;
+    }
+    if (!m_strong.SetStreams(&m_input, &stream)) {
+        ShowError(StreamsText(), std::string());
+        return false;
+    }
+    if (bDecrypt ? m_strong.Decrypt() : m_strong.Encrypt()) {
+        return true;
+    }
+    // Nothing of a refused strong file is kept: its output is discarded, its source stays.
+    switch (m_strong.Result()) {
+        case EStrongResult::kStopped:
+            break;
+        case EStrongResult::kWrongPassword:
+            ShowError(WrongPasswordText(input), std::string());
+            break;
+        case EStrongResult::kDamaged:
+        case EStrongResult::kNotStrong:
+            ShowError(DamagedText(input), std::string());
+            break;
+        case EStrongResult::kReadFailed:
+            ShowError(NotProcessedText(input), ReasonText(m_input.LastError()));
+            break;
+        case EStrongResult::kWriteFailed:
+            ShowError(NotProcessedText(input), ReasonText(stream.LastError()));
+            break;
+        case EStrongResult::kNoMemory:
+        case EStrongResult::kNotRun:
+        case EStrongResult::kDone:
+            ShowError(NotProcessedText(input), ReasonText(ENOMEM));
+            break;
+    }
+    return false;
 }
 
 // False when the output must not be written: it is the input itself under another name, it is
@@ -650,10 +719,11 @@ void RunChecked(CBatchHost& host, const std::string& password, const std::string
     host.BeginWaitCursor();
     const bool askOverwrite = host.AskOverwrite();
     const bool deleteSources = host.DeleteSources();
+    const bool strong = host.StrongEncryption();
 
     // The run's engine, streams and password copy are gone before the list changes.
     const std::vector<std::size_t> processed =
-        CBatchRun(host, askOverwrite, deleteSources).ProcessAll(password, count);
+        CBatchRun(host, askOverwrite, deleteSources, strong).ProcessAll(password, count);
 
     host.RemoveEntries(processed);
     host.EndWaitCursor();

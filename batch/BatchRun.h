@@ -26,6 +26,8 @@ public:
     virtual std::string VerifyText() const = 0;    // whole text of the verification box
     virtual bool AskOverwrite() const = 0;         // the ask-before-overwriting check box
     virtual bool DeleteSources() const = 0;        // the delete-source-files check box
+    // The strong-encryption check box: files the run encrypts are written in the strong format.
+    virtual bool StrongEncryption() const = 0;
 
     virtual std::size_t EntryCount() const = 0;
     virtual std::string PathAt(std::size_t index) const = 0;  // full path of entry index

@@ -48,6 +48,8 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
             options.bDeleteSources = true;
         } else if (arg == "--quiet") {
             options.bQuiet = true;
+        } else if (arg == "--strong") {
+            options.bStrong = true;
         } else if (arg == "--password-fd" || arg.starts_with("--password-fd=")) {
             std::string_view value;
             if (arg.size() > 13) {
@@ -90,6 +92,7 @@ std::string HelpText() {
            "                        (asked once; the trailing line feed is dropped)\n"
            "      --overwrite       replace existing outputs without asking\n"
            "      --delete-sources  delete each FILE once its output is safely written\n"
+           "      --strong          encrypt in the strong format (needs Zeltrane 2 to open)\n"
            "      --quiet           show no progress line\n"
            "      --help            show this help and exit\n"
            "      --version         show the version and exit\n"

@@ -43,6 +43,9 @@ SWindowSettings RestoreSettings(CSettingsKey& key) {
     if (auto block = ReadAccepted(key, "DeleteSources", 4)) {
         settings.m_nDeleteSources = LoadLe32(block.get());
     }
+    if (auto block = ReadAccepted(key, "StrongEncryption", 4)) {
+        settings.m_nStrongEncryption = LoadLe32(block.get());
+    }
     return settings;
 }
 
@@ -55,7 +58,9 @@ void SaveSettings(CSettingsKey& key, const SWindowSettings& settings, bool bMini
     StoreLe32(ask, settings.m_nAskOverwrite);
     unsigned char remove[4];
     StoreLe32(remove, settings.m_nDeleteSources);
-    SSettingsValue values[3];
+    unsigned char strong[4];
+    StoreLe32(strong, settings.m_nStrongEncryption);
+    SSettingsValue values[4];
     std::size_t count = 0;
     // A minimized window keeps the last position at which it was closed while shown.
     if (!bMinimized && bPositionKnown) {
@@ -63,6 +68,7 @@ void SaveSettings(CSettingsKey& key, const SWindowSettings& settings, bool bMini
     }
     values[count++] = {"OverwriteFiles", ask, sizeof ask, REG_NONE};
     values[count++] = {"DeleteSources", remove, sizeof remove, REG_NONE};
-    // All three in one rewrite, so that they are saved together or not at all.
+    values[count++] = {"StrongEncryption", strong, sizeof strong, REG_NONE};
+    // All four in one rewrite, so that they are saved together or not at all.
     (void)key.WriteValues({values, count});
 }

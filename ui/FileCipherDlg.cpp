@@ -111,6 +111,7 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     const SWindowSettings settings = RestoreSettings(key);
     m_ui->askOverwrite->setChecked(settings.m_nAskOverwrite != 0);
     m_ui->deleteSources->setChecked(settings.m_nDeleteSources != 0);
+    m_ui->strongEncryption->setChecked(settings.m_nStrongEncryption != 0);
     UpdateControls();
     if (PlatformKnowsWindowPositions(QGuiApplication::platformName())) {
         PlaceFrame(settings.m_nLeft, settings.m_nTop);
@@ -191,6 +192,7 @@ void CFileCipherDlg::OnDestroy() {
     settings.m_nTop = corner.y();
     settings.m_nAskOverwrite = m_ui->askOverwrite->isChecked() ? 1 : 0;
     settings.m_nDeleteSources = m_ui->deleteSources->isChecked() ? 1 : 0;
+    settings.m_nStrongEncryption = m_ui->strongEncryption->isChecked() ? 1 : 0;
     SaveSettings(key, settings, isMinimized(),
                  PlatformKnowsWindowPositions(QGuiApplication::platformName()));
 }
@@ -398,6 +400,10 @@ bool CFileCipherDlg::AskOverwrite() const {
 
 bool CFileCipherDlg::DeleteSources() const {
     return m_ui->deleteSources->isChecked();
+}
+
+bool CFileCipherDlg::StrongEncryption() const {
+    return m_ui->strongEncryption->isChecked();
 }
 
 std::size_t CFileCipherDlg::EntryCount() const {

@@ -56,10 +56,12 @@ protected:
         ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
                   static_cast<qint64>(text.size()));
     }
-    static std::string Stored(int32_t left, int32_t top, uint32_t ask, uint32_t del) {
+    static std::string Stored(int32_t left, int32_t top, uint32_t ask, uint32_t del,
+                              uint32_t strong = 0) {
         return kHeader +
                NoneLine("Position", {static_cast<uint32_t>(left), static_cast<uint32_t>(top)}) +
-               NoneLine("OverwriteFiles", {ask}) + NoneLine("DeleteSources", {del}) + "\n";
+               NoneLine("OverwriteFiles", {ask}) + NoneLine("DeleteSources", {del}) +
+               NoneLine("StrongEncryption", {strong}) + "\n";
     }
 
     // Starts the dialog as the program does and waits until it is shown and framed.
@@ -89,8 +91,9 @@ TEST_F(CSettingsWindowTest, FirstStartCreatesTheEmptyKeyAndOpensAtTheDefaults) {
     EXPECT_EQ(FrameTopLeft(), QPoint(0, 0));
     EXPECT_TRUE(Check("askOverwrite")->isChecked());
     EXPECT_FALSE(Check("deleteSources")->isChecked());
+    EXPECT_FALSE(Check("strongEncryption")->isChecked());
     Close();
-    EXPECT_EQ(ReadSettings(), Stored(0, 0, 1, 0)) << "after the first close all three values";
+    EXPECT_EQ(ReadSettings(), Stored(0, 0, 1, 0)) << "after the first close all four values";
 }
 
 TEST_F(CSettingsWindowTest, CloseAt120And80WithBothBoxesCheckedWritesTheExactBytes) {
@@ -98,12 +101,14 @@ TEST_F(CSettingsWindowTest, CloseAt120And80WithBothBoxesCheckedWritesTheExactByt
     m_dlg->move(120, 80);
     ASSERT_TRUE(WaitFor([&] { return FrameTopLeft() == QPoint(120, 80); }));
     Check("deleteSources")->setChecked(true);
+    Check("strongEncryption")->setChecked(true);
     ASSERT_TRUE(Check("askOverwrite")->isChecked());
     Close();
     EXPECT_EQ(ReadSettings(), std::string(kHeader) +
                                   "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n"
                                   "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
-                                  "\"DeleteSources\"=hex(0):01,00,00,00\n\n");
+                                  "\"DeleteSources\"=hex(0):01,00,00,00\n"
+                                  "\"StrongEncryption\"=hex(0):01,00,00,00\n\n");
 }
 
 TEST_F(CSettingsWindowTest, ClosedAtAPositionReopensExactlyThereEveryTime) {
@@ -127,6 +132,7 @@ struct SStoredCase {
     QPoint frame;
     bool ask;
     bool del;
+    bool strong = false;
 };
 // Rows show by their name in test lists and failures.
 void PrintTo(const SStoredCase& c, std::ostream* os) {
@@ -177,6 +183,14 @@ const SStoredCase kStoredCases[] = {
      true,
      true},
     {"position missing", "\"OverwriteFiles\"=hex(0):00,00,00,00\n", {0, 0}, false, false},
+    {"strong accepted", "\"StrongEncryption\"=hex(0):01,00,00,00\n", {0, 0}, true, false, true},
+    {"strong stored as a DWORD 1",
+     "\"StrongEncryption\"=dword:00000001\n",
+     {0, 0},
+     true,
+     false,
+     false},
+    {"strong of three bytes", "\"StrongEncryption\"=hex(0):01,00,00\n", {0, 0}, true, false, false},
 };
 
 class CStoredValues : public CSettingsWindowTest,
@@ -189,6 +203,7 @@ TEST_P(CStoredValues, EachValueIsJudgedByItself) {
     EXPECT_EQ(FrameTopLeft(), c.frame);
     EXPECT_EQ(Check("askOverwrite")->isChecked(), c.ask);
     EXPECT_EQ(Check("deleteSources")->isChecked(), c.del);
+    EXPECT_EQ(Check("strongEncryption")->isChecked(), c.strong);
     EXPECT_EQ(ReadSettings(), std::string(kHeader) + c.text + "\n")
         << "reading leaves every value as it was";
 }
@@ -215,7 +230,8 @@ TEST_F(CSettingsWindowTest, MinimizedCloseOnAFirstStartLeavesPositionAbsent) {
     ASSERT_TRUE(WaitFor([&] { return m_dlg->isMinimized(); }));
     m_dlg->done(QDialog::Rejected);
     EXPECT_EQ(ReadSettings(), std::string(kHeader) + NoneLine("OverwriteFiles", {1}) +
-                                  NoneLine("DeleteSources", {0}) + "\n");
+                                  NoneLine("DeleteSources", {0}) +
+                                  NoneLine("StrongEncryption", {0}) + "\n");
 }
 
 TEST_F(CSettingsWindowTest, EveryRoadOutSavesOnce) {
