@@ -18,28 +18,19 @@
 #include "cipher/StrongKeys.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StrongFixtures.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 
-// What the script makes its fixtures with.
-const std::string kFixturePassword = "correct horse";
-const std::string kFixtures = std::string(ZELTRANE_TEST_DATA) + "/strong";
-const std::string kScript = kFixtures + "/strong_zlt.py";
-constexpr std::uint32_t kFixtureOps = 1;
-constexpr std::uint32_t kFixtureMemoryKiB = 8 * 1024;
+const std::string kScript = StrongFixtureFolder() + "/strong_zlt.py";
 
-// The fixtures' plaintext, as the script makes it.
 std::string Pattern(std::size_t size) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 131 + (i >> 16) * 17 + 7) & 0xFF);
-    }
-    return bytes;
+    return StrongPattern(size);
 }
 
 std::string Fixture(const std::string& name) {
-    return ReadFile(kFixtures + "/" + name);
+    return StrongFixture(name);
 }
 
 SStrongHeader FixtureHeader() {
@@ -237,90 +228,18 @@ std::string Flipped(std::string file, std::size_t offset, unsigned char mask = 0
     return file;
 }
 
-std::string WithLe32(std::string file, std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        file[offset + i] = static_cast<char>(value >> (8 * i));
-    }
-    return file;
-}
-
-// Record i of a fixture (the header is not a record).
-std::string Record(const std::string& file, std::size_t i) {
-    return file.substr(kStrongHeaderSize + i * kStrongRecordSize, kStrongRecordSize);
-}
-
-struct SRefusal {
-    const char* why;
-    std::string file;
-    EStrongResult result;
-};
-
-// Every way a strong file can be wrong, with what the engine must say. The three-chunk fixture
-// (65536 + 65536 + 18928 bytes) is the base.
-std::vector<SRefusal> Refusals() {
-    const std::string good = Fixture("size-150000.zlt");
-    const std::string head = good.substr(0, kStrongHeaderSize);
-    const std::string r0 = Record(good, 0);
-    const std::string r1 = Record(good, 1);
-    const std::string r2 = Record(good, 2);
-    const std::size_t body = kStrongHeaderSize;
-    const EStrongResult damaged = EStrongResult::kDamaged;
-    const EStrongResult password = EStrongResult::kWrongPassword;
-    return {
-        {"shorter than the header", good.substr(0, 51), damaged},
-        {"the magic and nothing else", good.substr(0, 8), damaged},
-        {"the header and no chunk", head, damaged},
-        {"format version 1", Flipped(good, 8, 0x03), damaged},
-        {"format version 3", Flipped(good, 8, 0x01), damaged},
-        {"key derivation 0", Flipped(good, 9, 0x01), damaged},
-        {"key derivation 2", Flipped(good, 9, 0x03), damaged},
-        {"reserved byte 10", Flipped(good, 10), damaged},
-        {"reserved byte 11", Flipped(good, 11, 0x80), damaged},
-        {"operations 0", WithLe32(good, 12, 0), damaged},
-        {"operations 11", WithLe32(good, 12, 11), damaged},
-        {"operations 2^32 - 1", WithLe32(good, 12, 0xFFFFFFFF), damaged},
-        {"memory 8 MiB less 1 KiB", WithLe32(good, 16, 8 * 1024 - 1), damaged},
-        {"memory 1 GiB and 1 KiB", WithLe32(good, 16, 1024 * 1024 + 1), damaged},
-        // Fields within the limits change the key or the nonces: nothing opens.
-        {"operations 2", WithLe32(good, 12, 2), password},
-        {"memory 9 MiB", WithLe32(good, 16, 9 * 1024), password},
-        {"a salt byte", Flipped(good, 20), password},
-        {"the last salt byte", Flipped(good, 35, 0x80), password},
-        {"a nonce prefix byte", Flipped(good, 36), password},
-        {"the last nonce prefix byte", Flipped(good, 51, 0x80), password},
-        {"a byte of the first chunk", Flipped(good, body + 100), password},
-        {"the first chunk's tag", Flipped(good, body + kStrongChunkSize + 3), password},
-        {"a byte of the middle chunk", Flipped(good, body + kStrongRecordSize + 7), damaged},
-        {"the middle chunk's tag", Flipped(good, body + 2 * kStrongRecordSize - 1), damaged},
-        {"a byte of the last chunk", Flipped(good, body + 2 * kStrongRecordSize + 5), damaged},
-        {"the last byte of the file", Flipped(good, good.size() - 1, 0x80), damaged},
-        {"the middle chunk dropped", head + r0 + r2, damaged},
-        {"the last chunk dropped", head + r0 + r1, damaged},
-        {"the first two swapped", head + r1 + r0 + r2, password},
-        {"the last two swapped", head + r0 + r2 + r1, damaged},
-        {"the first chunk twice", head + r0 + r0 + r1 + r2, damaged},
-        {"the middle chunk twice", head + r0 + r1 + r1 + r2, damaged},
-        {"the last chunk twice", good + r2, damaged},
-        {"the last chunk cut by one byte", good.substr(0, good.size() - 1), damaged},
-        {"the last chunk cut into its tag", good.substr(0, good.size() - r2.size() + 10), damaged},
-        {"the last chunk's final mark cleared", Fixture("last-unmarked.zlt"), damaged},
-        {"a single chunk without the final mark", Fixture("single-unmarked.zlt"), damaged},
-        {"the first chunk marked last", Fixture("first-marked-last.zlt"), damaged},
-        {"the middle chunk marked last", Fixture("middle-marked-last.zlt"), damaged},
-        {"one byte appended", good + "x", damaged},
-        {"a tag's worth appended", good + std::string(16, '\0'), damaged},
-        {"a whole chunk appended", good + r1, damaged},
-    };
-}
-
 TEST(StrongRefusals, EachDamageGivesItsResultAndNoOutputIsToBeKept) {
     SKeys keys;
-    for (const SRefusal& refusal : Refusals()) {
-        SCOPED_TRACE(refusal.why);
+    const std::vector<SStrongDamage> damages = StrongDamages();
+    ASSERT_FALSE(damages.empty());
+    for (const SStrongDamage& damage : damages) {
+        SCOPED_TRACE(damage.why);
+        const EStrongResult expected =
+            damage.bWrongPassword ? EStrongResult::kWrongPassword : EStrongResult::kDamaged;
         for (const unsigned threads : {0U, 4U}) {
-            const SOutcome outcome = Decrypt(keys.keys, refusal.file, threads);
+            const SOutcome outcome = Decrypt(keys.keys, damage.file, threads);
             EXPECT_FALSE(outcome.bDone);
-            EXPECT_EQ(static_cast<int>(outcome.result), static_cast<int>(refusal.result));
+            EXPECT_EQ(static_cast<int>(outcome.result), static_cast<int>(expected));
         }
     }
 }
