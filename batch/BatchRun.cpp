@@ -32,6 +32,11 @@ struct SIdentity {
     bool operator==(const SIdentity&) const = default;
 };
 
+// The name rule encrypts a path by adding the suffix.
+bool IsEncryption(const std::string& path) {
+    return !path.empty() && OutputNameFor(path).size() > path.size();
+}
+
 SIdentity IdentityOf(const struct stat& info) {
     return {info.st_dev, info.st_ino};
 }
@@ -287,7 +292,7 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
     bool bEncrypts = false;
     for (std::size_t index = 0; index < count; ++index) {
         const std::string path = m_host.PathAt(index);
-        bEncrypts = bEncrypts || (!path.empty() && OutputNameFor(path).size() > path.size());
+        bEncrypts = bEncrypts || IsEncryption(path);
         struct stat info {};
         const SPlace place = path.empty() ? SPlace{} : m_folders.PlaceOf(path);
         if (!path.empty() && ::fstatat(place.Dir(), place.Name(), &info, 0) == 0 &&
@@ -731,6 +736,12 @@ void RunChecked(CBatchHost& host, const std::string& password, const std::string
 }
 
 }  // namespace
+
+bool RefusesClassicKey(const std::string& password, bool bStrong,
+                       const std::vector<std::string>& paths) {
+    return !bStrong && ReadsTheSameBackwards(password) &&
+           std::any_of(paths.begin(), paths.end(), IsEncryption);
+}
 
 void RunBatch(CBatchHost& host) {
     std::string password = host.PasswordText();

@@ -54,5 +54,11 @@ public:
     virtual bool StopRequested() const { return false; }
 };
 
+// True when a run over paths would encrypt some file in the classic format (strong off) with a
+// password that reads the same backwards: its key is all zeros, the output would be the
+// plaintext. Such a run is refused before any file is touched.
+bool RefusesClassicKey(const std::string& password, bool bStrong,
+                       const std::vector<std::string>& paths);
+
 // The Run command: processes every entry of the host's list in order.
 void RunBatch(CBatchHost& host);
