@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -13,9 +14,15 @@
 
 namespace {
 
-// Chunks per batch: one batch is read or written while the other is worked on, so the engine
-// holds two batches of plain and sealed bytes, about 8 MiB in all.
-constexpr std::size_t kBatchChunks = 32;
+// Chunks per batch: one batch is read or written while the others are worked on. A batch less
+// the chunk it holds back is as large as the streams' buffers, so that it is read and written
+// straight, never copied through them; and small, so that the batches in flight stay in cache.
+constexpr std::size_t kBatchChunks =
+    std::max<std::size_t>(17, kStreamBufferSize / kStrongChunkSize + 1);
+// Batches worked on or waiting to be written at once.
+constexpr std::size_t kSlots = 3;
+// Before each batch's sealed bytes: room for the header, and the bytes stay 16-byte aligned.
+constexpr std::size_t kHeadroom = 64;
 // Batches with fewer chunks are worked on by the caller alone: waking threads costs more.
 constexpr std::size_t kPoolMinChunks = 4;
 
@@ -31,20 +38,21 @@ unsigned char* AllocatePages(std::size_t size) {
 
 // One batch of consecutive chunks.
 struct CStrongCipher::SSlot {
-    unsigned char* plain = nullptr;     // kBatchChunks chunks of plaintext
-    unsigned char* sealed = nullptr;    // kBatchChunks records: chunk and tag
-    std::size_t count = 0;              // chunks in this batch
-    std::size_t lastSize = 0;           // size of the batch's last chunk (plaintext or record)
-    std::uint64_t first = 0;            // index in the file of the batch's first chunk
-    bool bLast = false;                 // the batch's last chunk is the file's last
-    std::size_t inputBytes = 0;         // input bytes the batch stands for (for the block hook)
-    bool bBusy = false;                 // started and not yet waited for
-    std::vector<unsigned char> opened;  // Decrypt: 1 for each chunk that opened
+    unsigned char* plain = nullptr;        // kBatchChunks chunks of plaintext
+    unsigned char* sealed = nullptr;       // kBatchChunks records: chunk and tag
+    unsigned char* sealedBlock = nullptr;  // sealed, with room for the header before it
+    std::size_t count = 0;                 // chunks in this batch
+    std::size_t lastSize = 0;              // size of the batch's last chunk (plaintext or record)
+    std::uint64_t first = 0;               // index in the file of the batch's first chunk
+    bool bLast = false;                    // the batch's last chunk is the file's last
+    std::size_t inputBytes = 0;            // input bytes the batch stands for (for the block hook)
+    bool bBusy = false;                    // started and not yet waited for
+    std::vector<unsigned char> opened;     // Decrypt: 1 for each chunk that opened
     CChunkPool::CBatch batch;
 
     ~SSlot() {
         std::free(plain);
-        std::free(sealed);
+        std::free(sealedBlock);
     }
 };
 
@@ -93,11 +101,12 @@ bool CStrongCipher::Prepare() {
         return Fail(EStrongResult::kNoMemory);
     }
     if (!m_slots) {
-        auto slots = std::make_unique<SSlot[]>(2);
-        for (std::size_t i = 0; i < 2; ++i) {
+        auto slots = std::make_unique<SSlot[]>(kSlots);
+        for (std::size_t i = 0; i < kSlots; ++i) {
             slots[i].plain = AllocatePages(kBatchChunks * kStrongChunkSize);
-            slots[i].sealed = AllocatePages(kBatchChunks * kStrongRecordSize);
-            if (slots[i].plain == nullptr || slots[i].sealed == nullptr) {
+            slots[i].sealedBlock = AllocatePages(kHeadroom + kBatchChunks * kStrongRecordSize);
+            slots[i].sealed = slots[i].sealedBlock + kHeadroom;
+            if (slots[i].plain == nullptr || slots[i].sealedBlock == nullptr) {
                 return Fail(EStrongResult::kNoMemory);
             }
             slots[i].opened.resize(kBatchChunks);
@@ -217,71 +226,18 @@ void CStrongCipher::Wait(SSlot& slot) {
 
 bool CStrongCipher::FinishSeal(SSlot& slot, CByteSink& output) {
     Wait(slot);
-    const std::size_t size = (slot.count - 1) * kStrongRecordSize + slot.lastSize + kStrongTagSize;
-    if (!output.Write(slot.sealed, size)) {
+    std::size_t size = (slot.count - 1) * kStrongRecordSize + slot.lastSize + kStrongTagSize;
+    unsigned char* bytes = slot.sealed;
+    // The header goes out with the first batch, in one write.
+    if (slot.first == 0) {
+        bytes -= kStrongHeaderSize;
+        std::memcpy(bytes, m_header, kStrongHeaderSize);
+        size += kStrongHeaderSize;
+    }
+    if (!output.Write(bytes, size)) {
         return Fail(EStrongResult::kWriteFailed);
     }
     return Report(slot.inputBytes);
-}
-
-// Reads the input in batches; the last full chunk of a batch that filled up waits for the next
-// read, which tells whether it is the file's last.
-bool CStrongCipher::Seal(const unsigned char* key, const SStrongHeader& header, CByteSource& input,
-                         CByteSink& output) {
-    m_key = key;
-    m_fields = header;
-    BuildStrongHeader(header, m_header);
-    m_result = EStrongResult::kDone;
-    if (!output.Write(m_header, kStrongHeaderSize)) {
-        return Fail(EStrongResult::kWriteFailed);
-    }
-    constexpr std::size_t kBatchBytes = kBatchChunks * kStrongChunkSize;
-    SSlot* current = &m_slots[0];
-    SSlot* previous = nullptr;
-    std::size_t carried = 0;
-    std::uint64_t index = 0;
-    for (;;) {
-        const std::size_t wanted = kBatchBytes - carried;
-        const std::size_t got = input.Read(current->plain + carried, wanted);
-        if (input.ReadFailed()) {
-            if (previous != nullptr) {
-                Wait(*previous);
-            }
-            return Fail(EStrongResult::kReadFailed);
-        }
-        const std::size_t total = carried + got;
-        const bool bEnd = got < wanted;
-        if (bEnd) {
-            // An empty file is one empty chunk.
-            current->count = total == 0 ? 1 : (total + kStrongChunkSize - 1) / kStrongChunkSize;
-            current->lastSize = total - (current->count - 1) * kStrongChunkSize;
-            current->inputBytes = total;
-        } else {
-            current->count = kBatchChunks - 1;
-            current->lastSize = kStrongChunkSize;
-            current->inputBytes = total - kStrongChunkSize;
-        }
-        current->bLast = bEnd;
-        current->first = index;
-        index += current->count;
-        Start(*current, true);
-        if (previous != nullptr && !FinishSeal(*previous, output)) {
-            Wait(*current);
-            return false;
-        }
-        if (bEnd) {
-            if (!FinishSeal(*current, output)) {
-                return false;
-            }
-            return output.Flush() || Fail(EStrongResult::kWriteFailed);
-        }
-        SSlot* const next = current == &m_slots[0] ? &m_slots[1] : &m_slots[0];
-        std::memcpy(next->plain, current->plain + current->count * kStrongChunkSize,
-                    kStrongChunkSize);
-        carried = kStrongChunkSize;
-        previous = current;
-        current = next;
-    }
 }
 
 // Chunks that did not open are refused. Only the first chunk tells a wrong password: when it
@@ -312,59 +268,92 @@ bool CStrongCipher::FinishOpen(SSlot& slot, CByteSink& output) {
     return Report(slot.inputBytes);
 }
 
+bool CStrongCipher::Seal(const unsigned char* key, const SStrongHeader& header, CByteSource& input,
+                         CByteSink& output) {
+    m_key = key;
+    m_fields = header;
+    BuildStrongHeader(header, m_header);
+    m_result = EStrongResult::kDone;
+    return Pipeline(true, input, output);
+}
+
 bool CStrongCipher::Open(const unsigned char* key, const SStrongHeader& header, CByteSource& input,
                          CByteSink& output) {
     m_key = key;
     m_fields = header;
     BuildStrongHeader(header, m_header);
     m_result = EStrongResult::kDone;
-    constexpr std::size_t kBatchBytes = kBatchChunks * kStrongRecordSize;
-    SSlot* current = &m_slots[0];
-    SSlot* previous = nullptr;
+    return Pipeline(false, input, output);
+}
+
+// Reads the input in batches of chunks (plaintext) or records (chunk and tag) and works on up to
+// kSlots of them at once while the oldest is written. The last full unit of a batch that filled
+// up waits for the next read, which tells whether it is the file's last.
+bool CStrongCipher::Pipeline(bool bSeal, CByteSource& input, CByteSink& output) {
+    const std::size_t unit = bSeal ? kStrongChunkSize : kStrongRecordSize;
+    const std::size_t batchBytes = kBatchChunks * unit;
+    const auto buffer = [bSeal](SSlot& slot) { return bSeal ? slot.plain : slot.sealed; };
+    const auto finish = [&](SSlot& slot) {
+        return bSeal ? FinishSeal(slot, output) : FinishOpen(slot, output);
+    };
+    std::size_t started = 0;   // batches started
+    std::size_t finished = 0;  // of those, batches written
+    const auto drain = [&] {
+        for (; finished < started; ++finished) {
+            Wait(m_slots[finished % kSlots]);
+        }
+    };
     std::size_t carried = 0;
     std::uint64_t index = 0;
     for (;;) {
-        const std::size_t wanted = kBatchBytes - carried;
-        const std::size_t got = input.Read(current->sealed + carried, wanted);
+        SSlot& current = m_slots[started % kSlots];
+        const std::size_t wanted = batchBytes - carried;
+        const std::size_t got = input.Read(buffer(current) + carried, wanted);
         if (input.ReadFailed()) {
-            if (previous != nullptr) {
-                Wait(*previous);
-            }
+            drain();
             return Fail(EStrongResult::kReadFailed);
         }
         const std::size_t total = carried + got;
         const bool bEnd = got < wanted;
-        if (bEnd && total == 0) {
+        const std::size_t header = index == 0 && !bSeal ? kStrongHeaderSize : 0;
+        if (bEnd && total == 0 && !bSeal) {
+            drain();
             return Fail(EStrongResult::kDamaged);  // the header and no chunk at all
         }
         if (bEnd) {
-            current->count = (total + kStrongRecordSize - 1) / kStrongRecordSize;
-            current->lastSize = total - (current->count - 1) * kStrongRecordSize;
-            current->inputBytes = total + (index == 0 ? kStrongHeaderSize : 0);
+            // An empty file is one empty chunk.
+            current.count = total == 0 ? 1 : (total + unit - 1) / unit;
+            current.lastSize = total - (current.count - 1) * unit;
+            current.inputBytes = total + header;
         } else {
-            current->count = kBatchChunks - 1;
-            current->lastSize = kStrongRecordSize;
-            current->inputBytes = total - kStrongRecordSize + (index == 0 ? kStrongHeaderSize : 0);
+            current.count = kBatchChunks - 1;
+            current.lastSize = unit;
+            current.inputBytes = total - unit + header;
         }
-        current->bLast = bEnd;
-        current->first = index;
-        index += current->count;
-        Start(*current, false);
-        if (previous != nullptr && !FinishOpen(*previous, output)) {
-            Wait(*current);
-            return false;
-        }
+        current.bLast = bEnd;
+        current.first = index;
+        index += current.count;
+        Start(current, bSeal);
+        ++started;
         if (bEnd) {
-            if (!FinishOpen(*current, output)) {
-                return false;
+            for (; finished < started; ++finished) {
+                if (!finish(m_slots[finished % kSlots])) {
+                    ++finished;
+                    drain();
+                    return false;
+                }
             }
             return output.Flush() || Fail(EStrongResult::kWriteFailed);
         }
-        SSlot* const next = current == &m_slots[0] ? &m_slots[1] : &m_slots[0];
-        std::memcpy(next->sealed, current->sealed + current->count * kStrongRecordSize,
-                    kStrongRecordSize);
-        carried = kStrongRecordSize;
-        previous = current;
-        current = next;
+        // Every slot busy: the oldest is written to make room for the next.
+        if (started - finished == kSlots) {
+            if (!finish(m_slots[finished++ % kSlots])) {
+                drain();
+                return false;
+            }
+        }
+        SSlot& next = m_slots[started % kSlots];
+        std::memcpy(buffer(next), buffer(current) + current.count * unit, unit);
+        carried = unit;
     }
 }

@@ -78,6 +78,7 @@ private:
               CByteSink& output);
     bool Open(const unsigned char* key, const SStrongHeader& header, CByteSource& input,
               CByteSink& output);
+    bool Pipeline(bool bSeal, CByteSource& input, CByteSink& output);
     void Start(SSlot& slot, bool bSeal);
     void Wait(SSlot& slot);
     bool FinishSeal(SSlot& slot, CByteSink& output);
@@ -92,7 +93,7 @@ private:
     TBlockHook m_blockHook;
     unsigned m_nThreads;
     std::unique_ptr<CChunkPool> m_pool;
-    std::unique_ptr<SSlot[]> m_slots;  // two: one read or written while the other is worked on
+    std::unique_ptr<SSlot[]> m_slots;  // batches: read or written while the others are worked on
     unsigned char m_header[kStrongHeaderSize] = {};
     const unsigned char* m_key = nullptr;
     SStrongHeader m_fields;

@@ -144,7 +144,7 @@ TEST(StrongKnownAnswers, TheScriptReadsWhatTheEngineWrites) {
     }
     CTempFolder folder;
     SKeys keys;
-    // Around the chunk size, and across the engine's batches of 31 and 32 chunks.
+    // Around the chunk size, and across the engine's batches (of 16 and 17 chunks).
     const std::size_t sizes[] = {0,     1,          65535,          65536,
                                  65537, 31 * 65536, 32 * 65536 + 1, 70 * 65536 + 12345};
     for (const std::size_t size : sizes) {
@@ -339,9 +339,10 @@ TEST(StrongCipher, TheBlockHookSeesTheInputsBytesAndStopsTheTransform) {
     EXPECT_FALSE(cipher.Encrypt(again, stopped));
     EXPECT_TRUE(cipher.WasStopped());
     EXPECT_EQ(calls, 2);
-    // The engine reads one batch ahead of what it writes; nothing after the stop.
-    EXPECT_LE(again.Position(), 3 * 32 * 65536);
-    EXPECT_LT(stopped.m_bytes.size(), 3 * 32 * kStrongRecordSize);
+    // The engine reads a few batches (at most 16 MiB) ahead of what it writes; nothing
+    // after the stop.
+    EXPECT_LE(again.Position(), std::size_t{16} << 20);
+    EXPECT_LE(stopped.m_bytes.size(), std::size_t{16} << 20);
 }
 
 TEST(ChunkPool, RunsEveryItemOfEveryBatchExactlyOnce) {

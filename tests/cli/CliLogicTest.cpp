@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     SByCaseName());
 
 TEST(CliTextTest, VersionComesFromTheProject) {
-    EXPECT_EQ(VersionText(), "zeltrane-cli 1.20\n");
+    EXPECT_EQ(VersionText(), "zeltrane-cli 2.0\n");
     EXPECT_NE(HelpText().find("Usage: zeltrane-cli [OPTION]... FILE..."), std::string::npos);
 }
 

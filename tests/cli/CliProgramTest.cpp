@@ -272,7 +272,7 @@ TEST_F(CliProgramTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_NE(help.output.find("--password-fd N"), std::string::npos);
     const SRunResult version = RunProgram({ZELTRANE_CLI, "--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.output, "zeltrane-cli 1.20\n");
+    EXPECT_EQ(version.output, "zeltrane-cli 2.0\n");
     const SRunResult none = RunProgram({ZELTRANE_CLI}, ECapture::kOutputAndErrors);
     EXPECT_EQ(none.exitCode, 2);
     EXPECT_EQ(none.output,

@@ -22,7 +22,7 @@ metainfo="$share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli reported errors"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not name the desktop entry"
-grep -q '<release version="1.20"' "$metainfo" || fail "no release 1.20 in the metainfo"
+grep -q '<release version="2.0"' "$metainfo" || fail "no release 2.0 in the metainfo"
 
 # The file type, compiled as the system compiles it: *.zlt, case-sensitive, with its comment.
 mime="$share/mime"

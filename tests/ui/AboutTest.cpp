@@ -189,7 +189,7 @@ TEST_F(CWindowMenuTest, TheAboutBoxOpensOverTheBlockedMainWindow) {
     EXPECT_TRUE(seen.isAbout);
     EXPECT_EQ(seen.title, QStringLiteral("About Zeltrane"));
     const std::vector<QString> texts = {
-        QStringLiteral("<icon>"), QStringLiteral("Zeltrane"), QStringLiteral("Version 1.20"),
+        QStringLiteral("<icon>"), QStringLiteral("Zeltrane"), QStringLiteral("Version 2.0"),
         QStringLiteral("Written by the Zeltrane developers"), QStringLiteral("Help: press F1")};
     EXPECT_EQ(seen.texts, texts);
     EXPECT_TRUE(seen.okDefault);
