@@ -97,13 +97,18 @@ std::string HelpText() {
            "      --help            show this help and exit\n"
            "      --version         show the version and exit\n"
            "\n"
+           "The classic format keeps out a casual reader and is what older programs open;\n"
+           "the strong one (--strong) protects the file and tells a wrong password. A .zlt\n"
+           "FILE is decrypted in the format it is in.\n"
+           "\n"
            "An existing output is replaced only after the question on the terminal is\n"
            "answered y or yes; when standard input is not a terminal it is kept, and that\n"
            "FILE fails, unless --overwrite is given.\n"
            "\n"
            "Exit status: 0 when every FILE was processed, 1 when any failed, was not\n"
            "overwritten or kept its source against --delete-sources, 2 for a usage or\n"
-           "password error, 130 when stopped with Ctrl+C.\n";
+           "password error (also a password that reads the same backwards for classic\n"
+           "encryption), 130 when stopped with Ctrl+C.\n";
 }
 
 std::string VersionText() {
