@@ -23,7 +23,7 @@ CChunkPool::~CChunkPool() {
 
 unsigned CChunkPool::DefaultThreads() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp(cores > 1 ? cores - 1 : 1U, 1U, 8U);
+    return std::clamp(cores > 1 ? cores - 1 : 1U, 1U, 4U);
 }
 
 void CChunkPool::Start(CBatch& batch, std::size_t count, std::function<void(std::size_t)> job) {

@@ -42,7 +42,7 @@ public:
     void Wait(CBatch& batch);
 
     // The workers a pool for this machine should have: its cores but one (for the reading
-    // and writing), at most 8.
+    // and writing), at most 4: more only wait for the one thread that reads and writes.
     static unsigned DefaultThreads();
 
 private:
