@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -343,6 +345,35 @@ TEST(StrongCipher, TheBlockHookSeesTheInputsBytesAndStopsTheTransform) {
     // after the stop.
     EXPECT_LE(again.Position(), std::size_t{16} << 20);
     EXPECT_LE(stopped.m_bytes.size(), std::size_t{16} << 20);
+}
+
+// The run tells a strong file by its first bytes without taking them from the classic engine.
+TEST(StrongCipher, PeekLeavesTheBytesToBeReadAgain) {
+    CTempFolder folder;
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{3} << 20}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const std::string bytes = Pattern(size);
+        ASSERT_TRUE(WriteFile(folder.Path("f"), bytes));
+        CInputStream input;
+        ASSERT_TRUE(input.Open(folder.Path("f")));
+        unsigned char head[8] = {};
+        EXPECT_EQ(input.Peek(head, sizeof head), std::min<std::size_t>(size, 8));
+        EXPECT_EQ(input.State(), static_cast<unsigned>(kStreamGood));  // even at the end
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(head), std::min<std::size_t>(size, 8)),
+                  bytes.substr(0, 8));
+        std::string back(size + 1, '\0');
+        EXPECT_EQ(input.Read(reinterpret_cast<unsigned char*>(back.data()), back.size()), size);
+        back.resize(size);
+        EXPECT_TRUE(back == bytes);
+        EXPECT_TRUE(input.UnchangedSinceOpen());
+    }
+    CInputStream memory;
+    ASSERT_TRUE(memory.Open("/proc/self/mem"));
+    unsigned char head[8];
+    EXPECT_EQ(memory.Peek(head, sizeof head), 0U);
+    EXPECT_EQ(memory.State(), static_cast<unsigned>(kStreamFail | kStreamBad));
+    EXPECT_EQ(memory.LastError(), EIO);
 }
 
 TEST(ChunkPool, RunsEveryItemOfEveryBatchExactlyOnce) {
