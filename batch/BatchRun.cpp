@@ -247,7 +247,7 @@ public:
 
 private:
     EEntryResult ProcessEntry(std::size_t index);
-    bool TransformEntry(const std::string& input, bool bDecrypt, COutputStream& stream);
+    EEntryResult TransformEntry(const std::string& input, bool bDecrypt, COutputStream& stream);
     bool CheckOutput(const std::string& output, const SPlace& place,
                      std::optional<SIdentity>* consented);
     ELinkOutcome LinkOutput(COutputStream& stream, const std::string& input,
@@ -382,11 +382,11 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         return EEntryResult::kFailed;
     }
     // The name says which way; a file to decrypt says by its first bytes which format.
-    if (!TransformEntry(input, output.size() < input.size(), stream)) {
+    const EEntryResult transformed = TransformEntry(input, output.size() < input.size(), stream);
+    if (transformed != EEntryResult::kProcessed) {
         m_input.Close();
         stream.Discard();
-        return m_engine.WasStopped() || m_strong.WasStopped() ? EEntryResult::kStopped
-                                                              : EEntryResult::kFailed;
+        return transformed;
     }
     // The output stands for the source only if the source stayed as it was read; a source
     // that is to go must also still be the file at its path.
@@ -441,9 +441,10 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
     return EEntryResult::kProcessed;
 }
 
-// Runs the engine the entry needs from the open input into stream. False when it did not
-// complete: stopped, or told (the output is then not to be kept).
-bool CBatchRun::TransformEntry(const std::string& input, bool bDecrypt, COutputStream& stream) {
+// Runs the engine the entry needs from the open input into stream: kProcessed when it
+// completed; kFailed (told) or kStopped when the output is not to be kept.
+EEntryResult CBatchRun::TransformEntry(const std::string& input, bool bDecrypt,
+                                       COutputStream& stream) {
     bool bStrong = m_bStrong && !bDecrypt;
     if (bDecrypt) {
         unsigned char head[kStrongMagicSize];
@@ -451,30 +452,33 @@ bool CBatchRun::TransformEntry(const std::string& input, bool bDecrypt, COutputS
         if (m_input.State() != kStreamGood) {
             const int error = m_input.LastError();
             ShowError(NotProcessedText(input), ReasonText(error != 0 ? error : ENOMEM));
-            return false;
+            return EEntryResult::kFailed;
         }
         bStrong = HasStrongMagic(head, got);
     }
     if (!bStrong) {
-        if (m_engine.Transform() || m_engine.WasStopped()) {
-            return !m_engine.WasStopped();
+        if (m_engine.Transform()) {
+            return EEntryResult::kProcessed;
+        }
+        if (m_engine.WasStopped()) {
+            return EEntryResult::kStopped;
         }
         const bool bReadFailed = (m_input.State() & kStreamBad) != 0;
         ShowError(NotProcessedText(input),
                   ReasonText(bReadFailed ? m_input.LastError() : stream.LastError()));
-        return false;
+        return EEntryResult::kFailed;
     }
     if (!m_strong.SetStreams(&m_input, &stream)) {
         ShowError(StreamsText(), std::string());
-        return false;
+        return EEntryResult::kFailed;
     }
     if (bDecrypt ? m_strong.Decrypt() : m_strong.Encrypt()) {
-        return true;
+        return EEntryResult::kProcessed;
     }
     // Nothing of a refused strong file is kept: its output is discarded, its source stays.
     switch (m_strong.Result()) {
         case EStrongResult::kStopped:
-            break;
+            return EEntryResult::kStopped;
         case EStrongResult::kWrongPassword:
             ShowError(WrongPasswordText(input), std::string());
             break;
@@ -494,7 +498,7 @@ bool CBatchRun::TransformEntry(const std::string& input, bool bDecrypt, COutputS
             ShowError(NotProcessedText(input), ReasonText(ENOMEM));
             break;
     }
-    return false;
+    return EEntryResult::kFailed;
 }
 
 // False when the output must not be written: it is the input itself under another name, it is

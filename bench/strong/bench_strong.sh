@@ -84,10 +84,11 @@ many_cp() {
     seconds cp -r "$work/src" "$work/copy"
 }
 
-# Peak memory (KiB) of one run of the command.
+# Peak memory (KiB) of one zeltrane-cli run over the arguments.
 peak_kib() {
-    /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null
-    cat "$work/time"
+    /usr/bin/time -f '%M' -o "$work/time" "$bin" --quiet --password-fd 3 "$@" \
+        3<"$work/password" </dev/null >/dev/null
+    tail -n 1 "$work/time"
 }
 
 run_pairs "$size_mib MiB, strong encryption less derivation / cp --reflink=never" strong_enc big_cp
@@ -107,12 +108,12 @@ find "$work/src" -name '*.zlt' -delete
 rm -rf "$work/copy"
 
 rm -f "$work/big.zlt"
-peak_enc=$(peak_kib cli --strong "$work/big")
+peak_enc=$(peak_kib --strong "$work/big")
 rm -f "$work/sealed/big"
-peak_dec=$(peak_kib cli "$work/sealed/big.zlt")
-peak_many=$(peak_kib cli --strong "$work/src"/f*)
+peak_dec=$(peak_kib "$work/sealed/big.zlt")
+peak_many=$(peak_kib --strong "$work/src"/f*)
 rm -f "$work/big.zlt"
-peak_classic=$(peak_kib cli "$work/big")
+peak_classic=$(peak_kib "$work/big")
 
 memory_kib=$(("$(sed -n 's/.*kStrongDefaultMemoryKiB = \([0-9]*\) \* 1024;.*/\1/p' cipher/StrongFormat.h)" * 1024))
 echo
