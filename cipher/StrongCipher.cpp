@@ -125,7 +125,9 @@ bool CStrongCipher::Encrypt(CByteSource& input, CByteSink& output) {
     if (key == nullptr) {
         return Fail(EStrongResult::kNoMemory);
     }
-    randombytes_buf(header.noncePrefix, kStrongPrefixSize);
+    if (!m_keys.NoncePrefix(header.noncePrefix)) {
+        return Fail(EStrongResult::kNoMemory);
+    }
     return Seal(key, header, input, output);
 }
 

@@ -19,6 +19,11 @@ struct CStrongKeys::SEntry {
     unsigned char key[kStrongKeySize];
 };
 
+struct CStrongKeys::SPrefixSource {
+    unsigned char key[crypto_stream_chacha20_ietf_KEYBYTES];
+    std::uint64_t next;  // the nonce of the next prefix
+};
+
 bool StrongCryptoReady() {
     static const bool bReady = sodium_init() >= 0;
     return bReady;
@@ -38,6 +43,29 @@ CStrongKeys::~CStrongKeys() {
     if (m_entries != nullptr) {
         sodium_free(m_entries);
     }
+    if (m_prefixes != nullptr) {
+        sodium_free(m_prefixes);
+    }
+}
+
+bool CStrongKeys::NoncePrefix(unsigned char prefix[kStrongPrefixSize]) {
+    if (m_prefixes == nullptr) {
+        if (!StrongCryptoReady()) {
+            return false;
+        }
+        m_prefixes = static_cast<SPrefixSource*>(sodium_malloc(sizeof(SPrefixSource)));
+        if (m_prefixes == nullptr) {
+            return false;
+        }
+        randombytes_buf(m_prefixes->key, sizeof m_prefixes->key);
+        m_prefixes->next = 0;
+    }
+    unsigned char nonce[crypto_stream_chacha20_ietf_NONCEBYTES] = {};
+    const std::uint64_t counter = m_prefixes->next++;
+    for (std::size_t i = 0; i < 8; ++i) {
+        nonce[i] = static_cast<unsigned char>(counter >> (8 * i));
+    }
+    return crypto_stream_chacha20_ietf(prefix, kStrongPrefixSize, nonce, m_prefixes->key) == 0;
 }
 
 bool CStrongKeys::SetPassword(const char* password, std::size_t size) {

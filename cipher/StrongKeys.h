@@ -28,6 +28,11 @@ public:
     // The key for the salt and limits of header: derived at the first call, then remembered.
     const unsigned char* KeyFor(const SStrongHeader& header);
 
+    // A nonce prefix for a file the run encrypts, never given before: the ChaCha20 keystream of
+    // a random key of the run's, at a nonce of its own for every file (a random source without
+    // a system call per file). False without memory or randomness.
+    [[nodiscard]] bool NoncePrefix(unsigned char prefix[kStrongPrefixSize]);
+
     // How many derivations the run has made.
     unsigned Derivations() const { return m_nDerivations; }
 
@@ -41,6 +46,8 @@ private:
     std::uint32_t m_ops = kStrongDefaultOps;
     std::uint32_t m_memoryKiB = kStrongDefaultMemoryKiB;
     SEntry* m_entries = nullptr;  // locked, wiped when released
+    struct SPrefixSource;
+    SPrefixSource* m_prefixes = nullptr;  // locked, wiped when released
     std::size_t m_nUsed = 0;
     std::size_t m_nextVictim = 0;
     const SEntry* m_encryption = nullptr;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,19 @@ TEST(StrongCipher, OneRunDerivesOnceAndGivesEveryFileItsOwnNoncePrefix) {
     // Another run has another salt.
     SKeys other;
     EXPECT_NE(Encrypt(other.keys, "x").substr(20, 16), a.substr(20, 16));
+}
+
+TEST(StrongCipher, NoncePrefixesNeverRepeatWithinARunNorAcrossRuns) {
+    std::set<std::string> seen;
+    for (int run = 0; run < 2; ++run) {
+        CStrongKeys keys;
+        for (int file = 0; file < 5000; ++file) {
+            unsigned char prefix[kStrongPrefixSize];
+            ASSERT_TRUE(keys.NoncePrefix(prefix));
+            EXPECT_TRUE(
+                seen.insert(std::string(reinterpret_cast<char*>(prefix), sizeof prefix)).second);
+        }
+    }
 }
 
 TEST(StrongCipher, DefaultLimitsAreThoseTheReadmeNames) {
