@@ -2,10 +2,21 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "cipher/FileStreams.h"
 #include "posix/PosixCalls.h"
+
+std::size_t CHeadSource::Read(unsigned char* buffer, std::size_t size) {
+    const std::size_t take = std::min(size, m_size - m_position);
+    if (take > 0) {
+        std::memcpy(buffer, m_head + m_position, take);
+        m_position += take;
+    }
+    return take == size ? take : take + m_rest.Read(buffer + take, size - take);
+}
 
 std::size_t CStreamSource::Read(unsigned char* buffer, std::size_t size) {
     return m_stream.Read(buffer, size);

@@ -26,6 +26,22 @@ public:
     [[nodiscard]] virtual bool Flush() = 0;
 };
 
+// The bytes a caller has already read (to look for the strong format's magic, say), then the
+// rest of a source; both borrowed.
+class CHeadSource : public CByteSource {
+public:
+    CHeadSource(const unsigned char* head, std::size_t size, CByteSource& rest)
+        : m_head(head), m_size(size), m_rest(rest) {}
+    std::size_t Read(unsigned char* buffer, std::size_t size) override;
+    bool ReadFailed() const override { return m_rest.ReadFailed(); }
+
+private:
+    const unsigned char* m_head;
+    std::size_t m_size;
+    std::size_t m_position = 0;
+    CByteSource& m_rest;
+};
+
 // Over the run's file streams (borrowed).
 class CStreamSource : public CByteSource {
 public:

@@ -145,17 +145,15 @@ bool CStrongCipher::EncryptWith(const SStrongHeader& header, CByteSource& input,
 
 bool CStrongCipher::Decrypt(CByteSource& input, CByteSink& output, const unsigned char* head,
                             std::size_t headSize) {
+    if (headSize > 0) {
+        CHeadSource whole(head, headSize, input);
+        return Decrypt(whole, output);
+    }
     if (!Prepare()) {
         return false;
     }
     unsigned char bytes[kStrongHeaderSize];
-    if (headSize > kStrongHeaderSize) {
-        headSize = kStrongHeaderSize;
-    }
-    if (headSize > 0) {
-        std::memcpy(bytes, head, headSize);
-    }
-    const std::size_t got = headSize + input.Read(bytes + headSize, kStrongHeaderSize - headSize);
+    const std::size_t got = input.Read(bytes, sizeof bytes);
     if (input.ReadFailed()) {
         return Fail(EStrongResult::kReadFailed);
     }

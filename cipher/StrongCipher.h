@@ -50,8 +50,8 @@ public:
 
     // The same over any source and sink.
     [[nodiscard]] bool Encrypt(CByteSource& input, CByteSink& output);
-    // head: the first headSize bytes of the file (at most kStrongHeaderSize), already read by
-    // the caller to look for the magic; the rest comes from input.
+    // head: the first headSize bytes of the file, already read by the caller (to look for the
+    // magic); the rest comes from input.
     [[nodiscard]] bool Decrypt(CByteSource& input, CByteSink& output,
                                const unsigned char* head = nullptr, std::size_t headSize = 0);
     // Encrypts with the given limits, salt and nonce prefix (for known answers: a prefix must

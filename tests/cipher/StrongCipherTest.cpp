@@ -291,14 +291,17 @@ TEST(StrongRefusals, AFileWithoutTheMagicIsLeftToTheClassicFormat) {
 
 TEST(StrongRefusals, TheBytesACallerReadForTheMagicCountAsTheFilesStart) {
     SKeys keys;
-    const std::string file = Fixture("size-65537.zlt");
-    for (const std::size_t head : {std::size_t{0}, std::size_t{8}, std::size_t{52}}) {
+    const std::string file = Fixture("size-150000.zlt");
+    // Less than the magic, the header, more, a filter's whole first block, the whole file.
+    for (const std::size_t head : {std::size_t{0}, std::size_t{5}, std::size_t{52}, std::size_t{53},
+                                   std::size_t{131072}, file.size()}) {
+        SCOPED_TRACE("head " + std::to_string(head));
         CStrongCipher cipher(keys.keys);
         CStringSource source(file.substr(head));
         CStringSink sink;
         EXPECT_TRUE(cipher.Decrypt(source, sink,
                                    reinterpret_cast<const unsigned char*>(file.data()), head));
-        EXPECT_TRUE(sink.m_bytes == Pattern(65537));
+        EXPECT_TRUE(sink.m_bytes == Pattern(150000));
     }
 }
 
