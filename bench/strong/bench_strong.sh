@@ -7,7 +7,8 @@
 #   10,000 files of 4 KiB: strong and classic encryption against `cp -r` (goal: strong
 #     <= 1.6 x cp -r + one derivation);
 #   the peak memory of each strong run (goal: the derivation's memory + at most 32 MiB).
-# "less derivation" ratios take the derivation's median from the strong run's time.
+# "less derivation": each strong run's time less its derivation, timed just before it in the same
+# way (a strong run over a 1-byte file less a classic run over it: the program's start cancels).
 #
 #   bench/strong/bench_strong.sh [path to zeltrane-cli]
 set -euo pipefail
@@ -48,17 +49,32 @@ derive=$(median "${derivations[@]}")
 cli --strong "$work/big"
 mv "$work/big.zlt" "$work/sealed/big.zlt"
 
-less_derive() {
-    awk -v a="$1" -v d="$derive" 'BEGIN { printf "%.4f", a - d }'
+printf x >"$work/tiny"
+# The seconds of one derivation in a run, now.
+derive_now() {
+    local strong classic
+    rm -f "$work/tiny.zlt"
+    strong=$(seconds cli --strong "$work/tiny")
+    rm -f "$work/tiny.zlt"
+    classic=$(seconds cli "$work/tiny")
+    rm -f "$work/tiny.zlt"
+    awk -v a="$strong" -v b="$classic" 'BEGIN { printf "%.4f", a - b }'
+}
+# Runs zeltrane-cli with the arguments; prints its seconds less one derivation.
+strong_less_derive() {
+    local d t
+    d=$(derive_now)
+    t=$(seconds cli "$@")
+    awk -v a="$t" -v d="$d" 'BEGIN { printf "%.4f", a - d }'
 }
 
 strong_enc() {
     rm -f "$work/big.zlt"
-    less_derive "$(seconds cli --strong "$work/big")"
+    strong_less_derive --strong "$work/big"
 }
 strong_dec() {
     rm -f "$work/sealed/big"
-    less_derive "$(seconds cli "$work/sealed/big.zlt")"
+    strong_less_derive "$work/sealed/big.zlt"
 }
 classic_enc() {
     rm -f "$work/big.zlt"
@@ -71,7 +87,7 @@ big_cp() {
 many_strong() {
     find "$work/src" -name '*.zlt' -delete
     rm -rf "$work/copy"
-    less_derive "$(seconds cli --strong "$work/src"/f*)"
+    strong_less_derive --strong "$work/src"/f*
 }
 many_classic() {
     find "$work/src" -name '*.zlt' -delete
