@@ -86,7 +86,10 @@ std::string SettingsFilePath() {
 CSettingsFile::CSettingsFile(std::string path) : m_path(std::move(path)) {
     m_folder = FolderOf(m_path);
     // Hidden, and named after the file, so that nothing of the user's can look like one.
-    m_tempPrefix = "." + NameOf(m_path) + ".tmp-";
+    // Appended in place: GCC 12 warns (-Wrestrict, falsely) on "." + a temporary string.
+    m_tempPrefix = NameOf(m_path);
+    m_tempPrefix.insert(0, 1, '.');
+    m_tempPrefix.append(".tmp-");
 }
 
 bool CSettingsFile::CreateFolder() const {
