@@ -124,6 +124,13 @@ unsigned CInputStream::State() const {
 
 // One read of up to size bytes; 0 at the end of the file or on an error, with the flags set.
 std::size_t CInputStream::ReadSome(unsigned char* buffer, std::size_t size) {
+    // A file read to the size it had at open is at its end unless it grew, which
+    // UnchangedSinceOpen tells: one read per file fewer. (Size 0: /proc files and the like
+    // are read until a read gives nothing.)
+    if (m_sizeAtOpen != 0 && m_bytesRead == m_sizeAtOpen) {
+        m_state |= kStreamEof | kStreamFail;
+        return 0;
+    }
     const ssize_t got = RetryOnInterrupt([&] { return ::read(m_fd.Get(), buffer, size); });
     if (got > 0) {
         m_bytesRead += static_cast<std::uint64_t>(got);
