@@ -448,13 +448,21 @@ bool COutputStream::Flush() {
     return FlushBuffer();
 }
 
-bool COutputStream::Sync() {
+// Every byte handed to the file, none refused before: what a sync can make durable.
+bool COutputStream::FlushForSync() {
     if (!IsOpen()) {
         m_state |= kStreamFail;
         return false;
     }
     if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
         m_state |= kStreamFail | kStreamBad;
+        return false;
+    }
+    return true;
+}
+
+bool COutputStream::Sync() {
+    if (!FlushForSync()) {
         return false;
     }
     if (RetryOnInterrupt([this] { return ::fsync(Fd()); }) != 0) {
@@ -473,15 +481,8 @@ bool COutputStream::Sync() {
 }
 
 bool COutputStream::SyncFileSystem() {
-    if (!IsOpen()) {
-        m_state |= kStreamFail;
-        return false;
-    }
-    if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
-        m_state |= kStreamFail | kStreamBad;
-        return false;
-    }
-    return RetryOnInterrupt([this] { return ::syncfs(Fd()); }) == 0 || Failed(errno);
+    return FlushForSync() &&
+           (RetryOnInterrupt([this] { return ::syncfs(Fd()); }) == 0 || Failed(errno));
 }
 
 SFileId COutputStream::Id() const {

@@ -187,6 +187,7 @@ private:
     bool FlushBuffer();
     bool Failed(int error);
     bool FlushForLink();
+    bool FlushForSync();
     ELinkResult Linked(ELinkResult result);
 
     CUniqueFd m_named;     // a file opened by Open

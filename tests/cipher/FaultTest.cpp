@@ -27,20 +27,6 @@ long long Number(const std::map<std::string, std::string>& report, const std::st
     return found == report.end() ? -1000 : std::atoll(found->second.c_str());
 }
 
-// Parses the probe's "key=value" lines.
-std::map<std::string, std::string> ParseReport(const std::string& text) {
-    std::map<std::string, std::string> report;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::string::size_type equals = line.find('=');
-        if (equals != std::string::npos) {
-            report[line.substr(0, equals)] = line.substr(equals + 1);
-        }
-    }
-    return report;
-}
-
 // ---- Full disk ----
 
 class FullDisk : public ::testing::Test {

@@ -20,17 +20,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-int CountOpenDescriptors() {
-    int count = 0;
-    if (DIR* fds = ::opendir("/proc/self/fd")) {
-        while (::readdir(fds) != nullptr) {
-            ++count;
-        }
-        ::closedir(fds);
-    }
-    return count;
-}
-
 class LinkableFile : public ::testing::Test {
 protected:
     void SetUp() override {
