@@ -26,6 +26,8 @@ cmake --build --preset release --target bench_cipher >/dev/null
 bench=build/release/bench/cipher/bench_cipher
 
 disk=${DISK_DIR:-}
+goal=1.05
+[ -z "$disk" ] || goal="1.1 with sync"
 work=$(mktemp -d "${disk:-/dev/shm}/zeltrane-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 need_free_mib "${disk:-/dev/shm}" $((size_mib * 2 + 64))
@@ -78,6 +80,6 @@ done
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 printf 'file %d MiB, %d rounds\n' "$size_mib" "$pairs"
 printf "median ratio engine/cp: %.3f, run/cp: %.3f (goal <= %s)\n" \
-    "$(median "${engine_ratios[@]}")" "$(median "${run_ratios[@]}")" "${disk:+1.1 (with sync)}${disk:-1.05}"
+    "$(median "${engine_ratios[@]}")" "$(median "${run_ratios[@]}")" "$goal"
 printf 'peak memory (max RSS): engine %s MiB, run %s MiB, cp %s MiB (goal < 16 MiB)\n' \
     "$(mib "$peak_engine")" "$(mib "$peak_run")" "$(mib "$peak_cp")"
