@@ -209,8 +209,10 @@ bool CSettingsFile::Replace(const std::string& text, bool bSetAside) const {
     const std::string name = NameOf(m_path);
     const std::string bad = NameOf(BadPath());
     CLinkableFile file;
-    if (!file.Open(folder.Get(), name, 0600, temporary) ||
-        !WriteAll(file.Fd(), text.data(), text.size())) {
+    if (!file.Open(folder.Get(), name, 0600, temporary)) {
+        return Refused("making the new file: " + ReasonText(file.LastError()));
+    }
+    if (!WriteAll(file.Fd(), text.data(), text.size())) {
         return Refused("writing the new file: " + ReasonText(errno));
     }
     if (bSetAside) {
