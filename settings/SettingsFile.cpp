@@ -110,7 +110,10 @@ std::string SettingsFilePath() {
 CSettingsFile::CSettingsFile(std::string path) : m_path(std::move(path)) {
     m_folder = FolderOf(m_path);
     // Hidden, and named after the file, so that nothing of the user's can look like one.
-    m_tempPrefix = "." + NameOf(m_path) + ".tmp-";
+    // Built in place: GCC 12 warns (-Wrestrict) about "." + a temporary at -O3.
+    m_tempPrefix = NameOf(m_path);
+    m_tempPrefix.insert(0, 1, '.');
+    m_tempPrefix += ".tmp-";
 }
 
 bool CSettingsFile::CreateFolder() const {
