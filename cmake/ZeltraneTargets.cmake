@@ -27,11 +27,12 @@ function(zeltrane_include_folder target scope folder)
 endfunction()
 
 # zeltrane_add_library(<name> <source>...)
-# The static library of the current top-level folder: its headers are "<folder>/X.h" to it and
-# to whoever links it; the program's warnings apply to its sources.
+# A static library of the current folder: the headers of its top-level folder are "<folder>/X.h"
+# to it and to whoever links it; the program's warnings apply to its sources.
 function(zeltrane_add_library name)
   add_library(${name} STATIC ${ARGN})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" folder "${folder}")
   zeltrane_include_folder(${name} PUBLIC ${folder})
   target_link_libraries(${name} PRIVATE zeltrane_warnings)
 endfunction()
