@@ -1,0 +1,110 @@
+#include "batch/OutputName.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "batch/BatchMessages.h"
+#include "batch/BatchRun.h"
+#include "posix/PosixCalls.h"
+
+namespace {
+
+// A regular file that the user may not write is kept, as a plain open for writing would have
+// refused it.
+SVerdict Checked(const std::string& output, const SPlace& place, SVerdict verdict) {
+    verdict.verdict = EVerdict::kReplace;
+    if (verdict.mode != 07777 && ::faccessat(place.Dir(), place.Name(), W_OK, AT_EACCESS) != 0) {
+        verdict.verdict = EVerdict::kRefuse;
+        verdict.refusal = {OutputNotOpenText(output), ReasonText(errno)};
+    }
+    return verdict;
+}
+
+}  // namespace
+
+SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SIdentity& source,
+                     const std::optional<SIdentity>& consented, bool askOverwrite) {
+    SVerdict verdict;
+    struct stat named {};
+    if (::fstatat(place.Dir(), place.Name(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        return verdict;  // free; any other trouble shows when the output is made
+    }
+    const bool bLink = S_ISLNK(named.st_mode);
+    struct stat target = named;
+    // Only a link needs a second look, at what it names; a dangling one is replaced as a name.
+    const bool bResolves = !bLink || ::fstatat(place.Dir(), place.Name(), &target, 0) == 0;
+    if (bResolves && IdentityOf(target) == source) {
+        verdict.verdict = EVerdict::kRefuse;
+        verdict.refusal = {OutputNotOpenText(output), SameFileReason()};
+        return verdict;
+    }
+    if (bResolves && !S_ISREG(target.st_mode)) {
+        verdict.verdict = EVerdict::kRefuse;
+        verdict.refusal = {OutputNotOpenText(output),
+                           S_ISDIR(target.st_mode) ? ReasonText(EISDIR) : NotRegularFileReason()};
+        return verdict;
+    }
+    verdict.identity = IdentityOf(named);
+    verdict.mode = bLink ? 07777 : (named.st_mode & 07777);
+    if (consented && *consented == verdict.identity) {
+        return Checked(output, place, verdict);
+    }
+    // Ask off replaces an output file without a word; a link is another matter (it used to be
+    // written through, and replacing it redirects the output), so it is always asked about.
+    if (askOverwrite || bLink) {
+        verdict.verdict = EVerdict::kAsk;
+        return verdict;
+    }
+    return Checked(output, place, verdict);
+}
+
+SVerdict AfterYes(const std::string& output, const SPlace& place, const SVerdict& asked) {
+    return Checked(output, place, asked);
+}
+
+ELinkOutcome LinkOutput(SRunEntry& entry, bool askOverwrite, CBatchHost* asker) {
+    COutputStream& stream = *entry.stream;
+    // Bounded: something that keeps changing under the name fails the entry.
+    for (int round = 0; round < 8; ++round) {
+        // A name that was free is simply tried: the link fails if it is taken now.
+        SVerdict verdict;
+        if (entry.consented || round > 0) {
+            verdict = JudgeOutput(entry.output, entry.outputPlace, entry.source.identity,
+                                  entry.consented, askOverwrite);
+        }
+        ELinkResult result = ELinkResult::kFailed;
+        switch (verdict.verdict) {
+            case EVerdict::kFree:
+                result = stream.LinkIn(false);
+                break;
+            case EVerdict::kReplace:
+                entry.consented = verdict.identity;
+                result = stream.LinkIn(true);
+                break;
+            case EVerdict::kAsk:
+                if (asker == nullptr) {
+                    return ELinkOutcome::kAsk;
+                }
+                if (!asker->ConfirmOverwrite(entry.output)) {
+                    return ELinkOutcome::kKept;
+                }
+                entry.consented = verdict.identity;
+                continue;  // judged again: what is there now may not be what was agreed to
+            case EVerdict::kRefuse:
+                entry.told.push_back(verdict.refusal);
+                return ELinkOutcome::kKept;
+        }
+        if (result == ELinkResult::kLinked) {
+            return ELinkOutcome::kLinked;
+        }
+        if (result == ELinkResult::kFailed) {
+            entry.told.push_back({NotProcessedText(entry.input), ReasonText(stream.LastError())});
+            return ELinkOutcome::kFailed;
+        }
+    }
+    entry.told.push_back({NotProcessedText(entry.input), ReasonText(EEXIST)});
+    return ELinkOutcome::kFailed;
+}

@@ -1,0 +1,79 @@
+#include "batch/RunPlaces.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "posix/PosixCalls.h"
+
+namespace {
+
+std::string Lowered(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+CFolderHandle::CFolderHandle(const std::string& folder) {
+    m_fd = RetryOnInterrupt(
+        [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    m_bReadable = m_fd >= 0;
+    if (m_fd < 0 && errno == EACCES) {
+        // A folder the user may enter but not list still serves for looking names up.
+        m_fd = RetryOnInterrupt(
+            [&] { return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+    }
+    struct stat info {};
+    if (m_fd >= 0 && ::fstat(m_fd, &info) == 0) {
+        m_identity = IdentityOf(info);
+    } else if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+CFolderHandle::~CFolderHandle() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+int CFolderHandle::SyncFileSystem() const {
+    if (!m_bReadable) {
+        return EBADF;
+    }
+    return RetryOnInterrupt([this] { return ::syncfs(m_fd); }) == 0 ? 0 : errno;
+}
+
+std::optional<SNameKey> SPlace::Key() const {
+    if (!folder) {
+        return std::nullopt;
+    }
+    return SNameKey{folder->Identity(), Lowered(name)};
+}
+
+bool SPlace::IsSymlink() const {
+    struct stat info {};
+    return ::fstatat(Dir(), Name(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+}
+
+SPlace CFolders::PlaceOf(const std::string& path) {
+    const std::string name = NameOf(path);
+    if (name.empty()) {
+        return {nullptr, path};
+    }
+    const std::string folder = FolderOf(path);
+    if (!m_last || folder != m_lastFolder) {
+        m_last = std::make_shared<const CFolderHandle>(folder);
+        m_lastFolder = folder;
+    }
+    if (!m_last->IsOpen()) {
+        return {nullptr, path};
+    }
+    return {m_last, name};
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// Where the run finds its files: each path as a name in an open folder, so that the names an
+// entry reads, writes and deletes are looked up in the same folder however its path's folders
+// are renamed meanwhile.
+
+// A file as the filesystem knows it, whatever its names.
+struct SIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const SIdentity&) const = default;
+};
+
+inline SIdentity IdentityOf(const struct stat& info) {
+    return {info.st_dev, info.st_ino};
+}
+
+// A name as the filesystem resolves it: the folder that holds it and the last part, compared
+// without case so that filesystems that ignore case are never taken for two names.
+struct SNameKey {
+    SIdentity folder;
+    std::string name;
+    bool operator==(const SNameKey&) const = default;
+};
+
+// An open folder that the run looks names up from. Opened for reading where it may be, so that
+// the same descriptor makes its filesystem durable (syncfs) and reports every write error since
+// it was opened; else only for looking names up.
+class CFolderHandle {
+public:
+    explicit CFolderHandle(const std::string& folder);
+    ~CFolderHandle();
+    CFolderHandle(const CFolderHandle&) = delete;
+    CFolderHandle& operator=(const CFolderHandle&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    int Fd() const { return m_fd; }
+    const SIdentity& Identity() const { return m_identity; }
+    // Makes the folder's whole filesystem durable: 0, or the errno of the failure (EBADF when
+    // the folder could only be opened for looking names up).
+    int SyncFileSystem() const;
+
+private:
+    int m_fd = -1;
+    bool m_bReadable = false;
+    SIdentity m_identity;
+};
+
+// A path as the run looks it up: a name in an open folder, or the whole path from the working
+// folder when its folder could not be opened (the calls then fail as the path would).
+struct SPlace {
+    std::shared_ptr<const CFolderHandle> folder;
+    std::string name;
+
+    int Dir() const { return folder ? folder->Fd() : AT_FDCWD; }
+    const char* Name() const { return name.c_str(); }
+    // The name as the filesystem resolves it, for telling whether two entries meet.
+    std::optional<SNameKey> Key() const;
+    bool IsSymlink() const;
+};
+
+// The folder of the last place made stays open for the next: the entries of a run mostly
+// share one folder.
+class CFolders {
+public:
+    SPlace PlaceOf(const std::string& path);
+
+private:
+    std::shared_ptr<const CFolderHandle> m_last;
+    std::string m_lastFolder;
+};
