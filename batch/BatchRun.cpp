@@ -22,6 +22,7 @@
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
 #include "cipher/TargetName.h"
+#include "posix/LeftoverSweep.h"
 #include "posix/PosixCalls.h"
 
 namespace {
@@ -46,6 +47,18 @@ void RaiseDescriptorLimit() {
         ::setrlimit(RLIMIT_NOFILE, &limit);
     }
 }
+
+// Discards the output stream's file at the end of a scope unless it was handed on.
+class CDiscardOnExit {
+public:
+    explicit CDiscardOnExit(COutputStream& stream) : m_stream(stream) {}
+    ~CDiscardOnExit() { m_stream.Discard(); }
+    CDiscardOnExit(const CDiscardOnExit&) = delete;
+    CDiscardOnExit& operator=(const CDiscardOnExit&) = delete;
+
+private:
+    COutputStream& m_stream;
+};
 
 // Why a step of an entry ended it early.
 enum class EEntryResult { kProcessed, kFailed, kPending, kStopped };
@@ -79,7 +92,10 @@ private:
     const bool m_bAskOverwrite;
     const bool m_bDeleteSources;
     CStreamCipher m_engine;
+    COutputStream m_output;  // one for the run: its buffer serves every entry
     CFolders m_folders;
+    CLeftoverSweep m_sweep;
+    std::shared_ptr<const CFolderHandle> m_sweptFolder;
     CPendingGroup m_group;
     std::vector<std::size_t> m_processed;
     SBatchProgress m_progress;
@@ -197,11 +213,17 @@ bool CBatchRun::Look(SRunEntry& entry, const CInputStream& input) {
 // transform; the source as its reading ended is kept for its deletion. kPending when the
 // output is complete and waits for its name.
 EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
-    COutputStream& stream = *entry.stream;
+    COutputStream& stream = m_output;
+    // A run that left hidden temporaries in this folder (killed) has them removed first.
+    if (entry.outputPlace.folder && entry.outputPlace.folder != m_sweptFolder) {
+        m_sweep.SweepOnce(entry.outputPlace.Dir());
+        m_sweptFolder = entry.outputPlace.folder;
+    }
     if (!stream.OpenUnnamedAt(entry.outputPlace.Dir(), entry.output, entry.mode)) {
         Tell(OutputNotOpenText(entry.output), ReasonText(stream.LastError()));
         return EEntryResult::kFailed;
     }
+    const CDiscardOnExit discard(stream);  // an output the entry does not take goes with it
     if (!m_engine.SetStreams(&input, &stream)) {
         Tell(StreamsText(), std::string());
         return EEntryResult::kFailed;
@@ -217,24 +239,20 @@ EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
     }
     // The output stands for the source only if the source stayed as it was read; a source
     // that is to go must also still be the file at its path.
-    std::optional<SSourceAsRead> source;
-    if (m_bDeleteSources) {
-        source = SourceAt(entry.inputPlace);
+    bool bUnchanged = input.UnchangedSinceOpen();
+    entry.source = SourceOf(input.StatAtEnd(), false);
+    if (bUnchanged && m_bDeleteSources) {
+        const std::optional<SSourceAsRead> now = SourceAt(entry.inputPlace);
+        entry.source.bLink = now && now->bLink;
+        bUnchanged = now && now->SameFileAs(entry.source);
     }
-    if (!input.UnchangedSinceOpen() ||
-        (m_bDeleteSources &&
-         (!source || !(source->identity == SIdentity{input.Device(), input.Inode()})))) {
+    if (!bUnchanged) {
         Tell(NotProcessedText(entry.input), SourceChangedReason());
         return EEntryResult::kFailed;
     }
-    if (source) {
-        entry.source = *source;
-    } else {
-        entry.source.identity = {input.Device(), input.Inode()};
-        entry.source.size = input.SizeAtOpen();
-    }
-    if (!stream.Flush()) {
-        Tell(NotProcessedText(entry.input), ReasonText(stream.LastError()));
+    entry.file = stream.TakeFile();
+    if (!entry.file.IsOpen()) {
+        Tell(NotProcessedText(entry.input), ReasonText(entry.file.LastError()));
         return EEntryResult::kFailed;
     }
     return EEntryResult::kPending;
@@ -253,9 +271,8 @@ EEntryResult CBatchRun::Commit(SRunEntry entry) {
         return EEntryResult::kPending;
     }
     const ELinkOutcome linked = LinkOutput(entry, m_bAskOverwrite, &m_host);
-    if (linked == ELinkOutcome::kLinked && !entry.stream->Close()) {
-        entry.told.push_back(
-            {NotProcessedText(entry.input), ReasonText(entry.stream->LastError())});
+    if (linked == ELinkOutcome::kLinked && !entry.file.Close()) {
+        entry.told.push_back({NotProcessedText(entry.input), ReasonText(entry.file.LastError())});
     }
     for (const SRunMessage& message : entry.told) {
         Tell(message.text, message.reason);

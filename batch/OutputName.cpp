@@ -25,8 +25,8 @@ SVerdict Checked(const std::string& output, const SPlace& place, SVerdict verdic
 
 }  // namespace
 
-SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SIdentity& source,
-                     const std::optional<SIdentity>& consented, bool askOverwrite) {
+SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SFileId& source,
+                     const std::optional<SFileId>& consented, bool askOverwrite) {
     SVerdict verdict;
     struct stat named {};
     if (::fstatat(place.Dir(), place.Name(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -36,7 +36,7 @@ SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SIden
     struct stat target = named;
     // Only a link needs a second look, at what it names; a dangling one is replaced as a name.
     const bool bResolves = !bLink || ::fstatat(place.Dir(), place.Name(), &target, 0) == 0;
-    if (bResolves && IdentityOf(target) == source) {
+    if (bResolves && FileIdOf(target) == source) {
         verdict.verdict = EVerdict::kRefuse;
         verdict.refusal = {OutputNotOpenText(output), SameFileReason()};
         return verdict;
@@ -47,7 +47,7 @@ SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SIden
                            S_ISDIR(target.st_mode) ? ReasonText(EISDIR) : NotRegularFileReason()};
         return verdict;
     }
-    verdict.identity = IdentityOf(named);
+    verdict.identity = FileIdOf(named);
     verdict.mode = bLink ? 07777 : (named.st_mode & 07777);
     if (consented && *consented == verdict.identity) {
         return Checked(output, place, verdict);
@@ -66,23 +66,21 @@ SVerdict AfterYes(const std::string& output, const SPlace& place, const SVerdict
 }
 
 ELinkOutcome LinkOutput(SRunEntry& entry, bool askOverwrite, CBatchHost* asker) {
-    COutputStream& stream = *entry.stream;
+    CLinkableFile& file = entry.file;
+    // First as the look left it: the file agreed to is replaced only while it is still there,
+    // a free name taken only while it is free. Anything else there now is judged again.
+    ELinkResult result = entry.consented ? file.Replace(*entry.consented) : file.LinkNew();
     // Bounded: something that keeps changing under the name fails the entry.
-    for (int round = 0; round < 8; ++round) {
-        // A name that was free is simply tried: the link fails if it is taken now.
-        SVerdict verdict;
-        if (entry.consented || round > 0) {
-            verdict = JudgeOutput(entry.output, entry.outputPlace, entry.source.identity,
-                                  entry.consented, askOverwrite);
-        }
-        ELinkResult result = ELinkResult::kFailed;
+    for (int round = 0; round < 8 && result == ELinkResult::kExists; ++round) {
+        const SVerdict verdict = JudgeOutput(entry.output, entry.outputPlace, entry.source.identity,
+                                             entry.consented, askOverwrite);
         switch (verdict.verdict) {
             case EVerdict::kFree:
-                result = stream.LinkIn(false);
+                result = file.LinkNew();
                 break;
             case EVerdict::kReplace:
                 entry.consented = verdict.identity;
-                result = stream.LinkIn(true);
+                result = file.Replace(verdict.identity);  // fsynced before it replaces
                 break;
             case EVerdict::kAsk:
                 if (asker == nullptr) {
@@ -92,19 +90,16 @@ ELinkOutcome LinkOutput(SRunEntry& entry, bool askOverwrite, CBatchHost* asker) 
                     return ELinkOutcome::kKept;
                 }
                 entry.consented = verdict.identity;
-                continue;  // judged again: what is there now may not be what was agreed to
+                break;  // judged again: what is there now may not be what was agreed to
             case EVerdict::kRefuse:
                 entry.told.push_back(verdict.refusal);
                 return ELinkOutcome::kKept;
         }
-        if (result == ELinkResult::kLinked) {
-            return ELinkOutcome::kLinked;
-        }
-        if (result == ELinkResult::kFailed) {
-            entry.told.push_back({NotProcessedText(entry.input), ReasonText(stream.LastError())});
-            return ELinkOutcome::kFailed;
-        }
     }
-    entry.told.push_back({NotProcessedText(entry.input), ReasonText(EEXIST)});
+    if (result == ELinkResult::kLinked) {
+        return ELinkOutcome::kLinked;
+    }
+    const int error = result == ELinkResult::kExists ? EEXIST : file.LastError();
+    entry.told.push_back({NotProcessedText(entry.input), ReasonText(error)});
     return ELinkOutcome::kFailed;
 }

@@ -23,15 +23,15 @@ enum class EVerdict {
 
 struct SVerdict {
     EVerdict verdict = EVerdict::kFree;
-    SIdentity identity;   // what is at the name (the name itself: a link, not its target)
+    SFileId identity;     // what is at the name (the name itself: a link, not its target)
     mode_t mode = 07777;  // its permission bits when it is a regular file
     SRunMessage refusal;  // for kRefuse
 };
 
 // Looks at output's name. source is the file being written from (the input itself is never
 // written under another of its names); consented what the user agreed to replace there.
-SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SIdentity& source,
-                     const std::optional<SIdentity>& consented, bool askOverwrite);
+SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SFileId& source,
+                     const std::optional<SFileId>& consented, bool askOverwrite);
 
 // After Yes to the question about what asked saw: kReplace, or kRefuse when the user may not
 // write that file (a read-only output stays as it is).

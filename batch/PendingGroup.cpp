@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -21,11 +22,12 @@ dev_t DeviceOf(const SRunEntry& entry) {
     return entry.outputPlace.folder ? entry.outputPlace.folder->Identity().device : 0;
 }
 
-// Makes each filesystem that the given entries write to durable once, through a folder
-// descriptor the run opened before it wrote there (so every write error since then is seen);
-// gives each entry the errno of its filesystem's sync, 0 when it succeeded.
+// Makes each filesystem that the wanted entries write to durable once, through the output
+// descriptor of its first entry: the right filesystem however the folders are renamed, and
+// every write error on it since that output was opened is seen. Gives each entry the errno of
+// its filesystem's sync, 0 when it succeeded.
 template <class TWanted>
-std::vector<int> SyncEachFileSystem(const std::vector<SRunEntry>& entries, std::size_t first,
+std::vector<int> SyncEachFileSystem(std::vector<SRunEntry>& entries, std::size_t first,
                                     std::size_t end, TWanted wanted) {
     std::vector<int> errors(entries.size(), 0);
     std::vector<std::pair<dev_t, int>> synced;
@@ -33,23 +35,16 @@ std::vector<int> SyncEachFileSystem(const std::vector<SRunEntry>& entries, std::
         if (!wanted(i)) {
             continue;
         }
-        const SRunEntry& entry = entries[i];
+        SRunEntry& entry = entries[i];
         const dev_t device = DeviceOf(entry);
-        int error = -1;
-        for (const auto& [done, result] : synced) {
-            if (done == device) {
-                error = result;
-            }
+        const auto done = std::find_if(synced.begin(), synced.end(),
+                                       [device](const auto& sync) { return sync.first == device; });
+        if (done != synced.end()) {
+            errors[i] = done->second;
+            continue;
         }
-        if (error < 0) {
-            error = entry.outputPlace.folder ? entry.outputPlace.folder->SyncFileSystem() : EBADF;
-            // A folder opened only for looking names up cannot sync; another of its filesystem
-            // in the group may.
-            if (error != EBADF) {
-                synced.emplace_back(device, error);
-            }
-        }
-        errors[i] = error;
+        errors[i] = entry.file.SyncFileSystem() ? 0 : entry.file.LastError();
+        synced.emplace_back(device, errors[i]);
     }
     return errors;
 }
@@ -157,10 +152,10 @@ void CPendingGroup::Conclude(std::size_t first, std::size_t end,
     for (std::size_t i = first; i < end; ++i) {
         SRunEntry& entry = m_entries[i];
         if (!m_linked[i]) {
-            entry.stream->Discard();
-        } else if (!entry.stream->Close() && entry.told.empty()) {
+            entry.file.Discard();
+        } else if (!entry.file.Close() && entry.told.empty()) {
             entry.told.push_back(
-                {NotProcessedText(entry.input), ReasonText(entry.stream->LastError())});
+                {NotProcessedText(entry.input), ReasonText(entry.file.LastError())});
         }
         if (m_linked[i] && entry.told.empty() && DeleteSource(entry)) {
             processed.push_back(entry.index);

@@ -18,13 +18,18 @@ std::optional<SSourceAsRead> SourceAt(const SPlace& place) {
     if (::fstatat(place.Dir(), place.Name(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         return std::nullopt;
     }
-    SSourceAsRead source;
     // Only a link needs the second look, at the file it names.
-    source.bLink = S_ISLNK(info.st_mode);
-    if (source.bLink && ::fstatat(place.Dir(), place.Name(), &info, 0) != 0) {
+    const bool bLink = S_ISLNK(info.st_mode);
+    if (bLink && ::fstatat(place.Dir(), place.Name(), &info, 0) != 0) {
         return std::nullopt;
     }
-    source.identity = IdentityOf(info);
+    return SourceOf(info, bLink);
+}
+
+SSourceAsRead SourceOf(const struct stat& info, bool bLink) {
+    SSourceAsRead source;
+    source.bLink = bLink;
+    source.identity = FileIdOf(info);
     source.size = static_cast<std::uint64_t>(info.st_size);
     source.mtime = info.st_mtim;
     source.ctime = info.st_ctim;

@@ -5,18 +5,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/RunPlaces.h"
-#include "cipher/FileStreams.h"
+#include "posix/LinkableFile.h"
 
 // The source as its reading ended, as its path showed it: what it must still be when it is
 // deleted.
 struct SSourceAsRead {
-    SIdentity identity;
+    SFileId identity;
     std::uint64_t size = 0;
     struct timespec mtime {};
     struct timespec ctime {};
@@ -25,6 +24,9 @@ struct SSourceAsRead {
 
     bool SameFileAs(const SSourceAsRead& other) const;
 };
+
+// The file as the stat of it shows it.
+SSourceAsRead SourceOf(const struct stat& info, bool bLink);
 
 // What the source's path names now: lstat, and for a link a stat of its target; nullopt when
 // nothing the run can read is there.
@@ -46,9 +48,9 @@ struct SRunEntry {
     SPlace outputPlace;
     std::optional<SNameKey> inputKey;  // the places' keys, worked out once
     std::optional<SNameKey> outputKey;
-    std::optional<SIdentity> consented;  // what may be replaced at the output name
-    mode_t mode = 0;                     // the output's permission bits
+    std::optional<SFileId> consented;  // what may be replaced at the output name
+    mode_t mode = 0;                   // the output's permission bits
     SSourceAsRead source;
-    std::unique_ptr<COutputStream> stream = std::make_unique<COutputStream>();
+    CLinkableFile file;             // the complete output, until it has its name
     std::vector<SRunMessage> told;  // what to tell about the entry, in order
 };

@@ -30,7 +30,7 @@ CFolderHandle::CFolderHandle(const std::string& folder) {
     }
     struct stat info {};
     if (m_fd >= 0 && ::fstat(m_fd, &info) == 0) {
-        m_identity = IdentityOf(info);
+        m_identity = FileIdOf(info);
     } else if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

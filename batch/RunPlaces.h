@@ -8,25 +8,16 @@
 #include <optional>
 #include <string>
 
+#include "posix/FileId.h"
+
 // Where the run finds its files: each path as a name in an open folder, so that the names an
 // entry reads, writes and deletes are looked up in the same folder however its path's folders
 // are renamed meanwhile.
 
-// A file as the filesystem knows it, whatever its names.
-struct SIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const SIdentity&) const = default;
-};
-
-inline SIdentity IdentityOf(const struct stat& info) {
-    return {info.st_dev, info.st_ino};
-}
-
 // A name as the filesystem resolves it: the folder that holds it and the last part, compared
 // without case so that filesystems that ignore case are never taken for two names.
 struct SNameKey {
-    SIdentity folder;
+    SFileId folder;
     std::string name;
     bool operator==(const SNameKey&) const = default;
 };
@@ -43,7 +34,7 @@ public:
 
     bool IsOpen() const { return m_fd >= 0; }
     int Fd() const { return m_fd; }
-    const SIdentity& Identity() const { return m_identity; }
+    const SFileId& Identity() const { return m_identity; }
     // Makes the folder's whole filesystem durable: 0, or the errno of the failure (EBADF when
     // the folder could only be opened for looking names up).
     int SyncFileSystem() const;
@@ -51,7 +42,7 @@ public:
 private:
     int m_fd = -1;
     bool m_bReadable = false;
-    SIdentity m_identity;
+    SFileId m_identity;
 };
 
 // A path as the run looks it up: a name in an open folder, or the whole path from the working

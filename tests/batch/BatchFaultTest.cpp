@@ -124,7 +124,7 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
     if (!Available("strace -V")) {
         GTEST_SKIP() << "strace is not installed";
     }
-    enum ETarget { kAny, kSource, kFolder, kSourceAndFolder };
+    enum ETarget { kAny, kSource, kFolder, kSourceAndFolder, kOutput };
     enum EOutcome { kWritten, kFails, kFailsOutputWhole, kNoOutput };
     const struct {
         const char* injection;
@@ -136,23 +136,34 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
     } cases[] = {
         {"read:error=EIO:when=1", kSource, true, false, kFails, "Input/output error"},
         {"read:error=EIO:when=2", kSource, false, true, kFails, "Input/output error"},
-        // The group's bytes, then its names, are made durable before its sources go.
-        {"syncfs:error=EIO:when=1", kFolder, true, true, kFails, "Input/output error"},
-        {"syncfs:error=EIO:when=2", kFolder, true, false, kFailsOutputWhole, "Input/output error"},
+        // The group's bytes, then its names, are made durable before its sources go (through
+        // the output's own descriptor: no path of the folder's).
+        {"syncfs:error=EIO:when=1", kAny, true, true, kFails, "Input/output error"},
+        {"syncfs:error=EIO:when=2", kAny, true, false, kFailsOutputWhole, "Input/output error"},
+        // A replacement is on the disk before it takes the name, delete sources off too.
+        {"fsync:error=EIO:when=1", kAny, false, true, kFails, "Input/output error"},
+        // The named output's release fails (as on a network filesystem): the source stays.
+        // (An unnamed file's descriptor keeps its unnamed path; a hidden temporary's takes the
+        // output's name, so strace can pick its close: the second on the folder or output.)
+        {"openat:error=EOPNOTSUPP:when=4;close:error=EIO:when=2", kOutput, true, false,
+         kFailsOutputWhole, "Input/output error"},
+        {"openat:error=EOPNOTSUPP:when=4;close:error=EIO:when=2", kOutput, false, false,
+         kFailsOutputWhole, "Input/output error"},
         // Taking the name, free or replacing the old output.
         {"linkat:error=EIO", kAny, false, false, kFails, "Input/output error"},
         {"linkat:error=ENOSPC", kAny, true, false, kFails, "No space left on device"},
         {"rename,renameat,renameat2:error=EIO", kAny, false, true, kFails, "Input/output error"},
         // The new file itself cannot be made in the folder. (The run's openat calls on the
-        // folder: its handle, the source's open from it, then the new file.)
-        {"openat:error=ENOSPC:when=3", kFolder, false, true, kNoOutput, "No space left on device"},
+        // folder: its handle, the source's open from it, the look for a killed run's
+        // temporaries, then the new file.)
+        {"openat:error=ENOSPC:when=4", kFolder, false, true, kNoOutput, "No space left on device"},
         // A filesystem without unnamed files: a hidden temporary name serves instead, and goes
         // when the entry fails.
-        {"openat:error=EOPNOTSUPP:when=3", kFolder, true, true, kWritten, ""},
-        {"openat:error=EOPNOTSUPP:when=3", kFolder, false, false, kWritten, ""},
-        {"openat:error=EOPNOTSUPP:when=3;read:error=EIO:when=2", kSourceAndFolder, true, true,
+        {"openat:error=EOPNOTSUPP:when=4", kFolder, true, true, kWritten, ""},
+        {"openat:error=EOPNOTSUPP:when=4", kFolder, false, false, kWritten, ""},
+        {"openat:error=EOPNOTSUPP:when=4;read:error=EIO:when=2", kSourceAndFolder, true, true,
          kFails, "Input/output error"},
-        {"openat:error=EOPNOTSUPP:when=3;read:error=EIO:when=2", kSourceAndFolder, false, false,
+        {"openat:error=EOPNOTSUPP:when=4;read:error=EIO:when=2", kSourceAndFolder, false, false,
          kFails, "Input/output error"},
     };
     const std::string plain = PatternBytes((3u << 20) + 5, 71);  // several reads and writes
@@ -163,6 +174,7 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
                      (c.target == kAny      ? "any file"
                       : c.target == kSource ? "the source"
                       : c.target == kFolder ? "the folder"
+                      : c.target == kOutput ? "the folder and the output"
                                             : "the source and the folder") +
                      ", delete sources " + (c.deleteSources ? "on" : "off") +
                      (c.oldOutput ? ", old output" : ""));
@@ -180,6 +192,9 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
         }
         if (c.target == kFolder || c.target == kSourceAndFolder) {
             filter += " -P " + Quoted(folder);
+        }
+        if (c.target == kOutput) {
+            filter += " -P " + Quoted(folder) + " -P " + Quoted(output);
         }
         std::string injections;
         std::istringstream rules(c.injection);
