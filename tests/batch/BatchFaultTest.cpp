@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <sstream>
@@ -358,6 +359,103 @@ TEST_F(BatchFaultTest, FileAppearingBeforeTheNameIsTakenIsNeverReplacedSilently)
     }
 }
 
+// The source changes while its entry waits for the group, held there by strace: during the
+// group's first sync (delayed), or while a second entry's reading is delayed. Another program
+// appends to it meanwhile; it is not deleted, the edit is kept, and its output (what was read)
+// stays too.
+TEST_F(BatchFaultTest, SourceAppendedToWhileItsGroupWaitsStays) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const struct {
+        const char* why;
+        const char* injection;
+        bool onSecond;  // the injection is on the second entry's source
+    } cases[] = {
+        {"during a delayed sync", "syncfs:delay_enter=2000000:when=1", false},
+        {"while a second entry is read", "read:delay_enter=2000000:when=1", true},
+    };
+    const std::string plain = PatternBytes(70000, 86);
+    const std::string later = PatternBytes(9000, 87);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = m_folder.Path("row" + std::to_string(row));
+        MakeFolder(folder);
+        const std::string first = folder + "/first";
+        const std::string second = folder + "/second";
+        WriteFile(first, plain);
+        WriteFile(second, later);
+        const std::string command = "(sleep 1; printf ' edited' >> " + Quoted(first) +
+                                    ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null" +
+                                    (c.onSecond ? " -P " + Quoted(second) : std::string()) +
+                                    " -e inject=" + c.injection + " " + Quoted(BATCH_DRIVER) +
+                                    " --delete " + Quoted(first) + " " + Quoted(second) + "; wait";
+
+        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+
+        ASSERT_EQ(run.status, 0) << run.raw;
+        EXPECT_EQ(run.messages, Lines{NotProcessed(first)});
+        EXPECT_EQ(run.reasons, Lines{"The file changed while it was read"});
+        EXPECT_EQ(run.left, Lines{first});
+        EXPECT_TRUE(ReadFile(first) == plain + " edited");
+        EXPECT_TRUE(ReadFile(first + ".zlt") == ReferenceCipher(plain, kPassword));
+        EXPECT_TRUE(ReadFile(second + ".zlt") == ReferenceCipher(later, kPassword));
+        EXPECT_EQ(ListFolder(folder), (Lines{"first", "first.zlt", "second.zlt"}));
+    }
+}
+
+// The outputs' folder is moved away and a link to another folder put in its place while the
+// output's link is delayed: the output goes into the folder that was opened, and every sync
+// before the source's deletion is made on that folder's filesystem, through the output's own
+// descriptor, never through the new link.
+TEST_F(BatchFaultTest, FolderSwappedForALinkDuringTheLinkIsSyncedWhereTheOutputIs) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const std::string folder = m_folder.Path("folder");
+    const std::string moved = m_folder.Path("moved");
+    const std::string elsewhere = m_folder.Path("elsewhere");
+    MakeFolder(folder);
+    MakeFolder(elsewhere);
+    const std::string plain = PatternBytes(50000, 88);
+    WriteFile(folder + "/data", plain);
+    const std::string logPath = m_folder.Path("trace.log");
+    const std::string command =
+        "(sleep 1; mv " + Quoted(folder) + " " + Quoted(moved) + " && ln -s " + Quoted(elsewhere) +
+        " " + Quoted(folder) + ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " +
+        Quoted(logPath) +
+        " -e trace=syncfs,fsync,linkat,unlinkat,openat -e "
+        "inject=linkat:delay_enter=2000000:when=1 " +
+        Quoted(BATCH_DRIVER) + " --delete " + Quoted(folder + "/data") + "; wait";
+
+    const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+
+    ASSERT_EQ(run.status, 0) << run.raw;
+    EXPECT_TRUE(run.messages.empty()) << run.raw;
+    EXPECT_TRUE(run.left.empty());
+    EXPECT_EQ(ListFolder(moved), Lines{"data.zlt"});
+    EXPECT_TRUE(ReadFile(moved + "/data.zlt") == ReferenceCipher(plain, kPassword));
+    EXPECT_EQ(ListFolder(elsewhere), Lines{});
+    const Lines log = ReadLines(logPath);
+    const std::string trace = ReadFile(logPath);
+    const std::size_t deleted = LineWith(log, {"unlinkat(", "\"data\"", "= 0"});
+    ASSERT_NE(deleted, std::string::npos) << trace;
+    int syncs = 0;
+    for (std::size_t i = 0; i < deleted; ++i) {
+        if (log[i].find("syncfs(") == std::string::npos) {
+            continue;
+        }
+        ++syncs;
+        const bool onTheOutput = log[i].find("<" + folder + "/") != std::string::npos ||
+                                 log[i].find("<" + moved + "/") != std::string::npos;
+        EXPECT_TRUE(onTheOutput) << log[i];
+        EXPECT_EQ(log[i].find(elsewhere), std::string::npos) << log[i];
+    }
+    EXPECT_EQ(syncs, 2) << trace;
+    EXPECT_EQ(LineWith(log, {"openat(", elsewhere}), std::string::npos) << trace;
+}
+
 // Killed in the middle of a file: nothing new is visible, the old output and the source stay.
 TEST_F(BatchFaultTest, KilledMidFileLeavesNothingVisible) {
     if (!Available("strace -V")) {
@@ -456,31 +554,53 @@ TEST_F(BatchAsUserTest, SourceThatCannotBeDeletedIsToldAndTheEntryLeaves) {
     EXPECT_EQ(ListFolder(folder), (Lines{"data", "data.zlt"}));
 }
 
-// The user may write the existing output but not read it: it still exists, so the question
-// comes, and its answer holds.
-TEST_F(BatchAsUserTest, ExistingOutputThatCannotBeReadRaisesTheQuestion) {
+// Existing outputs of the user's own that a plain open could not both read and write. One the
+// user may write but not read still exists, so the question comes and its answer holds; the
+// new output gets no permission bit the old one lacked. One the user may read but not write
+// (0444) is asked about as well, and after Yes refused with message 4 and left as it is.
+TEST_F(BatchAsUserTest, ExistingOutputsTheUserMayNotReadOrWriteRaiseTheQuestion) {
     const struct {
+        mode_t old;
         const char* answers;
+        bool deleteSources;
         bool replaced;
-    } cases[] = {{"N", false}, {"Y", true}};
+    } cases[] = {
+        {0200, "N", false, false}, {0200, "Y", false, true}, {0444, "N", false, false},
+        {0444, "Y", false, false}, {0444, "Y", true, false},
+    };
+    Lines listing;
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
-        SCOPED_TRACE(std::string("answer ") + c.answers);
+        SCOPED_TRACE("old output " + std::to_string(c.old) + ", answer " + c.answers +
+                     (c.deleteSources ? ", delete sources on" : ""));
         const std::string plain = PatternBytes(5000, 92);
-        const std::string source = MakeOwnFile("data" + std::to_string(row), plain, 0644);
+        const std::string name = "data" + std::to_string(row);
+        const std::string source = MakeOwnFile(name, plain, 0644);
         const std::string output = source + ".zlt";
-        MakeOwnFile("data" + std::to_string(row) + ".zlt", "old output, write-only", 0200);
+        MakeOwnFile(name + ".zlt", "old output of the user", c.old);
+        listing.insert(listing.end(), {name, name + ".zlt"});
+        const bool refused = c.old == 0444 && std::string(c.answers) == "Y";
 
-        const SDriverRun run =
-            RunAsNobody("--ask --answers=" + std::string(c.answers) + " " + Quoted(source));
+        const SDriverRun run = RunAsNobody(std::string(c.deleteSources ? "--delete " : "") +
+                                           "--ask --answers=" + c.answers + " " + Quoted(source));
 
         ASSERT_EQ(run.status, 0) << run.raw;
-        EXPECT_EQ(run.messages, Lines{"Warning Overwrite file \"" + output + "\"?"});
+        Lines messages = {"Warning Overwrite file \"" + output + "\"?"};
+        if (refused) {
+            messages.push_back("Error Could not open \"" + output + "\" for output.");
+        }
+        EXPECT_EQ(run.messages, messages);
+        EXPECT_EQ(run.reasons, refused ? (Lines{"", "Permission denied"}) : Lines{""});
         EXPECT_EQ(run.left, c.replaced ? Lines{} : Lines{source});
         EXPECT_TRUE(ReadFile(output) ==
-                    (c.replaced ? ReferenceCipher(plain, kPassword) : "old output, write-only"));
+                    (c.replaced ? ReferenceCipher(plain, kPassword) : "old output of the user"));
+        struct stat info {};
+        ASSERT_EQ(::stat(output.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.replaced ? (0644 & c.old) : c.old);
+        EXPECT_TRUE(ReadFile(source) == plain);
     }
-    EXPECT_EQ(ListFolder(m_work), (Lines{"data0", "data0.zlt", "data1", "data1.zlt"}));
+    std::sort(listing.begin(), listing.end());
+    EXPECT_EQ(ListFolder(m_work), listing);
 }
 
 // A private file stays private both ways: the output has the source's permission bits less
