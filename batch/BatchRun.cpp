@@ -170,7 +170,15 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
     }
 
     CInputStream input;
-    if (!input.OpenAt(entry.inputPlace.Dir(), entry.inputPlace.Name())) {
+    bool bOpen = input.OpenAt(entry.inputPlace.Dir(), entry.inputPlace.Name());
+    // Reached through a link, a name the group has still to take or a file it has still to
+    // give up: the group goes first, then the name is opened again.
+    if (!m_group.IsEmpty() && (!bOpen || m_group.Holds(input.Id()))) {
+        input.Close();
+        m_group.Finish(m_processed);
+        bOpen = input.OpenAt(entry.inputPlace.Dir(), entry.inputPlace.Name());
+    }
+    if (!bOpen) {
         const int error = input.LastError();
         Tell(InputNotOpenText(entry.input),
              error != 0 ? ReasonText(error) : NotRegularFileReason());
@@ -190,8 +198,14 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
 // Step 1: what is at the output name, the question if one is due, and the output's
 // permission bits: the source's, and no bit that a file it replaces did not have.
 bool CBatchRun::Look(SRunEntry& entry, const CInputStream& input) {
-    SVerdict verdict = JudgeOutput(entry.output, entry.outputPlace, {input.Device(), input.Inode()},
-                                   std::nullopt, m_bAskOverwrite);
+    SVerdict verdict =
+        JudgeOutput(entry.output, entry.outputPlace, input.Id(), std::nullopt, m_bAskOverwrite);
+    // A link at the output name may lead to a name or file of the waiting group.
+    if (verdict.bLink && !m_group.IsEmpty()) {
+        m_group.Finish(m_processed);
+        verdict =
+            JudgeOutput(entry.output, entry.outputPlace, input.Id(), std::nullopt, m_bAskOverwrite);
+    }
     if (verdict.verdict == EVerdict::kAsk) {
         if (!Ask(entry.output)) {
             return false;
@@ -262,8 +276,6 @@ EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
 // pending group, which is finished once it is full.
 EEntryResult CBatchRun::Commit(SRunEntry entry) {
     if (m_bDeleteSources) {
-        entry.inputKey = entry.inputPlace.Key();
-        entry.outputKey = entry.outputPlace.Key();
         m_group.Add(std::move(entry));
         if (m_group.IsFull()) {
             m_group.Finish(m_processed);

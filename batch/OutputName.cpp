@@ -16,7 +16,7 @@ namespace {
 // refused it.
 SVerdict Checked(const std::string& output, const SPlace& place, SVerdict verdict) {
     verdict.verdict = EVerdict::kReplace;
-    if (verdict.mode != 07777 && ::faccessat(place.Dir(), place.Name(), W_OK, AT_EACCESS) != 0) {
+    if (!verdict.bLink && ::faccessat(place.Dir(), place.Name(), W_OK, AT_EACCESS) != 0) {
         verdict.verdict = EVerdict::kRefuse;
         verdict.refusal = {OutputNotOpenText(output), ReasonText(errno)};
     }
@@ -36,6 +36,7 @@ SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SFile
     struct stat target = named;
     // Only a link needs a second look, at what it names; a dangling one is replaced as a name.
     const bool bResolves = !bLink || ::fstatat(place.Dir(), place.Name(), &target, 0) == 0;
+    verdict.bLink = bLink;
     if (bResolves && FileIdOf(target) == source) {
         verdict.verdict = EVerdict::kRefuse;
         verdict.refusal = {OutputNotOpenText(output), SameFileReason()};
@@ -48,7 +49,9 @@ SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SFile
         return verdict;
     }
     verdict.identity = FileIdOf(named);
-    verdict.mode = bLink ? 07777 : (named.st_mode & 07777);
+    verdict.bLink = bLink;
+    // A new file in a link's place gets no bit the file it led to lacked.
+    verdict.mode = bResolves ? (target.st_mode & 07777) : 07777;
     if (consented && *consented == verdict.identity) {
         return Checked(output, place, verdict);
     }

@@ -25,6 +25,7 @@ struct SVerdict {
     EVerdict verdict = EVerdict::kFree;
     SFileId identity;     // what is at the name (the name itself: a link, not its target)
     mode_t mode = 07777;  // its permission bits when it is a regular file
+    bool bLink = false;   // the name is a symbolic link
     SRunMessage refusal;  // for kRefuse
 };
 

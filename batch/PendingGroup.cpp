@@ -64,21 +64,27 @@ bool CPendingGroup::Touches(const SPlace& input, const SPlace& output) const {
     }
     const std::optional<SNameKey> inputKey = input.Key();
     const std::optional<SNameKey> outputKey = output.Key();
-    if (!inputKey || !outputKey || input.IsSymlink() || output.IsSymlink()) {
-        return true;
-    }
-    for (const SRunEntry& entry : m_entries) {
-        for (const std::optional<SNameKey>* key : {&entry.inputKey, &entry.outputKey}) {
-            if (!*key || **key == *inputKey || **key == *outputKey) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return m_bUnknownName || !inputKey || !outputKey || m_names.contains(*inputKey) ||
+           m_names.contains(*outputKey);
+}
+
+bool CPendingGroup::Holds(const SFileId& file) const {
+    return m_files.contains(file);
 }
 
 void CPendingGroup::Add(SRunEntry entry) {
     m_bytes += entry.source.size;
+    for (const std::optional<SNameKey>& key : {entry.inputPlace.Key(), entry.outputPlace.Key()}) {
+        if (key) {
+            m_names.insert(*key);
+        } else {
+            m_bUnknownName = true;
+        }
+    }
+    m_files.insert(entry.source.identity);
+    if (entry.consented) {
+        m_files.insert(*entry.consented);
+    }
     m_entries.push_back(std::move(entry));
 }
 
@@ -99,6 +105,9 @@ void CPendingGroup::Finish(std::vector<std::size_t>& processed) {
     }
     m_entries.clear();
     m_linked.clear();
+    m_names.clear();
+    m_files.clear();
+    m_bUnknownName = false;
     m_bytes = 0;
 }
 

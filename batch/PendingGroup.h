@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "batch/RunEntry.h"
@@ -26,8 +27,11 @@ public:
     // True when the group holds as many outputs or bytes as it may keep open.
     bool IsFull() const;
     // True when an entry with these names may read or write a name that an entry of the group
-    // still has to take or to give up; links are not followed, so any link counts.
+    // still has to take or to give up (links aside: see Holds).
     bool Touches(const SPlace& input, const SPlace& output) const;
+    // True when file is a source of the group or a file one of its outputs is to replace: an
+    // entry that reached it by another name (a link) must wait until the group is done.
+    bool Holds(const SFileId& file) const;
     void Add(SRunEntry entry);
     // Takes every entry through its steps; appends the indices of the processed ones, in list
     // order. The group is empty afterwards.
@@ -45,6 +49,9 @@ private:
     const bool m_bAskOverwrite;
     const std::size_t m_entryLimit;
     std::vector<SRunEntry> m_entries;
-    std::vector<bool> m_linked;  // per entry: its output has its name
+    std::unordered_set<SNameKey, SNameKeyHash> m_names;  // the entries' inputs and outputs
+    std::unordered_set<SFileId, SFileIdHash> m_files;    // their sources and consented files
+    bool m_bUnknownName = false;  // an entry whose folder could not be opened
+    std::vector<bool> m_linked;   // per entry: its output has its name
     std::uint64_t m_bytes = 0;
 };

@@ -46,8 +46,6 @@ struct SRunEntry {
     std::string output;
     SPlace inputPlace;
     SPlace outputPlace;
-    std::optional<SNameKey> inputKey;  // the places' keys, worked out once
-    std::optional<SNameKey> outputKey;
     std::optional<SFileId> consented;  // what may be replaced at the output name
     mode_t mode = 0;                   // the output's permission bits
     SSourceAsRead source;

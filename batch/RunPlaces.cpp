@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <functional>
 
 #include "posix/PosixCalls.h"
 
@@ -57,9 +59,13 @@ std::optional<SNameKey> SPlace::Key() const {
     return SNameKey{folder->Identity(), Lowered(name)};
 }
 
-bool SPlace::IsSymlink() const {
-    struct stat info {};
-    return ::fstatat(Dir(), Name(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+std::size_t SFileIdHash::operator()(const SFileId& id) const {
+    return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(id.inode) * 31 +
+                                      static_cast<std::uint64_t>(id.device));
+}
+
+std::size_t SNameKeyHash::operator()(const SNameKey& key) const {
+    return SFileIdHash()(key.folder) ^ (std::hash<std::string>()(key.name) << 1);
 }
 
 SPlace CFolders::PlaceOf(const std::string& path) {

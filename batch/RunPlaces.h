@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,7 +56,14 @@ struct SPlace {
     const char* Name() const { return name.c_str(); }
     // The name as the filesystem resolves it, for telling whether two entries meet.
     std::optional<SNameKey> Key() const;
-    bool IsSymlink() const;
+};
+
+// Hashes, so that a large group tells in one step whether an entry meets it.
+struct SNameKeyHash {
+    std::size_t operator()(const SNameKey& key) const;
+};
+struct SFileIdHash {
+    std::size_t operator()(const SFileId& id) const;
 };
 
 // The folder of the last place made stays open for the next: the entries of a run mostly
