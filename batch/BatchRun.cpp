@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,10 @@ std::size_t GroupEntryLimit() {
     return limit.rlim_cur > 2 * kKept ? static_cast<std::size_t>((limit.rlim_cur - kKept) / 2)
                                       : std::size_t{1};
 }
+
+// How long a run goes on before its size is taken for its progress: less than the window
+// waits before it shows a progress window.
+constexpr std::chrono::milliseconds kSizeAfter{200};
 
 // Larger groups mean fewer syncs: the run may use every descriptor the system allows it.
 void RaiseDescriptorLimit() {
@@ -80,6 +85,7 @@ public:
     std::vector<std::size_t> ProcessAll(const std::string& password, std::size_t count);
 
 private:
+    void TakeSizeWhenDue(std::size_t next);
     EEntryResult ProcessEntry(std::size_t index);
     bool Look(SRunEntry& entry, const CInputStream& input);
     EEntryResult Write(SRunEntry& entry, CInputStream& input);
@@ -99,34 +105,51 @@ private:
     CPendingGroup m_group;
     std::vector<std::size_t> m_processed;
     SBatchProgress m_progress;
+    std::chrono::steady_clock::time_point m_start;
+    bool m_bSized = false;  // the run's size is taken
 };
+
+// A short run is over before anyone is shown its progress: the run's size is taken once it
+// has gone on for a moment, not for every run. Then it is the bytes of the entries before
+// entry next and the sizes of entry next and the later ones as they are now; a missing one
+// counts 0.
+void CBatchRun::TakeSizeWhenDue(std::size_t next) {
+    if (m_bSized || std::chrono::steady_clock::now() - m_start < kSizeAfter) {
+        return;
+    }
+    m_bSized = true;
+    std::uint64_t size = m_progress.runDone - m_progress.fileDone + m_progress.fileSize;
+    if (next == m_progress.entry) {
+        size = m_progress.runDone;  // at an entry's start: only the entries before it
+    }
+    for (std::size_t index = next; index < m_progress.entryCount; ++index) {
+        const std::string path = m_host.PathAt(index);
+        struct stat info {};
+        const SPlace place = path.empty() ? SPlace{} : m_folders.PlaceOf(path);
+        if (!path.empty() && ::fstatat(place.Dir(), place.Name(), &info, 0) == 0 &&
+            S_ISREG(info.st_mode)) {
+            size += static_cast<std::uint64_t>(info.st_size);
+        }
+    }
+    m_progress.runSize = size;
+}
 
 std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std::size_t count) {
     if (!m_engine.SetPassword(password.c_str())) {
         Tell(InvalidPasswordText(), std::string());
         return m_processed;
     }
-    // The run's size is what the inputs hold as it starts; one that is missing counts 0.
-    std::vector<std::uint64_t> sizes(count, 0);
     m_progress.entryCount = count;
-    for (std::size_t index = 0; index < count; ++index) {
-        const std::string path = m_host.PathAt(index);
-        struct stat info {};
-        const SPlace place = path.empty() ? SPlace{} : m_folders.PlaceOf(path);
-        if (!path.empty() && ::fstatat(place.Dir(), place.Name(), &info, 0) == 0 &&
-            S_ISREG(info.st_mode)) {
-            sizes[index] = static_cast<std::uint64_t>(info.st_size);
-        }
-        m_progress.runSize += sizes[index];
-    }
     m_engine.SetBlockHook([this](std::size_t bytes) {
         m_progress.fileDone += bytes;
         m_progress.runDone += bytes;
+        TakeSizeWhenDue(m_progress.entry + 1);
         Report();
         return !m_host.StopRequested();
     });
 
     m_processed.reserve(count);
+    m_start = std::chrono::steady_clock::now();
     std::uint64_t runBefore = 0;  // the run's bytes of the entries before this one
     for (std::size_t index = 0; index < count; ++index) {
         if (m_host.StopRequested()) {
@@ -134,8 +157,9 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
         }
         m_progress.entry = index;
         m_progress.fileDone = 0;
-        m_progress.fileSize = sizes[index];
+        m_progress.fileSize = 0;
         m_progress.runDone = runBefore;
+        TakeSizeWhenDue(index);
         const EEntryResult result = ProcessEntry(index);
         if (result == EEntryResult::kStopped) {
             break;
@@ -143,7 +167,7 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
         if (result == EEntryResult::kProcessed) {
             m_processed.push_back(index);
         }
-        runBefore += sizes[index];
+        runBefore += m_progress.fileSize;
     }
     m_group.Finish(m_processed);
     std::sort(m_processed.begin(), m_processed.end());
@@ -160,7 +184,6 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
     if (entry.input.empty()) {
         return EEntryResult::kFailed;
     }
-    Report();
     entry.output = OutputNameFor(entry.input);
     entry.inputPlace = m_folders.PlaceOf(entry.input);
     entry.outputPlace = m_folders.PlaceOf(entry.output);
@@ -178,13 +201,14 @@ EEntryResult CBatchRun::ProcessEntry(std::size_t index) {
         m_group.Finish(m_processed);
         bOpen = input.OpenAt(entry.inputPlace.Dir(), entry.inputPlace.Name());
     }
+    m_progress.fileSize = bOpen ? input.SizeAtOpen() : 0;
+    Report();
     if (!bOpen) {
         const int error = input.LastError();
         Tell(InputNotOpenText(entry.input),
              error != 0 ? ReasonText(error) : NotRegularFileReason());
         return EEntryResult::kFailed;
     }
-    m_progress.fileSize = input.SizeAtOpen();
     if (!Look(entry, input)) {
         return EEntryResult::kFailed;
     }

@@ -661,6 +661,9 @@ TEST_F(BatchSafetyTest, DeleteSourcesOverManyGroups) {
 
 // ---- Progress and stop ----
 
+// Every entry's start and every block is reported. The run's size is taken only once the run
+// has gone on for a moment (here held up by the window at one report): 0 before that, the
+// sizes of all the inputs from the next report on.
 TEST_F(BatchSafetyTest, ProgressAddsUpToEachFileAndTheRun) {
     const struct {
         const char* name;
@@ -670,49 +673,72 @@ TEST_F(BatchSafetyTest, ProgressAddsUpToEachFileAndTheRun) {
                  {"missing", SIZE_MAX},
                  {"blocks", 2 * kMiB + 5},
                  {"exact", kMiB}};
-    Paths entries;
-    std::uint64_t runSize = 0;
-    for (const auto& f : files) {
-        entries.push_back(m_folder.Path(f.name));
-        if (f.size != SIZE_MAX) {
-            WriteFile(entries.back(), PatternBytes(f.size, 12));
-            runSize += f.size;
+    const struct {
+        const char* why;
+        std::size_t heldAt;  // the report during which the window holds the run up
+    } cases[] = {{"held at the first entry's start", 0},
+                 {"held in the middle of a file's blocks", 5}};
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = RowFolder(row);
+        Paths entries;
+        std::uint64_t runSize = 0;
+        for (const auto& f : files) {
+            entries.push_back(folder + "/" + f.name);
+            if (f.size != SIZE_MAX) {
+                WriteFile(entries.back(), PatternBytes(f.size, 12));
+                runSize += f.size;
+            }
         }
-    }
-    CScriptedHost host;
-    Prepare(host, true, false, entries);
+        CScriptedHost host;
+        Prepare(host, true, false, entries);
+        host.m_onProgress = [&](const SBatchProgress&) {
+            if (host.m_reports.size() == c.heldAt + 1) {
+                ::usleep(300000);
+            }
+        };
 
-    RunBatch(host);
+        RunBatch(host);
 
-    EXPECT_EQ(host.m_messages, Messages{InputNotOpen(entries[2], kNoSuchFile)});
-    const std::vector<std::size_t> blocks = {0, 1, 0, 3, 1};  // reports after the start's
-    ASSERT_EQ(host.m_reports.size(), std::size(files) + 5);
-    std::size_t at = 0;
-    std::uint64_t runDone = 0;
-    for (std::size_t entry = 0; entry < std::size(files); ++entry) {
-        SCOPED_TRACE(files[entry].name);
-        const std::uint64_t size = files[entry].size == SIZE_MAX ? 0 : files[entry].size;
-        const SBatchProgress& start = host.m_reports.at(at++);
-        EXPECT_EQ(start.entry, entry);
-        EXPECT_EQ(start.entryCount, std::size(files));
-        EXPECT_EQ(start.fileDone, 0u);
-        EXPECT_EQ(start.fileSize, size);
-        EXPECT_EQ(start.runDone, runDone);
-        EXPECT_EQ(start.runSize, runSize);
-        std::uint64_t fileDone = 0;
-        for (std::size_t block = 0; block < blocks[entry]; ++block) {
-            const SBatchProgress& report = host.m_reports.at(at++);
-            EXPECT_EQ(report.entry, entry);
-            EXPECT_GT(report.fileDone, fileDone);
-            fileDone = report.fileDone;
-            EXPECT_EQ(report.fileSize, size);
-            EXPECT_EQ(report.runDone, runDone + fileDone);
-            EXPECT_EQ(report.runSize, runSize);
+        EXPECT_EQ(host.m_messages, Messages{InputNotOpen(entries[2], kNoSuchFile)});
+        const std::vector<std::size_t> blocks = {0, 1, 0, 3, 1};  // reports after the start's
+        ASSERT_EQ(host.m_reports.size(), std::size(files) + 5);
+        // Before the hold the run may already have been slow enough.
+        const auto expectRunSize = [&](std::size_t report, std::uint64_t seen) {
+            if (report > c.heldAt) {
+                EXPECT_EQ(seen, runSize) << "report " << report;
+            } else {
+                EXPECT_TRUE(seen == 0 || seen == runSize) << "report " << report;
+            }
+        };
+        std::size_t at = 0;
+        std::uint64_t runDone = 0;
+        for (std::size_t entry = 0; entry < std::size(files); ++entry) {
+            SCOPED_TRACE(files[entry].name);
+            const std::uint64_t size = files[entry].size == SIZE_MAX ? 0 : files[entry].size;
+            const SBatchProgress& start = host.m_reports.at(at);
+            EXPECT_EQ(start.entry, entry);
+            EXPECT_EQ(start.entryCount, std::size(files));
+            EXPECT_EQ(start.fileDone, 0u);
+            EXPECT_EQ(start.fileSize, size);
+            EXPECT_EQ(start.runDone, runDone);
+            expectRunSize(at++, start.runSize);
+            std::uint64_t fileDone = 0;
+            for (std::size_t block = 0; block < blocks[entry]; ++block) {
+                const SBatchProgress& report = host.m_reports.at(at);
+                EXPECT_EQ(report.entry, entry);
+                EXPECT_GT(report.fileDone, fileDone);
+                fileDone = report.fileDone;
+                EXPECT_EQ(report.fileSize, size);
+                EXPECT_EQ(report.runDone, runDone + fileDone);
+                expectRunSize(at++, report.runSize);
+            }
+            EXPECT_EQ(fileDone, size);
+            runDone += size;
         }
-        EXPECT_EQ(fileDone, size);
-        runDone += size;
+        EXPECT_EQ(runDone, runSize);
     }
-    EXPECT_EQ(runDone, runSize);
 }
 
 // Asked to stop in the middle of a large file: that entry and the later ones stay listed as if
