@@ -124,6 +124,13 @@ unsigned CInputStream::State() const {
 
 // One read of up to size bytes; 0 at the end of the file or on an error, with the flags set.
 std::size_t CInputStream::ReadSome(unsigned char* buffer, std::size_t size) {
+    // A file read to the size it had at open is at its end unless it grew, which
+    // UnchangedSinceOpen tells: one read per file fewer. (Size 0: /proc files and the like
+    // are read until a read gives nothing.)
+    if (m_sizeAtOpen != 0 && m_bytesRead == m_sizeAtOpen) {
+        m_state |= kStreamEof | kStreamFail;
+        return 0;
+    }
     const ssize_t got = RetryOnInterrupt([&] { return ::read(m_fd.Get(), buffer, size); });
     if (got > 0) {
         m_bytesRead += static_cast<std::uint64_t>(got);
@@ -441,13 +448,21 @@ bool COutputStream::Flush() {
     return FlushBuffer();
 }
 
-bool COutputStream::Sync() {
+// Every byte handed to the file, none refused before: what a sync can make durable.
+bool COutputStream::FlushForSync() {
     if (!IsOpen()) {
         m_state |= kStreamFail;
         return false;
     }
     if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
         m_state |= kStreamFail | kStreamBad;
+        return false;
+    }
+    return true;
+}
+
+bool COutputStream::Sync() {
+    if (!FlushForSync()) {
         return false;
     }
     if (RetryOnInterrupt([this] { return ::fsync(Fd()); }) != 0) {
@@ -466,15 +481,8 @@ bool COutputStream::Sync() {
 }
 
 bool COutputStream::SyncFileSystem() {
-    if (!IsOpen()) {
-        m_state |= kStreamFail;
-        return false;
-    }
-    if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
-        m_state |= kStreamFail | kStreamBad;
-        return false;
-    }
-    return RetryOnInterrupt([this] { return ::syncfs(Fd()); }) == 0 || Failed(errno);
+    return FlushForSync() &&
+           (RetryOnInterrupt([this] { return ::syncfs(Fd()); }) == 0 || Failed(errno));
 }
 
 SFileId COutputStream::Id() const {

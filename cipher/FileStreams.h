@@ -24,8 +24,10 @@ enum EStreamState : unsigned {
 };
 
 // Size of each stream's buffer and of the engine's blocks. Page-aligned buffers of this size
-// keep a transform close to a plain copy; memory does not grow with the file.
-inline constexpr std::size_t kStreamBufferSize = std::size_t{1} << 20;
+// keep a transform close to a plain copy; memory does not grow with the file. cp's size: on ext4
+// with sync, 1 MiB writes were now and then several times slower (the page cache's large
+// allocations behind them), 128 KiB writes never.
+inline constexpr std::size_t kStreamBufferSize = std::size_t{128} << 10;
 
 // Reads one existing regular file from its start. Opening never creates a file. The stream
 // remembers the file as it was at open, so that a caller can tell whether it changed while it
@@ -185,6 +187,7 @@ private:
     bool FlushBuffer();
     bool Failed(int error);
     bool FlushForLink();
+    bool FlushForSync();
     ELinkResult Linked(ELinkResult result);
 
     CUniqueFd m_named;     // a file opened by Open

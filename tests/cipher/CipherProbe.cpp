@@ -194,7 +194,7 @@ int Link(const std::string& inputPath, const std::string& folder, const std::str
     }
     std::printf("meanwhile=%d\n", Meanwhile(meanwhile, folder, name) ? 1 : 0);
     ELinkResult result = ELinkResult::kFailed;
-    if (how == "new") {
+    if (how == "new" || how == "newsync") {
         result = output.LinkNew();
     } else if (how == "replace") {
         result = output.Replace(FileIdOf(consent));
@@ -202,8 +202,12 @@ int Link(const std::string& inputPath, const std::string& folder, const std::str
         result = output.LinkIn(true);
     }
     std::printf("link=%s\nlink_error=%d\n", LinkWord(result), output.LastError());
+    if (how == "newsync") {
+        const bool bSynced = output.SyncFileSystem();
+        std::printf("syncfs=%d\nsyncfs_error=%d\n", bSynced ? 1 : 0, output.LastError());
+    }
     const bool bClosed = output.Close();
-    std::printf("close=%d\n", bClosed ? 1 : 0);
+    std::printf("close=%d\nclose_error=%d\n", bClosed ? 1 : 0, output.LastError());
     ::close(dir);
     return 0;
 }

@@ -30,17 +30,6 @@ public:
     ~CHangGuard() { ::alarm(0); }
 };
 
-int CountOpenDescriptors() {
-    int count = 0;
-    if (DIR* fds = ::opendir("/proc/self/fd")) {
-        while (::readdir(fds) != nullptr) {
-            ++count;
-        }
-        ::closedir(fds);
-    }
-    return count;
-}
-
 // ---- Reading ----
 
 TEST_F(FileStreams, GetAndReadGiveEveryByteAcrossBufferBoundaries) {

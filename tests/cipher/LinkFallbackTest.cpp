@@ -44,19 +44,6 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-std::map<std::string, std::string> ParseReport(const std::string& text) {
-    std::map<std::string, std::string> report;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::string::size_type equals = line.find('=');
-        if (equals != std::string::npos) {
-            report[line.substr(0, equals)] = line.substr(equals + 1);
-        }
-    }
-    return report;
-}
-
 mode_t ModeOf(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
