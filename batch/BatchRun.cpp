@@ -40,9 +40,9 @@ std::size_t GroupEntryLimit() {
                                       : std::size_t{1};
 }
 
-// How long a run goes on before its size is taken for its progress: less than the window
-// waits before it shows a progress window.
-constexpr std::chrono::milliseconds kSizeAfter{200};
+// How long a run goes on before its size is taken for its progress: a little less than the
+// half second the window and the terminal wait before they show any.
+constexpr std::chrono::milliseconds kSizeAfter{400};
 
 // Larger groups mean fewer syncs: the run may use every descriptor the system allows it.
 void RaiseDescriptorLimit() {

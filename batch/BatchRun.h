@@ -12,7 +12,7 @@ struct SBatchProgress {
     std::uint64_t fileDone = 0;  // bytes of this entry's input transformed so far
     std::uint64_t fileSize = 0;  // its size when it was opened
     std::uint64_t runDone = 0;   // bytes of the whole run transformed so far
-    // The run's size: 0 in its first fifth of a second (a run that short shows no progress),
+    // The run's size: 0 in its first 0.4 seconds (a run that short shows no progress),
     // from then on the bytes of the entries before and the sizes of the rest as they were then.
     std::uint64_t runSize = 0;
 };

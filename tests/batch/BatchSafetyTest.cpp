@@ -697,7 +697,7 @@ TEST_F(BatchSafetyTest, ProgressAddsUpToEachFileAndTheRun) {
         Prepare(host, true, false, entries);
         host.m_onProgress = [&](const SBatchProgress&) {
             if (host.m_reports.size() == c.heldAt + 1) {
-                ::usleep(300000);
+                ::usleep(500000);
             }
         };
 
