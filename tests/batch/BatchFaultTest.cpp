@@ -456,6 +456,75 @@ TEST_F(BatchFaultTest, FolderSwappedForALinkDuringTheLinkIsSyncedWhereTheOutputI
     EXPECT_EQ(LineWith(log, {"openat(", elsewhere}), std::string::npos) << trace;
 }
 
+// Where the filesystem has no unnamed files, no hard links and no exclusive rename (a FUSE FAT
+// mount refuses them so; here a seccomp filter does), the run keeps the same promises through
+// its hidden temporaries: the new output has the source's bits from the start, a replacement
+// no bit the old file lacked, the question holds for a file that appears at the name while
+// the entry is written, and no hidden name is left in the folder.
+TEST_F(BatchFaultTest, WithoutUnnamedFilesOrLinksTheSamePromisesHold) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    enum EAtName { kNothing, kOldOutput, kAppears };
+    const struct {
+        const char* why;
+        EAtName atName;
+        bool deleteSources;
+        const char* answers;
+        bool replaced;
+    } cases[] = {
+        {"new output, delete sources on", kNothing, true, "", true},
+        {"old 0600 output, Yes", kOldOutput, false, "Y", true},
+        {"old 0600 output, No", kOldOutput, false, "N", false},
+        {"a file appears at the name, No", kAppears, false, "N", false},
+        {"a file appears at the name, Yes, delete sources on", kAppears, true, "Y", true},
+    };
+    const std::string plain = PatternBytes(300000, 89);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = m_folder.Path("row" + std::to_string(row));
+        MakeFolder(folder);
+        const std::string source = folder + "/data";
+        const std::string output = source + ".zlt";
+        WriteFile(source, plain);
+        ASSERT_EQ(::chmod(source.c_str(), 0640), 0);
+        std::string before;
+        if (c.atName == kOldOutput) {
+            before = "old output";
+            WriteFile(output, before);
+            ASSERT_EQ(::chmod(output.c_str(), 0600), 0);
+        }
+        // The first write (the output's: a hidden temporary's descriptor has no path strace
+        // could pick in advance) waits while another program puts a file at the free name.
+        std::string command = "umask 022; ";
+        if (c.atName == kAppears) {
+            before = "appeared meanwhile\n";
+            command += "(sleep 1; printf 'appeared meanwhile\\n' > " + Quoted(output) +
+                       "; chmod 0600 " + Quoted(output) +
+                       ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
+                       "inject=write:delay_enter=2000000:when=1 ";
+        }
+        command += Quoted(REFUSE_CALLS) + " tmpfile=EOPNOTSUPP linkat=EPERM noreplace=EINVAL -- " +
+                   Quoted(BATCH_DRIVER) + " --ask --answers=" + c.answers +
+                   (c.deleteSources ? " --delete " : " ") + Quoted(source) + "; wait";
+
+        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+
+        ASSERT_EQ(run.status, 0) << run.raw;
+        EXPECT_EQ(run.messages, c.atName == kNothing
+                                    ? Lines{}
+                                    : Lines{"Warning Overwrite file \"" + output + "\"?"});
+        EXPECT_EQ(run.left, c.replaced ? Lines{} : Lines{source});
+        EXPECT_TRUE(ReadFile(output) == (c.replaced ? ReferenceCipher(plain, kPassword) : before));
+        struct stat info {};
+        ASSERT_EQ(::stat(output.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.atName == kNothing ? 0640u : 0600u);
+        const bool sourceGone = c.replaced && c.deleteSources;
+        EXPECT_EQ(ListFolder(folder), sourceGone ? Lines{"data.zlt"} : (Lines{"data", "data.zlt"}));
+    }
+}
+
 // Killed in the middle of a file: nothing new is visible, the old output and the source stay.
 TEST_F(BatchFaultTest, KilledMidFileLeavesNothingVisible) {
     if (!Available("strace -V")) {
