@@ -61,6 +61,13 @@ std::size_t CLeftoverSweep::RemoveLeftovers(int folder, const SHiddenName& hidde
             (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)) {
             continue;
         }
+        // Never opened unless a regular file: a device's open can do things.
+        struct stat seen {};
+        if (entry->d_type == DT_UNKNOWN &&
+            (::fstatat(dirFd, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
+             !S_ISREG(seen.st_mode))) {
+            continue;
+        }
         const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
         CUniqueFd fd(
             RetryOnInterrupt([&] { return ::openat(dirFd, entry->d_name, O_RDONLY | flags); }));

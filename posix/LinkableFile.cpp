@@ -312,33 +312,78 @@ ELinkResult CLinkableFile::ReplaceAny() {
     return TakeName(true, nullptr);
 }
 
+// What is at the name compared with what was agreed to: kLinked (the agreed file), kExists
+// (something else), or, for a free name, what taking it gave.
+ELinkResult CLinkableFile::LookAtName(const SFileId& agreed, bool* pbFree) {
+    struct stat named {};
+    *pbFree = false;
+    if (::fstatat(m_dir, m_name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0) {
+        return FileIdOf(named) == agreed ? ELinkResult::kLinked : ELinkResult::kExists;
+    }
+    if (errno != ENOENT) {
+        Fail(errno);
+        return ELinkResult::kFailed;
+    }
+    *pbFree = true;  // what was agreed to is gone: the name is free
+    return m_state == EState::kUnnamed ? LinkNew() : HiddenToFreeName();
+}
+
 ELinkResult CLinkableFile::TakeName(bool bAny, const SFileId* agreed) {
     if (!IsPending()) {
         Fail(EBADF);
         return ELinkResult::kFailed;
-    }
-    if (!bAny) {
-        struct stat named {};
-        if (::fstatat(m_dir, m_name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT) {
-                Fail(errno);
-                return ELinkResult::kFailed;
-            }
-            return LinkNew();  // what was agreed to is gone: the name is free
-        }
-        if (!(FileIdOf(named) == *agreed)) {
-            return ELinkResult::kExists;
-        }
     }
     // After a crash the name must hold the old file or the whole new one, never neither.
     if (RetryOnInterrupt([this] { return ::fsync(m_fd.Get()); }) != 0) {
         Fail(errno);
         return ELinkResult::kFailed;
     }
+    bool bFree = false;
+    if (!bAny && m_state == EState::kUnnamed) {
+        // A look first: a free name or another file needs no hidden name.
+        const ELinkResult look = LookAtName(*agreed, &bFree);
+        if (bFree || look != ELinkResult::kLinked) {
+            return look;
+        }
+    }
     if (m_state == EState::kUnnamed && !NameHidden()) {
         return ELinkResult::kFailed;
     }
-    if (::renameat(m_dir, m_hidden.c_str(), m_dir, m_name.c_str()) != 0) {
+    const char* hidden = m_hidden.c_str();
+    const char* name = m_name.c_str();
+    if (!bAny) {
+        // Swapped in one step, then the file that was at the name is looked at: only the one
+        // agreed to goes, anything else is swapped back. Nothing that arrives meanwhile is lost.
+        if (::renameat2(m_dir, hidden, m_dir, name, RENAME_EXCHANGE) == 0) {
+            struct stat was {};
+            if (::fstatat(m_dir, hidden, &was, AT_SYMLINK_NOFOLLOW) == 0 &&
+                FileIdOf(was) == *agreed) {
+                (void)::unlinkat(m_dir, hidden, 0);  // if it stays, the next sweep takes it
+                m_hidden.clear();
+                m_state = EState::kLinked;
+                return ELinkResult::kLinked;
+            }
+            if (::renameat2(m_dir, hidden, m_dir, name, RENAME_EXCHANGE) != 0) {
+                Fail(errno);
+                return ELinkResult::kFailed;
+            }
+            return ELinkResult::kExists;
+        }
+        if (errno == ENOENT) {
+            return HiddenToFreeName();
+        }
+        if (!IsRenameFlagRefusal(errno)) {
+            Fail(errno);
+            return ELinkResult::kFailed;
+        }
+        // Without the swap (FAT, many FUSE filesystems): a look, then the rename; something
+        // renamed onto the name in between would be replaced: the one narrow window.
+        const ELinkResult look = LookAtName(*agreed, &bFree);
+        if (bFree || look != ELinkResult::kLinked) {
+            return look;
+        }
+    }
+    if (::renameat(m_dir, hidden, m_dir, name) != 0) {
         Fail(errno);  // the hidden name goes with Discard
         return ELinkResult::kFailed;
     }

@@ -70,9 +70,10 @@ public:
     // is possible, a checked rename right after a look at the name, the one narrow window.
     [[nodiscard]] ELinkResult LinkNew();
     // Replaces the file agreed to (device and inode of what is at the name, not following a
-    // link): fsyncs the file first, then takes the name in one rename. kExists, nothing
-    // changed, when something else is there; with nothing there, as LinkNew. Between the look
-    // and the rename is the one narrow window.
+    // link): fsyncs the file first, then swaps it with what is at the name in one step
+    // (RENAME_EXCHANGE) and removes that only if it is the file agreed to; anything else is
+    // swapped back: kExists, nothing changed. With nothing there, as LinkNew. Where the
+    // filesystem cannot swap (FAT), a look then a rename: the one narrow window.
     [[nodiscard]] ELinkResult Replace(const SFileId& agreed);
     // Replaces whatever is at the name (a link there, never its target), fsynced first: for a
     // file only this program writes, under its own lock.
@@ -104,6 +105,7 @@ private:
     bool RescueIntoHidden();
     ELinkResult HiddenToFreeName();
     ELinkResult TakeName(bool bAny, const SFileId* agreed);
+    ELinkResult LookAtName(const SFileId& agreed, bool* pbFree);
     void Reset();
 
     CUniqueFd m_fd;

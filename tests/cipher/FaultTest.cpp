@@ -148,6 +148,20 @@ TEST_F(InjectedFault, RefusedWriteStopsReadingAfterTheBlockInHand) {
     EXPECT_TRUE(out == Expected().substr(0, kStreamBufferSize));
 }
 
+// The input's four reads give its whole size at open: a fifth, which would only find the end,
+// is never made, so an error injected into it changes nothing.
+TEST_F(InjectedFault, InputReadToItsSizeNeedsNoFurtherRead) {
+    const auto report = Probe({"read:error=EIO:when=5"}, "transform");
+    EXPECT_EQ(Number(report, "transform"), 1);
+    EXPECT_EQ(Number(report, "in_state") & kStreamBad, 0);
+    EXPECT_EQ(Number(report, "close"), 1);
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")) == Expected());
+    // The fourth is still made, and its error told.
+    const auto fourth = Probe({"read:error=EIO:when=4"}, "transform");
+    EXPECT_EQ(Number(fourth, "transform"), 0);
+    EXPECT_EQ(Number(fourth, "in_state"), kStreamFail | kStreamBad);
+}
+
 TEST_F(InjectedFault, ReadErrorKeepsWhatWasTransformedBefore) {
     const auto report = Probe({"read:error=EIO:when=2"}, "transform");
     EXPECT_EQ(Number(report, "transform"), 0);

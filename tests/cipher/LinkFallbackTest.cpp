@@ -226,7 +226,7 @@ TEST_P(LinkFallback, AFileAppearingAtTheNameIsNeverReplacedWithoutTheQuestion) {
     }
 }
 
-// A kill -9 while a replacement waits in its rename (strace holds the call 4 s) leaves a hidden
+// A kill -9 while a replacement waits in its swap or rename (strace holds it 4 s) leaves a hidden
 // name; the next sweep of the folder removes it, and leaves alone the temporary of a run that is
 // still alive.
 TEST_P(LinkFallback, KilledRunsLeftoverGoesWithTheNextSweepALiveRunsStays) {
@@ -241,7 +241,7 @@ TEST_P(LinkFallback, KilledRunsLeftoverGoesWithTheNextSweepALiveRunsStays) {
         Quoted(kRefuse) + " tmpfile=EOPNOTSUPP -- " + Quoted(kProbe) + " hold " + folder + " 30";
     const std::string script =
         "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null "
-        "-e inject=renameat:delay_enter=4000000 " +
+        "-e inject=renameat,renameat2:delay_enter=4000000 " +
         ProbeCommand({"link", m_input, m_work, "out", "644", "replace", "none"}) +
         " >/dev/null & tracer=$!\n"
         "for i in $(seq 200); do ls -A " +
@@ -283,6 +283,39 @@ TEST_P(LinkFallback, KilledRunsLeftoverGoesWithTheNextSweepALiveRunsStays) {
     EXPECT_NE(run.output.find("SECOND removed=1\n"), std::string::npos) << run.output;
     EXPECT_EQ(ListFolder(m_work), Lines{"out"});
     EXPECT_EQ(ReadFile(m_work + "/out"), "old bytes");
+}
+
+// A file renamed onto the name while the replacement waits in its swap (strace holds it) is
+// swapped back and kept: consent was for the file that was there.
+TEST_P(LinkFallback, FileRenamedOverTheAgreedOneDuringTheSwapIsKept) {
+    if (GetParam().mount != EMount::kNone) {
+        GTEST_SKIP() << "FAT cannot swap two names: a look, then the rename (the narrow window)";
+    }
+    if (RunProgram({"strace", "-qq", "-o", "/dev/null", "true"}).exitCode != 0) {
+        GTEST_SKIP() << "strace cannot run here";
+    }
+    WriteFile(m_work + "/out", "agreed to");
+    WriteFile(m_dir.Path("intruder"), "renamed over");
+    const std::string folder = Quoted(m_work);
+    const std::string script =
+        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null "
+        "-e inject=renameat2:delay_enter=1500000:when=1 " +
+        ProbeCommand({"link", m_input, m_work, "out", "644", "replace", "none"}) +
+        " & probe=$!\n"
+        "for i in $(seq 200); do ls -A " +
+        folder +
+        " | grep -q '^[.]zeltrane-' && break; "
+        "sleep 0.02; done\n"
+        "mv " +
+        Quoted(m_dir.Path("intruder")) + " " + Quoted(m_work + "/out") +
+        "\n"
+        "wait $probe\n";
+    const SRunResult run = RunShell(script, ECapture::kOutputAndErrors);
+    const auto report = ParseReport(run.output);
+    ASSERT_EQ(report.count("link"), 1u) << run.output;
+    EXPECT_EQ(report.at("link"), "exists");
+    EXPECT_EQ(ReadFile(m_work + "/out"), "renamed over");
+    EXPECT_EQ(ListFolder(m_work), Lines{"out"});
 }
 
 // The folder is looked up once, when the output is opened: a folder swapped for a link before
