@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         return RunOver(argv[2], false, true);
     }
     std::fprintf(stderr,
-                 "usage: bench_batch [--delete|--overwrite] FOLDER | bench_batch --make FOLDER COUNT SIZE\n");
+                 "usage: bench_batch [--delete|--overwrite] FOLDER | bench_batch --make FOLDER "
+                 "COUNT SIZE\n");
     return 2;
 }
