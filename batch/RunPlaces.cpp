@@ -22,34 +22,14 @@ std::string Lowered(std::string text) {
 }  // namespace
 
 CFolderHandle::CFolderHandle(const std::string& folder) {
-    m_fd = RetryOnInterrupt(
-        [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    m_bReadable = m_fd >= 0;
-    if (m_fd < 0 && errno == EACCES) {
-        // A folder the user may enter but not list still serves for looking names up.
-        m_fd = RetryOnInterrupt(
-            [&] { return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
-    }
+    m_fd.Reset(
+        RetryOnInterrupt([&] { return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); }));
     struct stat info {};
-    if (m_fd >= 0 && ::fstat(m_fd, &info) == 0) {
+    if (m_fd.IsOpen() && ::fstat(m_fd.Get(), &info) == 0) {
         m_identity = FileIdOf(info);
-    } else if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
+    } else {
+        m_fd.Reset();
     }
-}
-
-CFolderHandle::~CFolderHandle() {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-    }
-}
-
-int CFolderHandle::SyncFileSystem() const {
-    if (!m_bReadable) {
-        return EBADF;
-    }
-    return RetryOnInterrupt([this] { return ::syncfs(m_fd); }) == 0 ? 0 : errno;
 }
 
 std::optional<SNameKey> SPlace::Key() const {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "posix/FileId.h"
+#include "posix/UniqueFd.h"
 
 // Where the run finds its files: each path as a name in an open folder, so that the names an
 // entry reads, writes and deletes are looked up in the same folder however its path's folders
@@ -23,26 +24,20 @@ struct SNameKey {
     bool operator==(const SNameKey&) const = default;
 };
 
-// An open folder that the run looks names up from. Opened for reading where it may be, so that
-// the same descriptor makes its filesystem durable (syncfs) and reports every write error since
-// it was opened; else only for looking names up.
+// An open folder (O_PATH) that the run looks names up from, makes its outputs in and deletes
+// sources from: one step per name, not the whole path, for all the entries of that folder.
 class CFolderHandle {
 public:
     explicit CFolderHandle(const std::string& folder);
-    ~CFolderHandle();
     CFolderHandle(const CFolderHandle&) = delete;
     CFolderHandle& operator=(const CFolderHandle&) = delete;
 
-    bool IsOpen() const { return m_fd >= 0; }
-    int Fd() const { return m_fd; }
+    bool IsOpen() const { return m_fd.IsOpen(); }
+    int Fd() const { return m_fd.Get(); }
     const SFileId& Identity() const { return m_identity; }
-    // Makes the folder's whole filesystem durable: 0, or the errno of the failure (EBADF when
-    // the folder could only be opened for looking names up).
-    int SyncFileSystem() const;
 
 private:
-    int m_fd = -1;
-    bool m_bReadable = false;
+    CUniqueFd m_fd;
     SFileId m_identity;
 };
 
