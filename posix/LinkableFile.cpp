@@ -230,6 +230,7 @@ bool CLinkableFile::RescueIntoHidden() {
         if (got < 0 || (got > 0 && !WriteAll(fd.Get(), block.data(), static_cast<size_t>(got)))) {
             const int error = errno;
             (void)::unlinkat(m_dir, name.c_str(), 0);
+            m_bIdKnown = false;  // still the unnamed file
             return Fail(error);
         }
         if (got == 0) {
