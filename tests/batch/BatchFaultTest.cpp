@@ -556,6 +556,52 @@ TEST_F(BatchFaultTest, KilledMidFileLeavesNothingVisible) {
     EXPECT_EQ(ReadFile(output), "old output");
 }
 
+// A replacement waits for its rename (held there by strace): the whole new output is visible
+// under a hidden name meanwhile. Killed there, the next run that writes into the folder removes
+// it and the old output is as it was; still alive, the other run leaves it alone and it takes
+// its name when the wait is over.
+TEST_F(BatchFaultTest, HiddenNamesGoWithTheNextRunOnlyWhenTheirRunHasEnded) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const struct {
+        const char* why;
+        bool killed;
+    } cases[] = {{"killed before the rename", true}, {"still waiting for the rename", false}};
+    const std::string plain = PatternBytes(200000, 90);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = m_folder.Path("row" + std::to_string(row));
+        MakeFolder(folder);
+        const std::string source = folder + "/data";
+        const std::string output = source + ".zlt";
+        const std::string other = folder + "/other";
+        WriteFile(source, plain);
+        WriteFile(output, "old output");
+        WriteFile(other, "the other run's file");
+        // The other run writes into the folder while the first one waits (or after its kill).
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
+            "inject=rename,renameat,renameat2:delay_enter=3000000:when=1 " +
+            Quoted(BATCH_DRIVER) + " " + Quoted(source) +
+            " > /dev/null & tracer=$!; sleep 1; child=$(pgrep -P $tracer); ls -A " +
+            Quoted(folder) + " | sed 's/^/MEANWHILE /'; " +
+            (c.killed ? "kill -9 $child; wait $tracer; " : "") + Quoted(BATCH_DRIVER) + " " +
+            Quoted(other) + "; wait";
+
+        const SRunResult result = RunShell(command, ECapture::kOutputAndErrors);
+
+        EXPECT_NE(result.output.find("MEANWHILE .zeltrane-"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("UNSCRIPTED 0"), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("MESSAGE"), std::string::npos) << result.output;
+        EXPECT_EQ(ListFolder(folder), (Lines{"data", "data.zlt", "other", "other.zlt"}));
+        EXPECT_TRUE(ReadFile(output) ==
+                    (c.killed ? "old output" : ReferenceCipher(plain, kPassword)));
+        EXPECT_TRUE(ReadFile(source) == plain);
+    }
+}
+
 // Runs the driver as an ordinary user (nobody), so that permissions hold; root ignores them.
 class BatchAsUserTest : public BatchFaultTest {
 protected:
