@@ -23,3 +23,5 @@ std::string PalindromeText();
 std::string NotRegularFileReason();
 std::string SameFileReason();
 std::string SourceChangedReason();
+std::string SymbolicLinkSourceReason();
+std::string OtherNamesReason();
