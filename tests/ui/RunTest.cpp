@@ -61,7 +61,7 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
     Answer(QMessageBox::Ok);   // the missing input
     Answer(QMessageBox::No);   // keep.txt.zlt stays
     Answer(QMessageBox::Yes);  // over.txt.zlt is rewritten
-    QTest::mouseClick(Button("run"), Qt::LeftButton);
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
     ASSERT_TRUE(m_answerer.Done());
     EXPECT_TRUE(m_answerer.Unexpected().empty());
 
@@ -103,7 +103,7 @@ TEST_F(CRunTest, DeleteSourcesEmptiesTheListAndTurnsRunOff) {
     Check("askOverwrite")->setChecked(true);
     Check("deleteSources")->setChecked(true);
     SetPasswords(QStringLiteral("p\u00e4ssw\u00f6rd"));
-    QTest::mouseClick(Button("run"), Qt::LeftButton);
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
     EXPECT_TRUE(m_answerer.Unexpected().empty());
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), ReferenceCipher("alpha", "p\xC3\xA4ssw\xC3\xB6rd"));
     EXPECT_TRUE(FileExists(PathOf("b.txt.zlt")));
@@ -120,6 +120,7 @@ TEST_F(CRunTest, EmptyPasswordReachedDirectlyIsOneErrorAndNoFileTouched) {
     m_dlg->AppendPath(PathOf("a.txt"));
     Answer(QMessageBox::Ok);
     m_dlg->OnRun();
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }));
     ASSERT_TRUE(m_answerer.Done());
     ASSERT_EQ(m_seen.size(), 1u);
     EXPECT_EQ(m_seen[0].caption, QStringLiteral("Error"));
@@ -139,6 +140,7 @@ TEST_F(CRunTest, EscapeOnTheOverwriteQuestionMeansNo) {
     SetPasswords(QStringLiteral("secret"));
     m_answerer.Then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     m_dlg->OnRun();
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }));
     EXPECT_TRUE(m_answerer.Done());
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "old");
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
