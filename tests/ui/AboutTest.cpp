@@ -238,6 +238,8 @@ TEST_F(CWindowMenuTest, TheAboutBoxEndsByOkEnterEscapeAndItsCloseBoxAndF1OpensHe
                 helpTitle = qobject_cast<CHelpWindow*>(help) ? help->windowTitle() : QString();
                 QTest::keyClick(help, Qt::Key_Escape);
             });
+            // F1 is the active window's shortcut: the box has to be active first.
+            ASSERT_TRUE(WaitFor([&] { return modal->isActiveWindow(); })) << end.name;
             QTest::keyClick(modal, Qt::Key_F1);
             stillUp = inner.Done() && modal->isVisible();
             end.end(modal);

@@ -1,5 +1,6 @@
 // Run over real files in a temporary folder, with the message boxes answered from the test:
 // each box's caption, text, icon and buttons, the files written and the list left after.
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -144,6 +145,26 @@ TEST_F(CRunTest, EscapeOnTheOverwriteQuestionMeansNo) {
     EXPECT_TRUE(m_answerer.Done());
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "old");
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
+}
+
+TEST_F(CRunTest, AQuietRunSaysWhatItDidUntilTheNextChange) {
+    ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
+    ASSERT_TRUE(WriteFile(PathOf("b.txt"), "bravo"));
+    ASSERT_TRUE(WriteFile(PathOf("c.bin.zlt"), ReferenceCipher("charlie", "secret")));
+    for (const char* name : {"a.txt", "b.txt", "c.bin.zlt"}) {
+        m_dlg->AppendPath(PathOf(name));
+    }
+    SetPasswords(QStringLiteral("secret"));
+    auto* hint = Control<QLabel>(*m_dlg, "hint");
+    EXPECT_EQ(hint->text(), QString()) << "Run can be pressed";
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    EXPECT_TRUE(m_answerer.Unexpected().empty());
+    EXPECT_EQ(ReadFile(PathOf("c.bin")), "charlie");
+    EXPECT_EQ(hint->text(), QStringLiteral("2 files encrypted, 1 decrypted"));
+    EXPECT_EQ(QApplication::focusWidget(), Button("addFiles"))
+        << "Run, pressed last, is off now: the keys go to the first control again";
+    QTest::keyClicks(Edit("verify"), QStringLiteral("x"));
+    EXPECT_EQ(hint->text(), QStringLiteral("Add files to the list")) << "the next change";
 }
 
 }  // namespace

@@ -321,3 +321,60 @@ TEST(ScreenPlacement, TheScreenHoldingThePointElseThePrimaryOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CSettingsWindowTest, AResizedWindowGivesTheRoomToTheListAndTheBoxesAndReopensAtItsSize) {
+    Start();
+    const QSize specified = m_dlg->size();
+    const QRect list = Control<QWidget>(*m_dlg, "fileList")->geometry();
+    const QRect box = Control<QWidget>(*m_dlg, "password")->geometry();
+    const QSize larger = specified + QSize(160, 120);
+    m_dlg->resize(larger);
+    ASSERT_TRUE(WaitFor([&] { return m_dlg->size() == larger; }));
+    const QRect grownList = Control<QWidget>(*m_dlg, "fileList")->geometry();
+    const QRect grownBox = Control<QWidget>(*m_dlg, "password")->geometry();
+    EXPECT_GE(grownList.width(), list.width() + 60);
+    EXPECT_GE(grownList.height(), list.height() + 100) << "the list takes the height";
+    EXPECT_GE(grownBox.width(), box.width() + 60) << "the password boxes take width";
+    EXPECT_EQ(grownBox.height(), box.height());
+    m_dlg->resize(specified - QSize(50, 50));
+    EXPECT_EQ(m_dlg->size(), specified) << "never smaller than its layout";
+    m_dlg->resize(larger);
+    ASSERT_TRUE(WaitFor([&] { return m_dlg->size() == larger; }));
+    Close();
+    EXPECT_NE(ReadSettings().find(NoneLine("Size", {static_cast<uint32_t>(larger.width()),
+                                                    static_cast<uint32_t>(larger.height())})),
+              std::string::npos)
+        << ReadSettings();
+    Start();
+    EXPECT_EQ(m_dlg->size(), larger);
+}
+
+TEST_F(CSettingsWindowTest, ASizeThatIsMissingMalformedOrTooSmallGivesTheLayoutsSize) {
+    Start();
+    const QSize specified = m_dlg->size();
+    Close();
+    const uint32_t w = static_cast<uint32_t>(specified.width());
+    const uint32_t h = static_cast<uint32_t>(specified.height());
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing", ""},
+        {"of type REG_BINARY", "\"Size\"=hex:58,02,00,00,90,01,00,00\n"},
+        {"of seven bytes", "\"Size\"=hex(0):58,02,00,00,90,01,00\n"},
+        {"unreadable", "\"Size\"=hex(0):58,02,00,00,90,01,00,0g\n"},
+        {"narrower", NoneLine("Size", {w - 1, h + 100})},
+        {"lower", NoneLine("Size", {w + 100, h - 1})},
+        {"negative", NoneLine("Size", {0xFFFFFF00u, 0xFFFFFF00u})},
+    };
+    for (const auto& [name, line] : cases) {
+        WriteSettings(std::string(kHeader) + line + "\n");
+        Start();
+        EXPECT_EQ(m_dlg->size(), specified) << name;
+        m_dlg.reset();
+    }
+    WriteSettings(std::string(kHeader) + NoneLine("Size", {w, h + 1}) + "\n");
+    Start();
+    EXPECT_EQ(m_dlg->size(), QSize(specified.width(), specified.height() + 1)) << "just larger";
+}
+
+}  // namespace
