@@ -61,18 +61,18 @@ QPointF At(const QRectF& r, qreal x, qreal y) {
 // out of the body.
 void DrawLock(QPainter& painter, const QRectF& r, const QColor& colour, bool open) {
     const qreal w = r.width();
-    painter.setPen(QPen(colour, w * 0.11, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(colour, w * 0.1, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
-    const qreal lift = open ? 0.16 : 0.0;
+    const qreal lift = open ? 0.1 : 0.0;
     QPainterPath shackle;
-    shackle.moveTo(At(r, 0.28, 0.48));
-    shackle.lineTo(At(r, 0.28, 0.30 - lift));
-    shackle.arcTo(QRectF(At(r, 0.28, 0.08 - lift), At(r, 0.72, 0.52 - lift)), 180, -180);
-    shackle.lineTo(At(r, 0.72, open ? 0.30 - lift : 0.48));
+    shackle.moveTo(At(r, 0.32, 0.48));
+    shackle.lineTo(At(r, 0.32, 0.32 - lift));
+    shackle.arcTo(QRectF(At(r, 0.32, 0.12 - lift), At(r, 0.68, 0.52 - lift)), 180, -180);
+    shackle.lineTo(At(r, 0.68, open ? 0.32 - lift : 0.48));
     painter.drawPath(shackle);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawRoundedRect(QRectF(At(r, 0.14, 0.46), At(r, 0.86, 0.96)), w * 0.07, w * 0.07);
+    painter.drawRoundedRect(QRectF(At(r, 0.2, 0.46), At(r, 0.8, 0.94)), w * 0.08, w * 0.08);
 }
 
 void DrawClosedLock(QPainter& painter, const QRectF& r, const QColor& colour) {

@@ -114,6 +114,9 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     m_fileList = m_ui->fileList;
     // A screen reader names a box by its label (its buddy); a list it does not, so it is told.
     m_fileList->setAccessibleName(m_ui->fileListLabel->text());
+    // Icons no taller than the text, so that a row is as high as it was without them.
+    const int iconSide = m_fileList->fontMetrics().ascent();
+    m_fileList->setIconSize(QSize(iconSide, iconSide));
     m_windowMenu = MakeWindowMenu();
     MakeListActions();
     AddShowAction(*m_ui->password);

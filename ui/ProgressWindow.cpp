@@ -34,6 +34,9 @@ CProgressWindow::CProgressWindow(ERunWork work)
     : m_ui(std::make_unique<Ui::CProgressWindow>()), m_work(work) {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("progressWindow"));
+    // A dialog of the main window's: a title and a close box, which cancels like Cancel.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     // Room for a name of some 40 characters; a longer one is shortened in its middle.
     m_ui->fileName->setMinimumWidth(m_ui->fileName->fontMetrics().averageCharWidth() * 40);
     // The time left comes after a while: its line is there from the start, so nothing moves.
@@ -78,8 +81,8 @@ void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std
     const QLocale locale;
     SetIfChanged(*m_ui->bytes,
                  QStringLiteral("%1 of %2")
-                     .arg(locale.formattedDataSize(static_cast<qint64>(progress.runDone)),
-                          locale.formattedDataSize(static_cast<qint64>(progress.runSize))));
+                     .arg(locale.formattedDataSize(static_cast<qint64>(progress.runDone), 1),
+                          locale.formattedDataSize(static_cast<qint64>(progress.runSize), 1)));
     SetIfChanged(*m_ui->timeLeft,
                  secondsLeft < 0 ? QString() : QString::fromStdString(TimeLeftText(secondsLeft)));
     const int percent = PercentOf(progress.runDone, progress.runSize);
