@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         m_dlg = std::make_unique<CFileCipherDlg>();
         m_dlg->show();
+        m_dlg->activateWindow();  // where no window manager hands a new window the keys
         ASSERT_TRUE(WaitFor([&] { return m_dlg->isActiveWindow(); }));
     }
     void TearDown() override { m_dlg.reset(); }

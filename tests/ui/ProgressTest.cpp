@@ -5,12 +5,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 
@@ -274,6 +276,44 @@ TEST_F(CProgressTest, AShortRunNeverShowsTheProgressWindowAndKeepsNoInputForLate
     EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QStringLiteral("50 files encrypted"));
 }
 
+TEST_F(CProgressTest, KeysAndClicksThroughTheWindowSystemDuringARunAreDroppedNotReplayed) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs an X server and xdotool: the Xvfb run of the window tests";
+    }
+    ASSERT_TRUE(WriteFile(PathOf("huge.bin"), ""));
+    std::filesystem::resize_file(PathOf("huge.bin"), kHugeFile);
+    m_dlg->AppendPath(PathOf("huge.bin"));
+    SetPasswords(QStringLiteral("secret"));
+    Edit("password")->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return Edit("password")->hasFocus(); }));
+    m_dlg->OnRun();
+    // Typed and pressed as a user does, through the X server, while the run goes on and
+    // before its progress window is up.
+    ASSERT_EQ(std::system("xdotool type --delay 1 typed && xdotool key Escape Return"), 0);
+    QTest::qWait(100);
+    const bool stillRunning = m_dlg->IsRunning() && ProgressWindow() == nullptr;
+    QTimer cancel;
+    cancel.setInterval(10);
+    QObject::connect(&cancel, &QTimer::timeout, [] {
+        if (QDialog* progress = ProgressWindow()) {
+            progress->reject();
+        }
+    });
+    cancel.start();
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }, 60000));
+    QTest::qWait(200);
+    ASSERT_TRUE(stillRunning) << "the keys came after the run: nothing was shown";
+    EXPECT_EQ(Edit("password")->text(), QStringLiteral("secret"));
+    EXPECT_TRUE(m_dlg->isVisible()) << "neither Escape nor Enter ended the window later";
+    // The window takes keys again, once it has the keyboard back (a window manager hands it
+    // back when the progress window goes; Xvfb has none).
+    m_dlg->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return m_dlg->isActiveWindow(); }));
+    ASSERT_EQ(std::system("xdotool type --delay 1 x"), 0);
+    EXPECT_TRUE(WaitFor([&] { return Edit("password")->text() == QStringLiteral("secretx"); }));
+}
+
 TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoured) {
     ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
     ASSERT_TRUE(WriteFile(PathOf("a.txt.zlt"), "keep me"));
@@ -334,6 +374,7 @@ TEST(ProgressClose, ClosingTheWindowDuringARunCancelsItThenClosesSavingOnce) {
     std::filesystem::resize_file(huge, kHugeFile);
     CFileCipherDlg dlg;
     dlg.show();
+    dlg.activateWindow();
     ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); }));
     dlg.AppendPath(huge);
     Control<QLineEdit>(dlg, "password")->setText(QStringLiteral("secret"));
