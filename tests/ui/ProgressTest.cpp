@@ -4,12 +4,16 @@
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <cstdlib>
@@ -312,6 +316,40 @@ TEST_F(CProgressTest, KeysAndClicksThroughTheWindowSystemDuringARunAreDroppedNot
     ASSERT_TRUE(WaitFor([&] { return m_dlg->isActiveWindow(); }));
     ASSERT_EQ(std::system("xdotool type --delay 1 x"), 0);
     EXPECT_TRUE(WaitFor([&] { return Edit("password")->text() == QStringLiteral("secretx"); }));
+}
+
+TEST_F(CProgressTest, NothingDroppedDuringARunIsListed) {
+    ASSERT_TRUE(WriteFile(PathOf("huge.bin"), ""));
+    std::filesystem::resize_file(PathOf("huge.bin"), kHugeFile);
+    ASSERT_TRUE(WriteFile(PathOf("late.txt"), "late"));
+    m_dlg->AppendPath(PathOf("huge.bin"));
+    SetPasswords(QStringLiteral("secret"));
+    bool enterAccepted = true;
+    bool dropped = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QDialog* progress = ProgressWindow();
+        if (progress == nullptr || dropped) {
+            return;
+        }
+        dropped = true;
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(PathOf("late.txt")))});
+        const QPoint at = List()->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(m_dlg.get(), &enter);
+        enterAccepted = enter.isAccepted();
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_dlg.get(), &drop);
+        progress->reject();
+    });
+    watch.start();
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    EXPECT_TRUE(dropped);
+    EXPECT_FALSE(enterAccepted);
+    EXPECT_EQ(Paths(), std::vector<std::string>{PathOf("huge.bin")});
 }
 
 TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoured) {
