@@ -117,8 +117,10 @@ void CRunController::UpdateProgress() {
         return;
     }
     const qint64 measured = m_rateClock.elapsed();
+    // The run's size may not be known yet (0), nor grow past what was done when the rate's
+    // clock started.
     const double secondsLeft =
-        measured < kRateMinMs || now.runDone < m_nRateBase
+        measured < kRateMinMs || now.runDone < m_nRateBase || now.runSize <= m_nRateBase
             ? -1
             : SecondsLeft(now.runDone - m_nRateBase, now.runSize - m_nRateBase,
                           static_cast<double>(measured) / 1000);

@@ -171,10 +171,10 @@ TEST_F(CProgressTest, ALongRunShowsProgressAndCancelKeepsTheRestListedWithNothin
         EXPECT_TRUE(seen.title.endsWith(QStringLiteral(" %"))) << seen.title.toStdString();
         EXPECT_EQ(seen.fileName, QStringLiteral("huge.bin")) << way.name;
         EXPECT_EQ(seen.fileCount, QStringLiteral("File 2 of 3")) << way.name;
-        // The run's total in the user's units: 8 GiB and the first file's 11 bytes.
+        // The run's total in the user's units: 8 GiB and the small files' 24 bytes.
         EXPECT_TRUE(seen.bytes.endsWith(
             QStringLiteral(" of ") +
-            QLocale().formattedDataSize(static_cast<qint64>(kHugeFile + 11), 1)))
+            QLocale().formattedDataSize(static_cast<qint64>(kHugeFile + 24), 1)))
             << seen.bytes.toStdString();
         EXPECT_EQ(seen.barName, QStringLiteral("Progress")) << way.name;
         EXPECT_EQ(seen.barRange, QStringLiteral("0..100")) << way.name;
