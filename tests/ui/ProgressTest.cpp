@@ -291,10 +291,14 @@ TEST_F(CProgressTest, KeysAndClicksThroughTheWindowSystemDuringARunAreDroppedNot
     SetPasswords(QStringLiteral("secret"));
     Edit("password")->setFocus();
     ASSERT_TRUE(WaitFor([&] { return Edit("password")->hasFocus(); }));
+    const QPoint exit = Button("exit")->mapToGlobal(Button("exit")->rect().center());
+    const std::string clickExit = "xdotool mousemove " + std::to_string(exit.x()) + " " +
+                                  std::to_string(exit.y()) + " click 1";
     m_dlg->OnRun();
-    // Typed and pressed as a user does, through the X server, while the run goes on and
-    // before its progress window is up.
+    // Typed, pressed and clicked as a user does, through the X server, while the run goes on
+    // and before its progress window is up.
     ASSERT_EQ(std::system("xdotool type --delay 1 typed && xdotool key Escape Return"), 0);
+    ASSERT_EQ(std::system(clickExit.c_str()), 0);
     QTest::qWait(100);
     const bool stillRunning = m_dlg->IsRunning() && ProgressWindow() == nullptr;
     QTimer cancel;
@@ -309,7 +313,7 @@ TEST_F(CProgressTest, KeysAndClicksThroughTheWindowSystemDuringARunAreDroppedNot
     QTest::qWait(200);
     ASSERT_TRUE(stillRunning) << "the keys came after the run: nothing was shown";
     EXPECT_EQ(Edit("password")->text(), QStringLiteral("secret"));
-    EXPECT_TRUE(m_dlg->isVisible()) << "neither Escape nor Enter ended the window later";
+    EXPECT_TRUE(m_dlg->isVisible()) << "neither Escape, Enter nor Exit ended the window later";
     // The window takes keys again, once it has the keyboard back (a window manager hands it
     // back when the progress window goes; Xvfb has none).
     m_dlg->activateWindow();
