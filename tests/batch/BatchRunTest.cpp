@@ -104,8 +104,7 @@ TEST_F(BatchRunTest, EmptyPasswordShowsInvalidPasswordAndTouchesNoFile) {
     RunBatch(m_host);
 
     EXPECT_EQ(m_host.m_messages, Messages{InvalidPassword()});
-    EXPECT_EQ(m_host.m_events,
-              (std::vector<std::string>{"ShowMessage", "RemoveEntries"}));
+    EXPECT_EQ(m_host.m_events, (std::vector<std::string>{"ShowMessage", "RemoveEntries"}));
     EXPECT_EQ(m_host.m_removals, std::vector<std::vector<std::size_t>>{{}});
     EXPECT_EQ(m_host.m_paths, (Paths{source, m_folder.Path("missing")}));
     EXPECT_EQ(ReadFile(source), plain);
