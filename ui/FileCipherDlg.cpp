@@ -147,12 +147,12 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     UpdateControls();
     // The size the layout gives the window is the least it can have; a stored size smaller
     // than that (or none) gives that size.
-    m_specifiedSize = sizeHint();
-    setMinimumSize(m_specifiedSize);
+    const QSize specified = sizeHint();
+    setMinimumSize(specified);
     const QSize stored(settings.m_nWidth, settings.m_nHeight);
-    resize(stored.width() >= m_specifiedSize.width() && stored.height() >= m_specifiedSize.height()
+    resize(stored.width() >= specified.width() && stored.height() >= specified.height()
                ? stored
-               : m_specifiedSize);
+               : specified);
     if (PlatformKnowsWindowPositions(QGuiApplication::platformName())) {
         PlaceFrame(settings.m_nLeft, settings.m_nTop);
     }

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QPoint>
 #include <QPointer>
-#include <QSize>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -114,7 +113,6 @@ private:
     QAction* m_removeAction;
     QAction* m_selectAllAction;
     QAction* m_clearAction;
-    QSize m_specifiedSize;  // the size the layout gives the window: it is never smaller
 
     std::unique_ptr<CRunController> m_pRun;  // the run going on, null between runs
     QPointer<QWidget> m_focusBeforeRun;
