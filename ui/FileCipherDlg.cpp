@@ -210,6 +210,14 @@ void CFileCipherDlg::AddShowAction(QLineEdit& box) {
     show->setObjectName(box.objectName() + QStringLiteral("ShowAction"));
     show->setCheckable(true);
     box.addAction(show, QLineEdit::TrailingPosition);
+    // The eye takes no focus: from the keyboard it is in the box's own menu (the Menu key).
+    box.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&box, &QLineEdit::customContextMenuRequested, &box, [&box, show](const QPoint& at) {
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        menu->addSeparator();
+        menu->addAction(show);
+        menu->exec(box.mapToGlobal(at));
+    });
     connect(show, &QAction::toggled, &box, [&box, show](bool shown) {
         box.setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         show->setIcon(shown ? HideTextIcon() : ShowTextIcon());

@@ -2,7 +2,10 @@
 // list change, with the texts measured in the locale's 8-bit encoding.
 #include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "DialogFixture.h"
@@ -166,6 +169,49 @@ TEST_F(CHintTest, EveryControlHasAnAccessibleName) {
                          .isEmpty())
             << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using CShowFromMenuTest = CDialogTest;
+
+TEST_F(CShowFromMenuTest, TheEyeIsInEachBoxsMenuForTheKeyboard) {
+    QLineEdit* box = Edit("verify");
+    box->setFocus();
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        poll.stop();
+        for (QAction* action : menu->actions()) {
+            entries.push_back(action->text());
+            if (action->text() == QStringLiteral("Show password")) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                  menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        menu->close();
+    });
+    poll.start();
+    QTimer::singleShot(kWaitMs, [] {  // never hang
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &key);
+    EXPECT_TRUE(entries.contains(QStringLiteral("Show password")))
+        << entries.join(',').toStdString();
+    EXPECT_EQ(box->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(Edit("password")->echoMode(), QLineEdit::Password);
 }
 
 }  // namespace
