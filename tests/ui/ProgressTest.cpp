@@ -300,7 +300,9 @@ TEST_F(CProgressTest, KeysAndClicksThroughTheWindowSystemDuringARunAreDroppedNot
     ASSERT_EQ(std::system("xdotool type --delay 1 typed && xdotool key Escape Return"), 0);
     ASSERT_EQ(std::system(clickExit.c_str()), 0);
     QTest::qWait(100);
-    const bool stillRunning = m_dlg->IsRunning() && ProgressWindow() == nullptr;
+    // Normally before the progress window is up; on a slow machine it may be, and then it
+    // takes the keys: either way none of them may reach the main window, now or later.
+    const bool stillRunning = m_dlg->IsRunning();
     QTimer cancel;
     cancel.setInterval(10);
     QObject::connect(&cancel, &QTimer::timeout, [] {
@@ -312,6 +314,7 @@ TEST_F(CProgressTest, KeysAndClicksThroughTheWindowSystemDuringARunAreDroppedNot
     ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }, 60000));
     QTest::qWait(200);
     ASSERT_TRUE(stillRunning) << "the keys came after the run: nothing was shown";
+    EXPECT_TRUE(Paths() == std::vector<std::string>{PathOf("huge.bin")}) << "cancelled";
     EXPECT_EQ(Edit("password")->text(), QStringLiteral("secret"));
     EXPECT_TRUE(m_dlg->isVisible()) << "neither Escape, Enter nor Exit ended the window later";
     // The window takes keys again, once it has the keyboard back (a window manager hands it
