@@ -4,9 +4,7 @@
 #include <climits>
 #include <string_view>
 
-#ifndef ZELTRANE_VERSION
-#error "ZELTRANE_VERSION must name the project's version"
-#endif
+#include "ZeltraneVersion.h"
 
 namespace {
 
@@ -104,5 +102,5 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-    return std::string("zeltrane-cli ") + ZELTRANE_VERSION + "\n";
+    return std::string("zeltrane-cli ") + ZELTRANE_VERSION + "\n" + ZELTRANE_COPYING_NOTICE;
 }
