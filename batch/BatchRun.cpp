@@ -425,7 +425,6 @@ void RunChecked(CBatchHost& host, const std::string& password, const std::string
     }
 
     const std::size_t count = host.EntryCount();
-    host.BeginWaitCursor();
     const bool askOverwrite = host.AskOverwrite();
     const bool deleteSources = host.DeleteSources();
     const bool strong = host.StrongEncryption();
@@ -436,8 +435,6 @@ void RunChecked(CBatchHost& host, const std::string& password, const std::string
         CBatchRun(host, askOverwrite, deleteSources, strong).ProcessAll(password, count);
 
     host.RemoveEntries(processed);
-    host.EndWaitCursor();
-    host.UpdateControls();
 }
 
 }  // namespace

@@ -192,9 +192,7 @@ TEST_F(BatchStrongTest, ClassicEncryptionWithAPasswordThatReadsTheSameBackwardsI
         RunBatch(host);
         if (c.refused) {
             EXPECT_EQ(host.m_messages, std::vector<SMessage>{Palindrome()});
-            EXPECT_EQ(host.m_events,
-                      (std::vector<std::string>{"BeginWaitCursor", "ShowMessage", "RemoveEntries",
-                                                "EndWaitCursor", "UpdateControls"}));
+            EXPECT_EQ(host.m_events, (std::vector<std::string>{"ShowMessage", "RemoveEntries"}));
             EXPECT_EQ(host.m_paths, listed);
             EXPECT_EQ(ListFolder(folder.Root()),
                       (std::vector<std::string>{"plain.txt", "sealed.txt.zlt"}));
