@@ -15,6 +15,7 @@ CCliHost::CCliHost(const SCliOptions& options, const CSecret& password, int erro
       m_password(password),
       m_bOverwrite(options.bOverwrite),
       m_bDeleteSources(options.bDeleteSources),
+      m_bStrong(options.bStrong),
       m_errorFd(errorFd),
       m_pQuestions(questions),
       m_pProgress(progress) {}
@@ -35,6 +36,10 @@ bool CCliHost::AskOverwrite() const {
 
 bool CCliHost::DeleteSources() const {
     return m_bDeleteSources;
+}
+
+bool CCliHost::StrongEncryption() const {
+    return m_bStrong;
 }
 
 std::size_t CCliHost::EntryCount() const {

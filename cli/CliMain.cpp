@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "batch/BatchMessages.h"
 #include "batch/BatchRun.h"
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
@@ -113,6 +114,12 @@ int RunCli(const std::vector<std::string>& args) {
     }
     if (StopSignal() != 0) {
         return StoppedStatus();
+    }
+    // A usage error: the run would refuse it before any file, as the window's does.
+    if (RefusesClassicKey(password.Bytes(), options.bStrong, options.files)) {
+        TellLine(PalindromeText());
+        password.Wipe();
+        return kExitUsage;
     }
 
     // The question needs someone at the terminal: standard input is that terminal.

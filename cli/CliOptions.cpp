@@ -46,6 +46,8 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
             options.bDeleteSources = true;
         } else if (arg == "--quiet") {
             options.bQuiet = true;
+        } else if (arg == "--strong") {
+            options.bStrong = true;
         } else if (arg == "--password-fd" || arg.starts_with("--password-fd=")) {
             std::string_view value;
             if (arg.size() > 13) {
@@ -88,9 +90,14 @@ std::string HelpText() {
            "                        (asked once; the trailing line feed is dropped)\n"
            "      --overwrite       replace existing outputs without asking\n"
            "      --delete-sources  delete each FILE once its output is safely written\n"
+           "      --strong          encrypt in the strong format (needs Zeltrane 2 to open)\n"
            "      --quiet           show no progress line\n"
            "      --help            show this help and exit\n"
            "      --version         show the version and exit\n"
+           "\n"
+           "The classic format keeps out a casual reader and is what older programs open;\n"
+           "the strong one (--strong) protects the file and tells a wrong password. A .zlt\n"
+           "FILE is decrypted in the format it is in.\n"
            "\n"
            "An existing output is replaced only after the question on the terminal is\n"
            "answered y or yes; when standard input is not a terminal it is kept, and that\n"
@@ -98,7 +105,8 @@ std::string HelpText() {
            "\n"
            "Exit status: 0 when every FILE was processed, 1 when any failed, was not\n"
            "overwritten or kept its source against --delete-sources, 2 for a usage or\n"
-           "password error, 130 when stopped with Ctrl+C.\n";
+           "password error (also a password that reads the same backwards for classic\n"
+           "encryption), 130 when stopped with Ctrl+C.\n";
 }
 
 std::string VersionText() {

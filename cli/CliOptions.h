@@ -10,6 +10,7 @@ struct SCliOptions {
     bool bOverwrite = false;      // replace existing outputs without asking
     bool bDeleteSources = false;  // delete each source once its output is safely written
     bool bQuiet = false;          // no progress line
+    bool bStrong = false;         // encrypt in the strong format
     int passwordFd = -1;          // read the password from this descriptor; -1: the terminal
     std::vector<std::string> files;
 };
