@@ -16,6 +16,7 @@
 
 #include "batch/BatchMessages.h"
 #include "cipher/FileStreams.h"
+#include "cipher/SecretMemory.h"
 #include "cipher/StreamCipher.h"
 #include "cipher/TargetName.h"
 #include "posix/PosixCalls.h"
@@ -269,7 +270,7 @@ private:
 };
 
 std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std::size_t count) {
-    if (!m_engine.SetPassword(password.c_str())) {
+    if (!m_engine.SetPassword(password)) {
         ShowError(InvalidPasswordText(), std::string());
         return m_processed;
     }
@@ -669,4 +670,6 @@ void RunBatch(CBatchHost& host) {
     // The run's copies of the password go with it, however it ended.
     WipeString(password);
     WipeString(verification);
+    // And what a signal or the dynamic linker saved of the vector registers on this stack.
+    WipeStackBelow();
 }
