@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -485,6 +486,92 @@ TEST_F(CliUnixTest, StopSignalsEndTheProgramByTheSignal) {
         EXPECT_EQ(filter.Finish(), 128 + signalNumber) << filter.Output();
         EXPECT_EQ(filter.TermSignal(), signalNumber);
     }
+}
+
+// The options a text names: every --long and -x in it that starts a word.
+std::set<std::string> OptionsIn(std::string text) {
+    // The manual writes a dash as \-.
+    for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) {
+        text.erase(at, 1);
+    }
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::set<std::string> options;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool bStartsWord =
+            i == 0 || std::string(" \t\n,([{|'").find(text[i - 1]) != std::string::npos;
+        const std::size_t dashes = text.compare(i, 2, "--") == 0 ? 2 : 1;
+        if (!bStartsWord || text[i] != '-' || i + dashes >= text.size() ||
+            !letter(text[i + dashes])) {
+            continue;
+        }
+        std::size_t end = i + dashes;
+        while (end < text.size() && (letter(text[end]) || text[end] == '-')) {
+            ++end;
+        }
+        options.insert(text.substr(i, end - i));
+        i = end;
+    }
+    return options;
+}
+
+const std::string kSourceRoot = std::string(ZELTRANE_TEST_DATA) + "/../..";
+const std::string kCompletion = kSourceRoot + "/cli/zeltrane-cli.bash-completion";
+
+// --help, the manual and the bash completion offer the same options: one added to the program
+// and forgotten in either shows here.
+TEST(CliDocsTest, HelpManualAndCompletionNameTheSameOptions) {
+    const SRunResult help = RunProgram({ZELTRANE_CLI, "--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    std::set<std::string> expected = OptionsIn(help.output);
+    expected.insert("--");
+    for (const char* option : {"-e", "--encrypt", "-r", "--recursive", "--password-file", "-V"}) {
+        EXPECT_TRUE(expected.count(option) == 1) << option << " missing from --help";
+    }
+    // The examples call other programs with their own options.
+    const std::string page = ReadFile(kSourceRoot + "/cli/zeltrane-cli.1");
+    std::set<std::string> manual = OptionsIn(page.substr(0, page.find(".SH EXAMPLES")));
+    manual.insert("--");
+    manual.erase("--enc");  // the manual's example of a shortened option
+    EXPECT_EQ(manual, expected);
+    const std::string completion = ReadFile(kCompletion);
+    const auto words = completion.find("compgen -W '");
+    ASSERT_NE(words, std::string::npos);
+    const auto end = completion.find("'", words + 12);
+    std::set<std::string> offered = OptionsIn(completion.substr(words + 12, end - words - 12));
+    offered.insert("--");
+    EXPECT_EQ(offered, expected);
+}
+
+// What the completion offers in bash, with the bash-completion package's helpers.
+TEST(CliDocsTest, CompletionOffersOptionsAndTheDirectionsFiles) {
+    const std::string library = "/usr/share/bash-completion/bash_completion";
+    if (!FileExists(library) || !HaveProgram("bash")) {
+        GTEST_SKIP() << "bash-completion is not installed";
+    }
+    CTempFolder folder;
+    WriteFile(folder.Path("a.zlt"), "a");
+    WriteFile(folder.Path("b"), "b");
+    MakeFolder(folder.Path("sub"));
+    const auto complete = [&](const std::string& line) {
+        const std::string script =
+            "cd " + Quoted(folder.Root()) + " && . " + library + " && . " + Quoted(kCompletion) +
+            " && COMP_LINE=" + Quoted(line) +
+            " && COMP_POINT=${#COMP_LINE} && read -ra COMP_WORDS <<<\"$COMP_LINE\" && "
+            "case $COMP_LINE in *' ') COMP_WORDS+=('');; esac && COMP_CWORD=$((${#COMP_WORDS[@]} - "
+            "1)) && "
+            "_zeltrane_cli zeltrane-cli \"${COMP_WORDS[COMP_CWORD]}\" "
+            "\"${COMP_WORDS[COMP_CWORD-1]}\" && "
+            "printf '%s\\n' \"${COMPREPLY[@]}\" | LC_ALL=C sort";
+        return RunProgram({"bash", "-c", script}).output;
+    };
+    EXPECT_EQ(complete("zeltrane-cli --pass"), "--password-fd\n--password-file\n");
+    EXPECT_EQ(complete("zeltrane-cli -"),
+              "--\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
+              "--password-fd\n--password-file\n--quiet\n--recursive\n--verbose\n--version\n"
+              "-V\n-d\n-e\n-f\n-h\n-q\n-r\n-v\n");
+    EXPECT_EQ(complete("zeltrane-cli -q "), "a.zlt\nb\nsub\n");
+    EXPECT_EQ(complete("zeltrane-cli -d "), "a.zlt\nsub\n");
+    EXPECT_EQ(complete("zeltrane-cli --password-file "), "a.zlt\nb\nsub\n");
 }
 
 }  // namespace
