@@ -3,8 +3,10 @@
 #include <string.h>  // explicit_bzero
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "cipher/KeyStream.h"
 
@@ -54,8 +56,28 @@ std::unique_ptr<CFilterTransform> MakeClassicFilter(std::string_view password) {
     return filter;
 }
 
+bool ReadHead(int input, std::string& head, std::size_t size, const std::function<bool()>& stop) {
+    head.assign(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(input, head.data() + got, size - got);
+        if (n < 0 && errno == EINTR && !stop()) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    return true;
+}
+
 SFilterResult RunFilter(int input, int output, CFilterTransform& transform,
-                        const std::function<bool()>& stop) {
+                        const std::function<bool()>& stop, std::string_view head) {
     SFilterResult result;
     SBlock block;
     void* memory = nullptr;
@@ -91,6 +113,15 @@ SFilterResult RunFilter(int input, int output, CFilterTransform& transform,
         }
         return result;
     };
+    while (!head.empty()) {
+        const std::size_t size = std::min(head.size(), kFilterBlock);
+        std::memcpy(block.bytes, head.data(), size);
+        head.remove_prefix(size);
+        result.bytesIn += size;
+        if (!transform.Process(block.bytes, size, write)) {
+            return failed();
+        }
+    }
     for (;;) {
         if (stop()) {
             result.outcome = EFilterOutcome::kStopped;

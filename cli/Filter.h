@@ -49,7 +49,12 @@ struct SFilterResult {
     std::uint64_t bytesIn = 0;
 };
 
-// Reads input to its end through transform into output. Blocking calls interrupted by a signal
-// ask stop whether to go on; a write is never retried after stop said yes.
+// Reads input to its end through transform into output, head first: the bytes already read
+// from input to tell its format. Blocking calls interrupted by a signal ask stop whether to go
+// on; a write is never retried after stop said yes.
 SFilterResult RunFilter(int input, int output, CFilterTransform& transform,
-                        const std::function<bool()>& stop);
+                        const std::function<bool()>& stop, std::string_view head = {});
+
+// Reads up to size bytes from input (fewer only at its end) for telling its format; false
+// with errno set when a read fails or stop said yes.
+bool ReadHead(int input, std::string& head, std::size_t size, const std::function<bool()>& stop);
