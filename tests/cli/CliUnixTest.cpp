@@ -278,6 +278,25 @@ TEST_F(CliUnixTest, FolderWalksBothWays) {
                                          "Try 'zeltrane-cli --help'."}));
 }
 
+// A folder on another filesystem is entered only when it is named: a walk stays on the
+// filesystem of the folder it was given. The tmpfs lives in the child's mount namespace.
+TEST_F(CliUnixTest, WalkStaysOnItsFilesystem) {
+    if (RunShell("unshare -rm true >/dev/null 2>&1").exitCode != 0) {
+        GTEST_SKIP() << "unshare -rm is not permitted here, so no tmpfs can be mounted";
+    }
+    MakeFolder(Work("top"));
+    MakeFolder(Work("top/mnt"));
+    WriteFile(Work("top/here"), "on the walk's filesystem");
+    const std::string script =
+        "mount -t tmpfs zeltrane-walk top/mnt && echo inside >top/mnt/there && " + Cli() +
+        " -r -e top; " + Cli() + " -r -e top/mnt; ls top/mnt";
+    const SShellRun run = Shell("unshare -rm sh -c " + Quoted(script));
+    EXPECT_EQ(run.errors, Lines{"zeltrane-cli: Skipping \"top/mnt\": another filesystem (name it "
+                                "to include it)."});
+    EXPECT_EQ(run.out, "there\nthere.zlt\n") << "encrypted when named";
+    EXPECT_EQ(ListFolder(Work("top")), (Lines{"here", "here.zlt", "mnt/"}));
+}
+
 // A folder that cannot be read fails the run; the others are walked. Run as an ordinary user
 // (nobody) where the test is root, which reads every folder.
 TEST_F(CliUnixTest, UnreadableFolderInAWalkFails) {
