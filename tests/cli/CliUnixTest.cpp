@@ -366,6 +366,22 @@ TEST_F(CliUnixTest, DirectionLeavesOtherNamesAlone) {
     }
 }
 
+// A name with an escape sequence, a C1 control and a byte that is not UTF-8 reaches the
+// terminal (or a log) written visibly; its other characters, an accented one among them, stay.
+TEST_F(CliUnixTest, ControlsAndBrokenUtf8InNamesAreEscaped) {
+    const std::string name =
+        "\x1b[31mred\xc2\x9b"
+        "2J caf\xc3\xa9 \xff.zlt";
+    WriteFile(Work(name), "x");
+    const SShellRun run = Shell(Cli() + " -e " + Quoted(name) + " " + Quoted("gone\ttab"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+              (Lines{"zeltrane-cli: \"\\x1b[31mred\\xc2\\x9b2J caf\xc3\xa9 \\xff.zlt\" already "
+                     "ends in .zlt, left alone.",
+                     "zeltrane-cli: Could not open \"gone\\ttab\" for input. (No such file or "
+                     "directory)"}));
+}
+
 // Each option in its short, long and abbreviated form does the same thing to the real program.
 TEST_F(CliUnixTest, EveryOptionInEveryForm) {
     struct SForm {
