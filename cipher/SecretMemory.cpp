@@ -7,7 +7,7 @@
 namespace {
 
 // Deeper than a run's calls reach: the file work, the engine, the system's own functions.
-constexpr std::size_t kStackDepth = 256 * 1024;
+constexpr std::size_t kStackDepth = 64 * 1024;
 
 }  // namespace
 
