@@ -28,6 +28,7 @@ printf 'bench password\n' >"$work/password"
 head -c $((size_mib * 1024 * 1024)) /dev/urandom >"$work/big"
 mkdir "$work/src"
 head -c $((files * 4096)) /dev/urandom | (cd "$work/src" && split -b 4096 -a 5 - f)
+many_files=("$work/src"/f*)
 
 cli() {
     "$bin" --quiet --password-fd 3 "$@" 3<"$work/password" </dev/null
@@ -50,7 +51,12 @@ big_cp() {
 many_cli() {
     find "$work/src" -name '*.zlt' -delete
     rm -rf "$work/copy"
-    seconds cli "$work/src"/f*
+    # The names go straight to the program's exec, as from a shell's glob: passing 10,000
+    # arguments through the script's own functions would be timed too (about 10 ms).
+    local start=$EPOCHREALTIME
+    "$bin" --quiet --password-fd 3 "${many_files[@]}" 3<"$work/password" </dev/null
+    local end=$EPOCHREALTIME
+    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }'
 }
 big_filter() {
     rm -f "$work/piped"
