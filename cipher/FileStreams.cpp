@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>  // renameat2
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "posix/PosixCalls.h"
 
@@ -27,61 +27,26 @@ unsigned char* AllocateBuffer() {
 // Opens path without blocking (a FIFO or a device could otherwise wait for ever) and accepts
 // only a regular file. O_NONBLOCK stays set: it has no effect on a regular file's reads and
 // writes, and leaving it saves two calls per file on a run of many small files.
-int OpenRegular(int dir, const std::string& path, int flags, struct stat* info, int* error) {
+CUniqueFd OpenRegular(int dir, const std::string& path, int flags, struct stat* info, int* error) {
     if (path.empty()) {
         *error = ENOENT;
-        return -1;
+        return CUniqueFd();
     }
-    const int fd = RetryOnInterrupt([&] {
+    CUniqueFd fd(RetryOnInterrupt([&] {
         return ::openat(dir, path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
-    });
-    if (fd < 0) {
+    }));
+    if (!fd.IsOpen()) {
         *error = errno;
-        return -1;
+        return fd;
     }
-    if (::fstat(fd, info) != 0) {
+    if (::fstat(fd.Get(), info) != 0) {
         *error = errno;
-        ::close(fd);
-        return -1;
-    }
-    if (!S_ISREG(info->st_mode)) {
+        fd.Reset();
+    } else if (!S_ISREG(info->st_mode)) {
         *error = S_ISDIR(info->st_mode) ? EISDIR : 0;
-        ::close(fd);
-        return -1;
+        fd.Reset();
     }
     return fd;
-}
-
-// Linking a descriptor by its /proc name needs /proc; without it new files take the hidden
-// temporary name.
-bool CanLinkDescriptors() {
-    static const bool bCan = ::access("/proc/self/fd", X_OK) == 0;
-    return bCan;
-}
-
-// A new file under a hidden name (prefix, then the name) in dir that no other file has; -1 with
-// errno set.
-int CreateTemporary(int dir, const std::string& prefix, mode_t mode, std::string* name) {
-    for (int attempt = 0; attempt < 32; ++attempt) {
-        const std::string candidate = prefix + HiddenTemporaryName();
-        const int fd = RetryOnInterrupt([&] {
-            return ::openat(dir, candidate.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        });
-        if (fd >= 0) {
-            *name = candidate;
-            return fd;
-        }
-        if (errno != EEXIST) {
-            return -1;
-        }
-    }
-    return -1;
-}
-
-// Linux releases the descriptor even when close reports an error, so it is never retried.
-bool CloseDescriptor(int fd) {
-    return ::close(fd) == 0;
 }
 
 }  // namespace
@@ -107,12 +72,12 @@ bool CInputStream::OpenAt(int folder, const std::string& name) {
         return false;
     }
     struct stat info {};
-    const int fd = OpenRegular(folder, name, O_RDONLY, &info, &m_error);
-    if (fd < 0) {
+    CUniqueFd fd = OpenRegular(folder, name, O_RDONLY, &info, &m_error);
+    if (!fd.IsOpen()) {
         m_state |= kStreamFail;
         return false;
     }
-    m_fd = fd;
+    m_fd = std::move(fd);
     m_state = kStreamGood;
     m_error = 0;
     m_device = info.st_dev;
@@ -127,15 +92,15 @@ bool CInputStream::OpenAt(int folder, const std::string& name) {
 }
 
 bool CInputStream::UnchangedSinceOpen() const {
-    struct stat info {};
-    return IsOpen() && m_bytesRead == m_sizeAtOpen && ::fstat(m_fd, &info) == 0 &&
+    struct stat& info = m_atEnd;
+    return IsOpen() && m_bytesRead == m_sizeAtOpen && ::fstat(m_fd.Get(), &info) == 0 &&
            static_cast<std::uint64_t>(info.st_size) == m_sizeAtOpen &&
            info.st_mtim.tv_sec == m_mtimeAtOpen.tv_sec &&
            info.st_mtim.tv_nsec == m_mtimeAtOpen.tv_nsec;
 }
 
 bool CInputStream::IsOpen() const {
-    return m_fd >= 0;
+    return m_fd.IsOpen();
 }
 
 bool CInputStream::Close() {
@@ -143,11 +108,10 @@ bool CInputStream::Close() {
         m_state |= kStreamFail;
         return false;
     }
-    const bool bReleased = CloseDescriptor(m_fd);
+    const bool bReleased = m_fd.Close();
     if (!bReleased) {
         m_error = errno;
     }
-    m_fd = -1;
     m_begin = 0;
     m_end = 0;
     m_state = bReleased ? kStreamGood : (m_state | kStreamFail);
@@ -160,7 +124,14 @@ unsigned CInputStream::State() const {
 
 // One read of up to size bytes; 0 at the end of the file or on an error, with the flags set.
 std::size_t CInputStream::ReadSome(unsigned char* buffer, std::size_t size) {
-    const ssize_t got = RetryOnInterrupt([&] { return ::read(m_fd, buffer, size); });
+    // A file read to the size it had at open is at its end unless it grew, which
+    // UnchangedSinceOpen tells: one read per file fewer. (Size 0: /proc files and the like
+    // are read until a read gives nothing.)
+    if (m_sizeAtOpen != 0 && m_bytesRead == m_sizeAtOpen) {
+        m_state |= kStreamEof | kStreamFail;
+        return 0;
+    }
+    const ssize_t got = RetryOnInterrupt([&] { return ::read(m_fd.Get(), buffer, size); });
     if (got > 0) {
         m_bytesRead += static_cast<std::uint64_t>(got);
         return static_cast<std::size_t>(got);
@@ -263,34 +234,28 @@ bool COutputStream::Open(const std::string& path, const CInputStream* source) {
     }
     // Without O_TRUNC: a path that turns out not to be a regular file is left as it was.
     struct stat info {};
-    const int fd = OpenRegular(AT_FDCWD, path, O_WRONLY | O_CREAT, &info, &m_error);
-    if (fd < 0) {
+    CUniqueFd fd = OpenRegular(AT_FDCWD, path, O_WRONLY | O_CREAT, &info, &m_error);
+    if (!fd.IsOpen()) {
         m_state |= kStreamFail;
         return false;
     }
     if (source != nullptr && source->HasOpen(info.st_dev, info.st_ino)) {
-        CloseDescriptor(fd);
         m_error = 0;
         m_state |= kStreamFail;
         return false;
     }
     // A new file is empty already; only an existing one needs cutting.
-    if (info.st_size != 0 && RetryOnInterrupt([fd] { return ::ftruncate(fd, 0); }) != 0) {
+    if (info.st_size != 0 && RetryOnInterrupt([&] { return ::ftruncate(fd.Get(), 0); }) != 0) {
         m_error = errno;
-        CloseDescriptor(fd);
         m_state |= kStreamFail;
         return false;
     }
-    m_fd = fd;
+    m_named = std::move(fd);
     m_state = kStreamGood;
     m_error = 0;
-    m_kind = EKind::kNamed;
     m_bIdentityKnown = true;
-    m_device = info.st_dev;
-    m_inode = info.st_ino;
+    m_id = FileIdOf(info);
     m_path = path;
-    m_name = path;
-    m_temporary.clear();
     m_used = 0;
     return true;
 }
@@ -304,138 +269,84 @@ bool COutputStream::OpenUnnamedAt(int folder, const std::string& path, mode_t mo
         m_state |= kStreamFail;
         return false;
     }
-    if (NameOf(path).empty()) {
-        m_error = path.empty() ? ENOENT : EISDIR;
-        m_state |= kStreamFail;
-        return false;
-    }
     // Names are looked up from the folder's descriptor when there is one: one step, not the
     // whole path, and the same folder however the path's folders are renamed meanwhile.
-    const int dir = folder;
-    const std::string folderName = dir == AT_FDCWD ? FolderOf(path) : std::string(".");
-    const std::string prefix = dir == AT_FDCWD ? FolderOf(path) + "/" : std::string();
-    mode &= 0777;  // never set-user-ID, set-group-ID or sticky
-    EKind kind = EKind::kUnnamed;
-    std::string temporary;
-    int fd = -1;
-    if (CanLinkDescriptors()) {
-        fd = RetryOnInterrupt([&] {
-            return ::openat(dir, folderName.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        });
-    }
-    // Filesystems without unnamed files say so in one of these ways.
-    if (fd < 0 &&
-        (!CanLinkDescriptors() || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        kind = EKind::kTemporary;
-        fd = CreateTemporary(dir, prefix, mode, &temporary);
-    }
-    if (fd < 0) {
-        m_error = errno;
+    const std::string name = folder == AT_FDCWD || NameOf(path).empty() ? path : NameOf(path);
+    if (!m_file.Open(folder, name, mode)) {
+        m_error = m_file.LastError();
         m_state |= kStreamFail;
         return false;
     }
-    m_fd = fd;
     m_state = kStreamGood;
     m_error = 0;
-    m_kind = kind;
     m_bIdentityKnown = false;
     m_path = path;
-    m_dirFd = dir;
-    m_name = dir == AT_FDCWD ? path : NameOf(path);
-    m_prefix = prefix;
-    m_temporary = temporary;
     m_used = 0;
     return true;
 }
 
-ELinkResult COutputStream::LinkIn(bool replace) {
-    if (!IsUnnamed()) {
+// The bytes in hand reach the file before it is linked; a file that refused any is incomplete.
+bool COutputStream::FlushForLink() {
+    if (!IsUnnamed() || !FlushBuffer() || (m_state & kStreamBad) != 0) {
         m_state |= kStreamFail;
+        return false;
+    }
+    return true;
+}
+
+ELinkResult COutputStream::Linked(ELinkResult result) {
+    if (result == ELinkResult::kFailed) {
+        Failed(m_file.LastError());
+    }
+    return result;
+}
+
+ELinkResult COutputStream::LinkNew() {
+    return FlushForLink() ? Linked(m_file.LinkNew()) : ELinkResult::kFailed;
+}
+
+ELinkResult COutputStream::Replace(const SFileId& agreed) {
+    return FlushForLink() ? Linked(m_file.Replace(agreed)) : ELinkResult::kFailed;
+}
+
+ELinkResult COutputStream::LinkIn(bool replace) {
+    if (!FlushForLink()) {
         return ELinkResult::kFailed;
+    }
+    return Linked(replace ? m_file.ReplaceAny() : m_file.LinkNew());
+}
+
+CLinkableFile COutputStream::TakeFile() {
+    if (!m_file.IsOpen()) {
+        m_state |= kStreamFail;
+        return CLinkableFile();
     }
     if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
         m_state |= kStreamFail;
-        return ELinkResult::kFailed;
+        m_file.Discard();
+        m_used = 0;
+        return CLinkableFile();
     }
-    if (m_kind == EKind::kUnnamed) {
-        if (!replace) {
-            if (LinkDescriptor(m_fd, m_dirFd, m_name) != 0) {
-                if (errno == EEXIST) {
-                    return ELinkResult::kExists;
-                }
-                Failed(errno);
-                return ELinkResult::kFailed;
-            }
-            BecomeNamed();
-            return ELinkResult::kLinked;
-        }
-        // A link cannot replace a name: the file takes a hidden name first, then the real one
-        // in one rename.
-        for (int attempt = 0; attempt < 32 && m_temporary.empty(); ++attempt) {
-            const std::string candidate = m_prefix + HiddenTemporaryName();
-            if (LinkDescriptor(m_fd, m_dirFd, candidate) == 0) {
-                m_temporary = candidate;
-            } else if (errno != EEXIST) {
-                Failed(errno);
-                return ELinkResult::kFailed;
-            }
-        }
-        if (m_temporary.empty()) {
-            Failed(EEXIST);
-            return ELinkResult::kFailed;
-        }
-        m_kind = EKind::kTemporary;
-    }
-    const int dir = m_dirFd;
-    int renamed = -1;
-    if (replace) {
-        renamed = ::renameat(dir, m_temporary.c_str(), dir, m_name.c_str());
-    } else {
-        renamed = ::renameat2(dir, m_temporary.c_str(), dir, m_name.c_str(), RENAME_NOREPLACE);
-        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            // A filesystem without the exclusive rename: a hard link never replaces either.
-            renamed = ::linkat(dir, m_temporary.c_str(), dir, m_name.c_str(), 0);
-            if (renamed == 0) {
-                ::unlinkat(dir, m_temporary.c_str(), 0);
-            }
-        }
-    }
-    if (renamed != 0) {
-        if (errno == EEXIST && !replace) {
-            return ELinkResult::kExists;
-        }
-        Failed(errno);  // a hidden name it took meanwhile goes with Discard
-        return ELinkResult::kFailed;
-    }
-    m_temporary.clear();
-    BecomeNamed();
-    return ELinkResult::kLinked;
-}
-
-// The file has its name: the folder's descriptor is not needed any more.
-void COutputStream::BecomeNamed() {
-    m_kind = EKind::kNamed;
-    m_dirFd = AT_FDCWD;
+    m_state = kStreamGood;
+    m_used = 0;
+    return std::move(m_file);
 }
 
 void COutputStream::Discard() {
-    if (!IsOpen()) {
-        return;
+    if (m_file.IsOpen()) {
+        m_file.Discard();
     }
-    CloseDescriptor(m_fd);
-    if (m_kind != EKind::kNamed && !m_temporary.empty()) {
-        ::unlinkat(m_dirFd, m_temporary.c_str(), 0);
-    }
-    m_dirFd = AT_FDCWD;
-    m_fd = -1;
+    m_named.Reset();
     m_used = 0;
-    m_kind = EKind::kNamed;
-    m_temporary.clear();
     m_state = kStreamGood;
 }
 
 bool COutputStream::IsOpen() const {
-    return m_fd >= 0;
+    return m_named.IsOpen() || m_file.IsOpen();
+}
+
+int COutputStream::Fd() const {
+    return m_named.IsOpen() ? m_named.Get() : m_file.Fd();
 }
 
 bool COutputStream::Close() {
@@ -450,11 +361,18 @@ bool COutputStream::Close() {
     }
     // Bytes the file refused earlier are lost: the file is incomplete, so the close fails too.
     const bool bFlushed = FlushBuffer() && (m_state & kStreamBad) == 0;
-    const bool bReleased = CloseDescriptor(m_fd);
-    if (!bReleased) {
-        m_error = errno;
+    bool bReleased = true;
+    if (m_named.IsOpen()) {
+        bReleased = m_named.Close();
+        if (!bReleased) {
+            m_error = errno;
+        }
+    } else {
+        bReleased = m_file.Close();
+        if (!bReleased) {
+            m_error = m_file.LastError();
+        }
     }
-    m_fd = -1;
     m_used = 0;
     if (bFlushed && bReleased) {
         m_state = kStreamGood;
@@ -470,10 +388,10 @@ unsigned COutputStream::State() const {
 
 // Hands size bytes to the file, looping over short writes; on a refusal sets fail and bad.
 bool COutputStream::WriteDirect(const unsigned char* data, std::size_t size) {
+    const int fd = Fd();
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t put =
-            RetryOnInterrupt([&] { return ::write(m_fd, data + done, size - done); });
+        const ssize_t put = RetryOnInterrupt([&] { return ::write(fd, data + done, size - done); });
         if (put <= 0) {
             return Failed(put < 0 ? errno : ENOSPC);
         }
@@ -530,7 +448,8 @@ bool COutputStream::Flush() {
     return FlushBuffer();
 }
 
-bool COutputStream::Sync() {
+// Every byte handed to the file, none refused before: what a sync can make durable.
+bool COutputStream::FlushForSync() {
     if (!IsOpen()) {
         m_state |= kStreamFail;
         return false;
@@ -539,26 +458,46 @@ bool COutputStream::Sync() {
         m_state |= kStreamFail | kStreamBad;
         return false;
     }
-    if (RetryOnInterrupt([this] { return ::fsync(m_fd); }) != 0) {
+    return true;
+}
+
+bool COutputStream::Sync() {
+    if (!FlushForSync()) {
+        return false;
+    }
+    if (RetryOnInterrupt([this] { return ::fsync(Fd()); }) != 0) {
         return Failed(errno);
     }
     // The folder's entry for a newly created file is durable only once the folder is synced.
-    return SyncFolder();
-}
-
-dev_t COutputStream::Device() const {
-    Inode();
-    return IsOpen() ? m_device : 0;
-}
-
-ino_t COutputStream::Inode() const {
-    struct stat info {};
-    if (!m_bIdentityKnown && IsOpen() && ::fstat(m_fd, &info) == 0) {
-        m_bIdentityKnown = true;
-        m_device = info.st_dev;
-        m_inode = info.st_ino;
+    if (m_file.IsOpen()) {
+        return m_file.SyncFolder() || Failed(m_file.LastError());
     }
-    return IsOpen() ? m_inode : 0;
+    CUniqueFd folder(RetryOnInterrupt(
+        [&] { return ::open(FolderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!folder.IsOpen()) {
+        return Failed(errno);
+    }
+    return RetryOnInterrupt([&] { return ::fsync(folder.Get()); }) == 0 || Failed(errno);
+}
+
+bool COutputStream::SyncFileSystem() {
+    return FlushForSync() &&
+           (RetryOnInterrupt([this] { return ::syncfs(Fd()); }) == 0 || Failed(errno));
+}
+
+SFileId COutputStream::Id() const {
+    if (!IsOpen()) {
+        return {};
+    }
+    if (m_file.IsOpen()) {
+        return m_file.Id();
+    }
+    struct stat info {};
+    if (!m_bIdentityKnown && ::fstat(m_named.Get(), &info) == 0) {
+        m_bIdentityKnown = true;
+        m_id = FileIdOf(info);
+    }
+    return m_id;
 }
 
 void COutputStream::ReleaseBuffer() {
@@ -567,22 +506,4 @@ void COutputStream::ReleaseBuffer() {
         m_buffer = nullptr;
         m_bBufferTried = false;
     }
-}
-
-// The folder's entries are durable once the folder itself is synced.
-bool COutputStream::SyncFolder() {
-    if (!IsOpen()) {
-        m_state |= kStreamFail;
-        return false;
-    }
-    const std::string folder = FolderOf(m_path);
-    const int folderFd = RetryOnInterrupt(
-        [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    if (folderFd < 0) {
-        return Failed(errno);
-    }
-    const int synced = RetryOnInterrupt([folderFd] { return ::fsync(folderFd); });
-    const int error = errno;
-    CloseDescriptor(folderFd);
-    return synced == 0 || Failed(error);
 }

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "posix/FileId.h"
+#include "posix/LinkableFile.h"
+#include "posix/UniqueFd.h"
+
 // Byte-exact buffered file streams over POSIX descriptors. Only regular files open: a FIFO,
 // socket, device or folder is refused at open without blocking. Each stream carries the
 // flags below; a read error sets bad and is never mistaken for the end of the file.
@@ -20,8 +24,10 @@ enum EStreamState : unsigned {
 };
 
 // Size of each stream's buffer and of the engine's blocks. Page-aligned buffers of this size
-// keep a transform close to a plain copy; memory does not grow with the file.
-inline constexpr std::size_t kStreamBufferSize = std::size_t{1} << 20;
+// keep a transform close to a plain copy; memory does not grow with the file. cp's size: on ext4
+// with sync, 1 MiB writes were now and then several times slower (the page cache's large
+// allocations behind them), 128 KiB writes never.
+inline constexpr std::size_t kStreamBufferSize = std::size_t{128} << 10;
 
 // Reads one existing regular file from its start. Opening never creates a file. The stream
 // remembers the file as it was at open, so that a caller can tell whether it changed while it
@@ -54,10 +60,12 @@ public:
     bool SameFileAt(int folder, const std::string& name) const;
     // True when the stream has open the file with this device and inode.
     bool HasOpen(dev_t device, ino_t inode) const;
+    bool HasOpen(const SFileId& id) const { return HasOpen(id.device, id.inode); }
 
     // The file as it was at open (kept after the close until the next open).
     dev_t Device() const { return m_device; }
     ino_t Inode() const { return m_inode; }
+    SFileId Id() const { return {m_device, m_inode}; }
     mode_t Mode() const { return m_mode; }  // type and permission bits
     std::uint64_t SizeAtOpen() const { return m_sizeAtOpen; }
     // Bytes the file gave since the open (those buffered and not yet handed out included).
@@ -65,6 +73,9 @@ public:
     // True when the open file was read to its end exactly as it was at open: the bytes read
     // equal its size at open, and its size and modification time are still those of the open.
     bool UnchangedSinceOpen() const;
+    // What the last UnchangedSinceOpen saw (size, times, links): the file as it was when its
+    // reading ended, for a look just before the source is deleted.
+    const struct stat& StatAtEnd() const { return m_atEnd; }
 
     // The errno of the last failed open, read or close; 0 after a successful open and for a
     // refusal of the stream's own (EISDIR for a folder, 0 for another file that is not regular).
@@ -75,7 +86,7 @@ private:
     std::size_t ReadSome(unsigned char* buffer, std::size_t size);
     std::size_t ReadDirect(unsigned char* buffer, std::size_t size);
 
-    int m_fd = -1;
+    CUniqueFd m_fd;
     unsigned m_state = kStreamGood;
     int m_error = 0;
     dev_t m_device = 0;
@@ -83,6 +94,7 @@ private:
     mode_t m_mode = 0;
     std::uint64_t m_sizeAtOpen = 0;
     struct timespec m_mtimeAtOpen {};
+    mutable struct stat m_atEnd {};
     std::uint64_t m_bytesRead = 0;
     unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction
     bool m_bBufferTried = false;
@@ -90,22 +102,15 @@ private:
     std::size_t m_end = 0;    // end of the bytes in m_buffer
 };
 
-// What LinkIn did.
-enum class ELinkResult {
-    kLinked,  // the file has its name now
-    kExists,  // something is at the name and replace was not asked for: nothing changed
-    kFailed,  // the name could not be given (see LastError); the file is still unnamed
-};
-
 // Writes one regular file. Open creates or empties the file in place (a created file gets mode
 // 0644 less the umask; an existing path that is not a regular file is refused before anything
-// is truncated). OpenUnnamed writes a new file that takes its name only through LinkIn, in one
-// step, so that a failure never leaves a fragment under the name and an existing file stays as
-// it was until it is replaced whole.
+// is truncated). OpenUnnamed writes a new file (a CLinkableFile) that takes its name only when
+// linked, in one step, so that a failure never leaves a fragment under the name and an existing
+// file stays as it was until it is replaced whole.
 class COutputStream {
 public:
     COutputStream();
-    ~COutputStream();  // closes the file if still open
+    ~COutputStream();  // closes the file if still open; one never linked is discarded
     COutputStream(const COutputStream&) = delete;
     COutputStream& operator=(const COutputStream&) = delete;
 
@@ -116,28 +121,37 @@ public:
     bool IsOpen() const;
     // Opens a new, empty file in the folder of path that is not visible under path: an unnamed
     // file (O_TMPFILE) where the filesystem has them, else a hidden temporary name in that
-    // folder. It gets the permission bits mode (less the umask) from the moment it exists.
-    // Same flag rules as Open.
+    // folder, locked. It gets the permission bits mode & 0777 (less the umask) from the moment
+    // it exists (ReplacementMode for one that is to replace a file). Same flag rules as Open.
     [[nodiscard]] bool OpenUnnamed(const std::string& path, mode_t mode);
     // The same, with folder a descriptor of the folder of path (O_PATH will do): the file is
     // made and named there. The descriptor is borrowed: it must stay open until the file is
-    // linked in or discarded.
+    // closed or discarded.
     [[nodiscard]] bool OpenUnnamedAt(int folder, const std::string& path, mode_t mode);
-    // Flushes the file opened by OpenUnnamed and gives it its name in one step. replace false:
-    // only when nothing is at the name (else kExists, nothing changed); true: whatever is at
-    // the name is replaced (a symbolic link there is replaced, its target never touched).
+    // Flush, then CLinkableFile::LinkNew: the name only while nothing is there (kExists else).
+    [[nodiscard]] ELinkResult LinkNew();
+    // Flush, then CLinkableFile::Replace: fsynced, replaces only the file agreed to; kExists
+    // when something else is at the name; takes a free name as LinkNew.
+    [[nodiscard]] ELinkResult Replace(const SFileId& agreed);
+    // Flush, then LinkNew (replace false) or CLinkableFile::ReplaceAny (true: whatever is at the
+    // name, fsynced first; a symbolic link there is replaced, its target never touched).
     [[nodiscard]] ELinkResult LinkIn(bool replace);
     // True while a file opened by OpenUnnamed has not been given its name.
-    bool IsUnnamed() const { return IsOpen() && m_kind != EKind::kNamed; }
+    bool IsUnnamed() const { return m_file.IsPending(); }
+    // Flushes and hands the file opened by OpenUnnamed (linked or not) to the caller, who links,
+    // syncs and closes it; the stream is closed and keeps its buffer for the next file. An empty
+    // file (not open) when the flush fails or bytes were refused earlier: fail and bad are set
+    // and the file is discarded.
+    [[nodiscard]] CLinkableFile TakeFile();
     // Releases the file; one that was never linked in is removed with its temporary name. The
     // stream is closed and good afterwards.
     void Discard();
 
     // Flushes and releases the file; the stream is closed in every case. True and all flags
-    // cleared on success; false and fail set when the flush or the release failed, when the
-    // file refused bytes earlier (bad), when the stream was not open, or when a file opened by
-    // OpenUnnamed was never linked in (it is removed). After a false result the file may be
-    // incomplete.
+    // cleared on success; false and fail set when the flush or the release failed (LastError
+    // says why), when the file refused bytes earlier (bad), when the stream was not open, or
+    // when a file opened by OpenUnnamed was never linked in (it is removed). After a false
+    // result the file may be incomplete.
     bool Close();
     unsigned State() const;
 
@@ -148,42 +162,42 @@ public:
     bool Write(const unsigned char* data, std::size_t size);
     // Hands every buffered byte to the file; on failure fail (and bad) is set.
     bool Flush();
-    // Flush, then make the file and its folder entry durable on disk (fsync of both).
-    // On failure fail and bad are set.
+    // Flush, then make the file and its folder entry durable on disk (fsync of both, the
+    // folder through the descriptor given at open). On failure fail and bad are set.
     bool Sync();
+    // Flush, then syncfs through the file's own descriptor: its filesystem reaches the disk and
+    // a writeback error since the open is reported. On failure fail and bad are set.
+    bool SyncFileSystem();
     // Gives back the buffer's memory while the stream waits (nothing may be buffered); the
     // next small write takes a new one.
     void ReleaseBuffer();
 
+    // The open file's descriptor (-1 when closed), for syncs the caller makes itself.
+    int Fd() const;
     // The open file (device and inode; 0 when not open), and the name it has or will take.
-    dev_t Device() const;
-    ino_t Inode() const;
+    SFileId Id() const;
+    dev_t Device() const { return Id().device; }
+    ino_t Inode() const { return Id().inode; }
     const std::string& Path() const { return m_path; }
     // The errno of the last failure (open, write, flush, sync, link, close); 0 after an open.
     int LastError() const { return m_error; }
 
 private:
-    enum class EKind { kNamed, kUnnamed, kTemporary };
-
     bool WriteDirect(const unsigned char* data, std::size_t size);
     bool FlushBuffer();
     bool Failed(int error);
-    void BecomeNamed();
-    bool SyncFolder();
+    bool FlushForLink();
+    bool FlushForSync();
+    ELinkResult Linked(ELinkResult result);
 
-    int m_fd = -1;
+    CUniqueFd m_named;     // a file opened by Open
+    CLinkableFile m_file;  // a file opened by OpenUnnamed
     unsigned m_state = kStreamGood;
     int m_error = 0;
-    EKind m_kind = EKind::kNamed;
     // Learnt when first asked: a run of many small files need not pay an fstat for each.
     mutable bool m_bIdentityKnown = false;
-    mutable dev_t m_device = 0;
-    mutable ino_t m_inode = 0;
-    std::string m_path;       // the file's name, or the name it takes in LinkIn
-    int m_dirFd = AT_FDCWD;   // AT_FDCWD, or the borrowed folder descriptor until named
-    std::string m_name;       // m_path as seen from m_dirFd
-    std::string m_prefix;     // what goes before a hidden name, seen from m_dirFd
-    std::string m_temporary;  // the hidden name of a file opened by OpenUnnamed, if it has one
+    mutable SFileId m_id;
+    std::string m_path;                 // the file's name, or the name it takes when linked
     unsigned char* m_buffer = nullptr;  // allocated on first use, kept until ReleaseBuffer
     bool m_bBufferTried = false;
     std::size_t m_used = 0;  // buffered bytes not yet handed to the file

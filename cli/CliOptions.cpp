@@ -6,9 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#ifndef ZELTRANE_VERSION
-#error "ZELTRANE_VERSION must name the project's version"
-#endif
+#include "ZeltraneVersion.h"
 
 namespace {
 
@@ -264,5 +262,5 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-    return std::string("zeltrane-cli ") + ZELTRANE_VERSION + "\n";
+    return std::string("zeltrane-cli ") + ZELTRANE_VERSION + "\n" + ZELTRANE_COPYING_NOTICE;
 }

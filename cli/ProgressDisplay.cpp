@@ -35,10 +35,10 @@ void CProgressDisplay::Report(const SBatchProgress& progress, std::string_view p
     const double rate = seconds >= 0.2 && progress.runDone >= m_rateBytesBefore
                             ? static_cast<double>(progress.runDone - m_rateBytesBefore) / seconds
                             : -1.0;
-    const std::string line =
-        std::string(kEraseLine.substr(0, 1)) +
-        FormatProgressLine(progress, NameOf(path), rate, TerminalColumns(m_fd)) +
-        std::string(kEraseLine.substr(1));
+    // Appended in steps: GCC 12 warns (-Wrestrict) about a string + a temporary at -O3.
+    std::string line(kEraseLine.substr(0, 1));
+    line += FormatProgressLine(progress, NameOf(path), rate, TerminalColumns(m_fd));
+    line += kEraseLine.substr(1);
     static_cast<void>(WriteAll(m_fd, line.data(), line.size()));
     m_bShown = true;
 }

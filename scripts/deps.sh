@@ -18,7 +18,7 @@ zeltrane_deps() {
             { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
             sudo=(sudo)
         else
-            echo "Zeltrane needs packages that are not installed; as root, run: apt-get install ${missing[*]}" >&2
+            echo "Zeltrane needs packages that are not installed; as root, run: apt-get update && apt-get install ${missing[*]}" >&2
             return 1
         fi
     fi

@@ -1,6 +1,5 @@
 #include "settings/SettingsFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -14,7 +13,10 @@
 #include <ctime>
 #include <vector>
 
+#include "posix/LeftoverSweep.h"
+#include "posix/LinkableFile.h"
 #include "posix/PosixCalls.h"
+#include "posix/UniqueFd.h"
 #include "settings/RegDocument.h"
 
 namespace {
@@ -23,34 +25,8 @@ namespace {
 // longer than this is stuck, and the window must not hang on it.
 constexpr long kLockWaitMs = 2000;
 
-// A temporary file's name: the prefix, then this many letters and digits.
+// Letters and digits after a temporary file's prefix.
 constexpr std::size_t kTempRandom = 6;
-
-bool IsTempLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-class CFd {
-public:
-    explicit CFd(int fd) : m_fd(fd) {}
-    ~CFd() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    int Get() const { return m_fd; }
-    // Closes now, reporting the result (a deferred write error shows up here).
-    bool Close() {
-        int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 bool LockWithin(int fd, long waitMs) {
     long waited = 0;
@@ -110,7 +86,10 @@ std::string SettingsFilePath() {
 CSettingsFile::CSettingsFile(std::string path) : m_path(std::move(path)) {
     m_folder = FolderOf(m_path);
     // Hidden, and named after the file, so that nothing of the user's can look like one.
-    m_tempPrefix = "." + NameOf(m_path) + ".tmp-";
+    // Appended in place: GCC 12 warns (-Wrestrict, falsely) on "." + a temporary string.
+    m_tempPrefix = NameOf(m_path);
+    m_tempPrefix.insert(0, 1, '.');
+    m_tempPrefix.append(".tmp-");
 }
 
 bool CSettingsFile::CreateFolder() const {
@@ -134,7 +113,7 @@ bool CSettingsFile::FolderWritable() const {
 ESettingsLoad CSettingsFile::Load(CRegDocument& document) const {
     document.Parse({});
     // Non-blocking, so that a FIFO in the file's place cannot hang the window.
-    CFd fd(::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    CUniqueFd fd(::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0) {
         return errno == ENOENT ? ESettingsLoad::kMissing : ESettingsLoad::kRefused;
     }
@@ -172,10 +151,22 @@ ESettingsLoad CSettingsFile::Load(CRegDocument& document) const {
 }
 
 bool CSettingsFile::Update(const std::function<bool(CRegDocument&)>& change) const {
-    std::string lockPath = m_path + ".lock";
-    CFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600));
-    if (lock.Get() < 0 || !LockWithin(lock.Get(), kLockWaitMs)) {
-        return false;
+    m_failure.clear();
+    const std::string lockPath = m_path + ".lock";
+    // Never through a link: one planted there could make the program create or lock a file
+    // anywhere the user may write.
+    CUniqueFd lock(::open(lockPath.c_str(),
+                          O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600));
+    if (!lock.IsOpen()) {
+        return Refused(errno == ELOOP ? NameOf(lockPath) + " is a symbolic link; it is not followed"
+                                      : NameOf(lockPath) + ": " + ReasonText(errno));
+    }
+    struct stat lockInfo {};
+    if (::fstat(lock.Get(), &lockInfo) != 0 || !S_ISREG(lockInfo.st_mode)) {
+        return Refused(NameOf(lockPath) + " is not a regular file");
+    }
+    if (!LockWithin(lock.Get(), kLockWaitMs)) {
+        return Refused(NameOf(lockPath) + " is held by another instance");
     }
     CRegDocument document;
     const ESettingsLoad load = Load(document);
@@ -201,97 +192,56 @@ bool CSettingsFile::Update(const std::function<bool(CRegDocument&)>& change) con
     // The lock goes with its descriptor.
 }
 
-bool CSettingsFile::Replace(const std::string& text, bool bSetAside) const {
-    CFd folder(::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() < 0) {
-        return false;
-    }
-    RemoveStaleTemporaries(folder.Get());
-    std::string temp;
-    if (!WriteTemporary(folder.Get(), text, temp)) {
-        return false;
-    }
-    if (bSetAside && ::rename(m_path.c_str(), BadPath().c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), m_path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        if (bSetAside) {
-            (void)::rename(BadPath().c_str(), m_path.c_str());
-        }
-        return false;
-    }
-    // The rename itself must reach the disk before the write counts as done.
-    return ::fsync(folder.Get()) == 0;
+bool CSettingsFile::Refused(const std::string& why) const {
+    m_failure = why;
+    return false;
 }
 
-bool CSettingsFile::WriteTemporary(int folder, const std::string& text, std::string& temp) const {
-    // An unnamed file leaves nothing behind if the save is killed before it is complete.
-    CFd unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-    if (unnamed.Get() >= 0) {
-        if (!WriteAll(unnamed.Get(), text.data(), text.size()) || ::fsync(unnamed.Get()) != 0) {
-            return false;
-        }
-        if (NameTemporary(folder, unnamed.Get(), temp)) {
-            if (unnamed.Close()) {
-                return true;
-            }
-            ::unlink(temp.c_str());
-            return false;
-        }
-        // Not linkable here: write a named one instead.
+bool CSettingsFile::Replace(const std::string& text, bool bSetAside) const {
+    CUniqueFd folder(::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen()) {
+        return Refused(m_folder + ": " + ReasonText(errno));
     }
-    temp = m_folder + "/" + m_tempPrefix + std::string(kTempRandom, 'X');
-    CFd named(::mkostemp(temp.data(), O_CLOEXEC));
-    if (named.Get() < 0) {
-        return false;
+    // Every save holds the lock while its temporary exists: one that is there now is a dead
+    // save's.
+    const SHiddenName temporary{m_tempPrefix.c_str(), kTempRandom};
+    CLeftoverSweep::RemoveLeftovers(folder.Get(), temporary);
+    const std::string name = NameOf(m_path);
+    const std::string bad = NameOf(BadPath());
+    CLinkableFile file;
+    if (!file.Open(folder.Get(), name, 0600, temporary)) {
+        return Refused("making the new file: " + ReasonText(file.LastError()));
     }
-    if (!WriteAll(named.Get(), text.data(), text.size()) || ::fsync(named.Get()) != 0 ||
-        !named.Close()) {
-        ::unlink(temp.c_str());
-        return false;
+    if (!WriteAll(file.Fd(), text.data(), text.size())) {
+        return Refused("writing the new file: " + ReasonText(errno));
+    }
+    if (bSetAside) {
+        if (::renameat(folder.Get(), name.c_str(), folder.Get(), bad.c_str()) != 0) {
+            return Refused("setting the old file aside: " + ReasonText(errno));
+        }
+        KeepPrivate(folder.Get(), bad);
+    }
+    if (file.ReplaceAny() != ELinkResult::kLinked || !file.Close()) {
+        const int error = file.LastError();
+        file.Discard();
+        if (bSetAside) {
+            (void)::renameat(folder.Get(), bad.c_str(), folder.Get(), name.c_str());
+        }
+        return Refused("replacing the file: " + ReasonText(error));
+    }
+    // The rename itself must reach the disk before the write counts as done.
+    if (::fsync(folder.Get()) != 0) {
+        return Refused("syncing the folder: " + ReasonText(errno));
     }
     return true;
 }
 
-bool CSettingsFile::NameTemporary(int folder, int fd, std::string& temp) const {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = m_tempPrefix + RandomLetters(kTempRandom);
-        if (LinkDescriptor(fd, folder, name) == 0) {
-            temp = m_folder + "/" + name;
-            return true;
-        }
-        if (errno != EEXIST) {
-            return false;
-        }
+// A file kept aside is a settings file still: this user's alone, whatever mode it had.
+void CSettingsFile::KeepPrivate(int folder, const std::string& name) const {
+    CUniqueFd fd(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (fd.IsOpen() && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode) &&
+        (info.st_mode & 07777) != 0600) {
+        (void)::fchmod(fd.Get(), 0600);
     }
-    return false;
-}
-
-void CSettingsFile::RemoveStaleTemporaries(int folder) const {
-    const int listing = ::dup(folder);
-    if (listing < 0) {
-        return;
-    }
-    DIR* dir = ::fdopendir(listing);
-    if (dir == nullptr) {
-        ::close(listing);
-        return;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.size() != m_tempPrefix.size() + kTempRandom ||
-            name.compare(0, m_tempPrefix.size(), m_tempPrefix) != 0 ||
-            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(m_tempPrefix.size()),
-                         name.end(), IsTempLetter)) {
-            continue;
-        }
-        // Every save holds the lock while its temporary exists: this one's save is dead.
-        struct stat st {};
-        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
-            (void)::unlinkat(folder, name.c_str(), 0);
-        }
-    }
-    ::closedir(dir);
 }

@@ -21,8 +21,9 @@ enum class ESettingsLoad {
 // The settings file on disk. Reading never blocks and reads at most kMaxSize bytes; the file
 // is only ever replaced whole (temporary file, fsync, rename, fsync of the folder) under a
 // lock on a file beside it, so a failure leaves the old file and no reader sees a torn one.
-// The temporary file has no name until it is complete where the filesystem allows that; a
-// named one left by a save that was killed is removed by the next save.
+// The new file is a CLinkableFile: it has no name until it is complete where the filesystem
+// allows that; a hidden one left by a save that was killed is removed by the next save. The lock
+// file is never opened through a symbolic link.
 class CSettingsFile {
 public:
     static constexpr std::size_t kMaxSize = std::size_t{1} << 20;
@@ -47,16 +48,16 @@ public:
     // Where a file that could not be read as settings is kept: the path plus ".bad".
     std::string BadPath() const { return m_path + ".bad"; }
 
+    // Why the last Update failed, in a few words (for tests and logs; the window says nothing).
+    const std::string& LastFailure() const { return m_failure; }
+
 private:
     [[nodiscard]] bool Replace(const std::string& text, bool bSetAside) const;
-    // Writes text into a new file in the folder, fsyncs it and gives its name in temp.
-    [[nodiscard]] bool WriteTemporary(int folder, const std::string& text, std::string& temp) const;
-    // Gives the unnamed file fd a fresh temporary name in the folder open on folder.
-    [[nodiscard]] bool NameTemporary(int folder, int fd, std::string& temp) const;
-    // Removes temporary files that a killed save left; only ever called under the lock.
-    void RemoveStaleTemporaries(int folder) const;
+    bool Refused(const std::string& why) const;  // always false
+    void KeepPrivate(int folder, const std::string& name) const;
 
     std::string m_path;
     std::string m_folder;
     std::string m_tempPrefix;  // file name of a temporary, before its random part
+    mutable std::string m_failure;
 };

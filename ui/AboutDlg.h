@@ -7,7 +7,8 @@ namespace Ui {
 class CAboutDlg;
 }
 
-// The About box: the program's icon, name, version, who wrote it and where its help is.
+// The About box: the program's icon, name, version, who wrote it, where its help is and its
+// licence.
 // Modal over its owner and centred on it; nothing is read back from it.
 class CAboutDlg : public QDialog {
     Q_OBJECT

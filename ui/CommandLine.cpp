@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "ZeltraneVersion.h"
+
 namespace {
 
 constexpr const char* kProgram = "zeltrane";
@@ -79,8 +81,9 @@ SCommandLine ParseCommandLine(const std::vector<std::string>& args,
     // As QCommandLineParser: a refused option first, then the version, then the help.
     if (version || help) {
         command.m_action = ECommandAction::kPrint;
-        command.m_text =
-            version ? std::string(kProgram) + " " + ZELTRANE_VERSION + "\n" : HelpText();
+        command.m_text = version ? std::string(kProgram) + " " + ZELTRANE_VERSION + "\n" +
+                                       ZELTRANE_COPYING_NOTICE
+                                 : HelpText();
         return command;
     }
     for (const std::string& name : names) {

@@ -5,6 +5,9 @@
 # median ratios engine/cp and run/cp and the peak memory of each.
 #
 #   bench/cipher/run.sh [SIZE_MIB [PAIRS]]      (defaults: 1024 MiB, 7 pairs)
+#
+# With DISK_DIR set (a folder on a real disk, e.g. an ext4 mount) the files live there and each
+# timed command is followed by `sync`: what a user waits for (goal <= 1.1 with no slow pair).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -22,17 +25,22 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target bench_cipher >/dev/null
 bench=build/release/bench/cipher/bench_cipher
 
-work=$(mktemp -d /dev/shm/zeltrane-bench-XXXXXX)
+disk=${DISK_DIR:-}
+goal=1.05
+[ -z "$disk" ] || goal="1.1 with sync"
+work=$(mktemp -d "${disk:-/dev/shm}/zeltrane-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-need_free_mib /dev/shm $((size_mib * 2 + 64))
+need_free_mib "${disk:-/dev/shm}" $((size_mib * 2 + 64))
 "$bench" make "$work/in" $((size_mib * 1024 * 1024))
 
 # Runs one command with a fresh output; sets seconds and rss_kib.
 run_one() {
     rm -f "$work/out" "$work/in.zlt"
+    [ -z "$disk" ] || sync
     local start end
     start=$EPOCHREALTIME
     /usr/bin/time -v -o "$work/time" "$@" >/dev/null
+    [ -z "$disk" ] || sync
     end=$EPOCHREALTIME
     seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')
     rss_kib=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time")
@@ -71,7 +79,7 @@ done
 
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 printf 'file %d MiB, %d rounds\n' "$size_mib" "$pairs"
-printf 'median ratio engine/cp: %.3f, run/cp: %.3f (goal <= 1.05)\n' \
-    "$(median "${engine_ratios[@]}")" "$(median "${run_ratios[@]}")"
+printf "median ratio engine/cp: %.3f, run/cp: %.3f (goal <= %s)\n" \
+    "$(median "${engine_ratios[@]}")" "$(median "${run_ratios[@]}")" "$goal"
 printf 'peak memory (max RSS): engine %s MiB, run %s MiB, cp %s MiB (goal < 16 MiB)\n' \
     "$(mib "$peak_engine")" "$(mib "$peak_run")" "$(mib "$peak_cp")"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "batch/BatchRun.h"
+#include "cipher/FileStreams.h"
 #include "tests/batch/CScriptedHost.h"
 #include "tests/batch/RunMessages.h"
 #include "tests/support/CTempFolder.h"
@@ -27,7 +28,8 @@
 namespace {
 
 const std::string kPassword = "Tr0ub4dor&3";
-constexpr std::size_t kMiB = std::size_t{1} << 20;
+// One block of the engine, the streams' buffer size: the files below are measured in blocks.
+constexpr std::size_t kMiB = kStreamBufferSize;
 
 using Messages = std::vector<SMessage>;
 using Paths = std::vector<std::string>;

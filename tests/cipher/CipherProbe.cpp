@@ -7,8 +7,19 @@
 //   cipher_probe fulldisk MOUNTDIR INPUT PASSWORD COPY   (mounts a 64 KiB tmpfs first)
 //   cipher_probe fill MOUNTDIR SIZE                      (likewise, then writes SIZE bytes)
 //   cipher_probe openwrite PATH
+//   cipher_probe link INPUT FOLDER NAME MODE HOW MEANWHILE
+//       writes INPUT into a linkable output NAME in FOLDER (opened first, as the run does) with
+//       the permission bits MODE (octal; with HOW replace, ReplacementMode of MODE and what is at
+//       the name), does MEANWHILE, then links it: HOW new (LinkNew), replace (Replace with what
+//       was at the name at the start: the consent) or any (ReplaceAny); then closes it. MEANWHILE:
+//       none, create (a file appears at the name), renameover (another file is renamed onto
+//       the name), swapfolder (the folder is renamed to FOLDER.away and FOLDER becomes a link
+//       to FOLDER.elsewhere)
+//   cipher_probe hold FOLDER SECONDS    a live run: a pending output in FOLDER for SECONDS
+//   cipher_probe sweep FOLDER           removes the leftovers of runs that have ended
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -23,6 +34,8 @@
 
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
+#include "posix/LeftoverSweep.h"
+#include "posix/PosixCalls.h"
 
 namespace {
 
@@ -131,6 +144,94 @@ int OpenWrite(const std::string& path) {
     return 0;
 }
 
+const char* LinkWord(ELinkResult result) {
+    switch (result) {
+        case ELinkResult::kLinked:
+            return "linked";
+        case ELinkResult::kExists:
+            return "exists";
+        case ELinkResult::kFailed:
+            break;
+    }
+    return "failed";
+}
+
+bool Meanwhile(const std::string& what, const std::string& folder, const std::string& name) {
+    const std::string path = folder + "/" + name;
+    if (what == "create") {
+        std::ofstream(path, std::ios::binary) << "appeared";
+    } else if (what == "renameover") {
+        std::ofstream(folder + "/other", std::ios::binary) << "renamed over";
+        return ::rename((folder + "/other").c_str(), path.c_str()) == 0;
+    } else if (what == "swapfolder") {
+        return ::rename(folder.c_str(), (folder + ".away").c_str()) == 0 &&
+               ::mkdir((folder + ".elsewhere").c_str(), 0755) == 0 &&
+               ::symlink((folder + ".elsewhere").c_str(), folder.c_str()) == 0;
+    } else if (what != "none") {
+        return false;
+    }
+    return true;
+}
+
+int Link(const std::string& inputPath, const std::string& folder, const std::string& name,
+         mode_t mode, const std::string& how, const std::string& meanwhile) {
+    const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat consent {};
+    const bool bThere = ::fstatat(dir, name.c_str(), &consent, AT_SYMLINK_NOFOLLOW) == 0;
+    if (how == "replace" && bThere) {
+        mode = ReplacementMode(mode, consent.st_mode);
+    }
+    CInputStream input;
+    COutputStream output;
+    const bool bOpen = dir >= 0 && input.Open(inputPath) && output.OpenUnnamedAt(dir, name, mode);
+    std::printf("open=%d\nopen_error=%d\n", bOpen ? 1 : 0, output.LastError());
+    if (!bOpen) {
+        return 0;
+    }
+    unsigned char block[4096];
+    for (std::size_t got; (got = input.Read(block, sizeof block)) > 0;) {
+        if (!output.Write(block, got)) {
+            break;
+        }
+    }
+    std::printf("meanwhile=%d\n", Meanwhile(meanwhile, folder, name) ? 1 : 0);
+    ELinkResult result = ELinkResult::kFailed;
+    if (how == "new" || how == "newsync") {
+        result = output.LinkNew();
+    } else if (how == "replace") {
+        result = output.Replace(FileIdOf(consent));
+    } else if (how == "any") {
+        result = output.LinkIn(true);
+    }
+    std::printf("link=%s\nlink_error=%d\n", LinkWord(result), output.LastError());
+    if (how == "newsync") {
+        const bool bSynced = output.SyncFileSystem();
+        std::printf("syncfs=%d\nsyncfs_error=%d\n", bSynced ? 1 : 0, output.LastError());
+    }
+    const bool bClosed = output.Close();
+    std::printf("close=%d\nclose_error=%d\n", bClosed ? 1 : 0, output.LastError());
+    ::close(dir);
+    return 0;
+}
+
+int Hold(const std::string& folder, unsigned seconds) {
+    const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    CLinkableFile file;
+    if (dir < 0 || !file.Open(dir, "held", 0600) || !WriteAll(file.Fd(), "live", 4)) {
+        return 1;
+    }
+    std::printf("hidden=%d\n", file.HasHiddenName() ? 1 : 0);
+    std::fflush(stdout);
+    ::sleep(seconds);
+    return 0;
+}
+
+int Sweep(const std::string& folder) {
+    const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::printf("removed=%zu\n", dir < 0 ? 0 : CLeftoverSweep::RemoveLeftovers(dir));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +252,16 @@ int main(int argc, char** argv) {
     }
     if (command == "openwrite" && argc == 3) {
         return OpenWrite(argv[2]);
+    }
+    if (command == "link" && argc == 8) {
+        return Link(argv[2], argv[3], argv[4],
+                    static_cast<mode_t>(std::strtoul(argv[5], nullptr, 8)), argv[6], argv[7]);
+    }
+    if (command == "hold" && argc == 4) {
+        return Hold(argv[2], static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)));
+    }
+    if (command == "sweep" && argc == 3) {
+        return Sweep(argv[2]);
     }
     std::fprintf(stderr, "cipher_probe: unknown command\n");
     return 2;

@@ -27,20 +27,6 @@ long long Number(const std::map<std::string, std::string>& report, const std::st
     return found == report.end() ? -1000 : std::atoll(found->second.c_str());
 }
 
-// Parses the probe's "key=value" lines.
-std::map<std::string, std::string> ParseReport(const std::string& text) {
-    std::map<std::string, std::string> report;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::string::size_type equals = line.find('=');
-        if (equals != std::string::npos) {
-            report[line.substr(0, equals)] = line.substr(equals + 1);
-        }
-    }
-    return report;
-}
-
 // ---- Full disk ----
 
 class FullDisk : public ::testing::Test {
@@ -120,9 +106,13 @@ protected:
         m_plain = PatternBytes(3 * kStreamBufferSize + 100, 12);
         WriteFile(m_dir.Path("in"), m_plain);
     }
-    // Runs the probe under strace, limited to calls on the input, the output and their folder.
     std::map<std::string, std::string> Probe(const std::vector<std::string>& inject,
                                              const std::string& command) {
+        return Probe(inject, {command, m_dir.Path("in"), m_dir.Path("out"), "inject"});
+    }
+    // Runs the probe under strace, limited to calls on the input, the output and their folder.
+    std::map<std::string, std::string> Probe(const std::vector<std::string>& inject,
+                                             const std::vector<std::string>& args) {
         // The leak checker cannot run under ptrace; the other sanitizer checks still do.
         std::vector<std::string> argv = {
             "env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-qq", "-o", "/dev/null"};
@@ -134,10 +124,8 @@ protected:
             argv.push_back("-e");
             argv.push_back("inject=" + rule);
         }
-        for (const std::string& arg :
-             {kProbe, command, m_dir.Path("in"), m_dir.Path("out"), std::string("inject")}) {
-            argv.push_back(arg);
-        }
+        argv.push_back(kProbe);
+        argv.insert(argv.end(), args.begin(), args.end());
         const SRunResult run = RunProgram(argv);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return ParseReport(run.output);
@@ -158,6 +146,20 @@ TEST_F(InjectedFault, RefusedWriteStopsReadingAfterTheBlockInHand) {
     const std::string out = ReadFile(m_dir.Path("out"));
     EXPECT_EQ(out.size(), kStreamBufferSize);
     EXPECT_TRUE(out == Expected().substr(0, kStreamBufferSize));
+}
+
+// The input's four reads give its whole size at open: a fifth, which would only find the end,
+// is never made, so an error injected into it changes nothing.
+TEST_F(InjectedFault, InputReadToItsSizeNeedsNoFurtherRead) {
+    const auto report = Probe({"read:error=EIO:when=5"}, "transform");
+    EXPECT_EQ(Number(report, "transform"), 1);
+    EXPECT_EQ(Number(report, "in_state") & kStreamBad, 0);
+    EXPECT_EQ(Number(report, "close"), 1);
+    EXPECT_TRUE(ReadFile(m_dir.Path("out")) == Expected());
+    // The fourth is still made, and its error told.
+    const auto fourth = Probe({"read:error=EIO:when=4"}, "transform");
+    EXPECT_EQ(Number(fourth, "transform"), 0);
+    EXPECT_EQ(Number(fourth, "in_state"), kStreamFail | kStreamBad);
 }
 
 TEST_F(InjectedFault, ReadErrorKeepsWhatWasTransformedBefore) {
@@ -217,6 +219,58 @@ TEST_F(InjectedFault, SyncWithoutFaultSucceeds) {
     EXPECT_EQ(Number(report, "sync"), 1);
     EXPECT_EQ(Number(report, "out_state"), kStreamGood);
     EXPECT_TRUE(ReadFile(m_dir.Path("out")) == Expected());
+}
+
+// A linkable output: the failures that decide whether a source may go are told, and a file it
+// was to replace stays whole when the new one did not reach the disk first. The probe makes no
+// other fsync or syncfs; its output's close is picked out by its name, which an unnamed file's
+// descriptor never shows, so that row writes a hidden temporary (refuse_calls).
+TEST_F(InjectedFault, LinkedOutputsFailuresAreToldAndReplacedFileStays) {
+    const struct {
+        const char* rule;
+        const char* how;
+        const char* key;  // the step that fails
+        const char* old;  // at the output before ("" nothing)
+        bool bByName;
+    } cases[] = {
+        {"close:error=EIO:when=1", "new", "close", "", true},
+        {"syncfs:error=EIO:when=1", "newsync", "syncfs", "", false},
+        {"fsync:error=EIO:when=1", "replace", "link", "old bytes", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ::unlink(m_dir.Path("out").c_str());
+        if (*c.old != '\0') {
+            WriteFile(m_dir.Path("out"), c.old);
+        }
+        std::vector<std::string> argv = {
+            "env", "ASAN_OPTIONS=detect_leaks=0",  "strace", "-qq", "-o", "/dev/null",
+            "-e",  std::string("inject=") + c.rule};
+        if (c.bByName) {
+            for (const std::string& arg :
+                 {std::string("-P"), m_dir.Path("out"), std::string(REFUSE_CALLS),
+                  std::string("tmpfile=EOPNOTSUPP"), std::string("--")}) {
+                argv.push_back(arg);
+            }
+        }
+        for (const std::string& arg :
+             {kProbe, std::string("link"), m_dir.Path("in"), m_dir.Root(), std::string("out"),
+              std::string("644"), std::string(c.how), std::string("none")}) {
+            argv.push_back(arg);
+        }
+        const SRunResult run = RunProgram(argv);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        auto report = ParseReport(run.output);
+        const std::string key = c.key;
+        EXPECT_EQ(report[key], key == "link" ? "failed" : "0");
+        EXPECT_EQ(Number(report, key + "_error"), EIO);
+        if (*c.old != '\0') {
+            EXPECT_EQ(ReadFile(m_dir.Path("out")), c.old);
+        } else {
+            EXPECT_TRUE(ReadFile(m_dir.Path("out")) == m_plain);
+        }
+        EXPECT_EQ(ListFolder(m_dir.Root()), (std::vector<std::string>{"in", "out"}));
+    }
 }
 
 // ---- Another user's rights ----

@@ -30,17 +30,6 @@ public:
     ~CHangGuard() { ::alarm(0); }
 };
 
-int CountOpenDescriptors() {
-    int count = 0;
-    if (DIR* fds = ::opendir("/proc/self/fd")) {
-        while (::readdir(fds) != nullptr) {
-            ++count;
-        }
-        ::closedir(fds);
-    }
-    return count;
-}
-
 // ---- Reading ----
 
 TEST_F(FileStreams, GetAndReadGiveEveryByteAcrossBufferBoundaries) {
@@ -385,6 +374,31 @@ TEST_F(FileStreams, LinkInReplacesOnlyWhenAskedAndOnlyTheName) {
         EXPECT_EQ(ReadFile(dir.Path("old")), "old bytes");
         EXPECT_EQ(ListFolder(dir.Root()), (std::vector<std::string>{"old", "out"}));
     }
+}
+
+// One stream serves a run: each file is handed over with what was written, to be linked later,
+// and the stream goes on to the next; with nothing open it hands over nothing.
+TEST_F(FileStreams, OutputHandsOverEachFileWholeAndGoesOn) {
+    COutputStream output;
+    std::vector<CLinkableFile> waiting;
+    for (const char* name : {"a", "b"}) {
+        ASSERT_TRUE(output.OpenUnnamed(m_dir.Path(name), 0644));
+        ASSERT_TRUE(output.Write(BytesOf(name), 1));  // still in the buffer
+        waiting.push_back(output.TakeFile());
+        EXPECT_FALSE(output.IsOpen());
+        EXPECT_EQ(output.State(), kStreamGood);
+        EXPECT_TRUE(waiting.back().IsPending());
+    }
+    EXPECT_TRUE(ListFolder(m_dir.Root()).empty());
+    for (CLinkableFile& file : waiting) {
+        EXPECT_EQ(file.LinkNew(), ELinkResult::kLinked);
+        EXPECT_TRUE(file.Close());
+    }
+    EXPECT_EQ(ReadFile(m_dir.Path("a")), "a");
+    EXPECT_EQ(ReadFile(m_dir.Path("b")), "b");
+
+    EXPECT_FALSE(output.TakeFile().IsOpen());  // nothing open
+    EXPECT_EQ(output.State() & kStreamFail, kStreamFail);
 }
 
 TEST_F(FileStreams, UnnamedOutputThatIsNotLinkedInLeavesNothing) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ZeltraneVersion.h"
 #include "batch/BatchMessages.h"
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     SByCaseName());
 
 TEST(CliTextTest, VersionComesFromTheProject) {
-    EXPECT_EQ(VersionText(), "zeltrane-cli 1.20\n");
+    EXPECT_EQ(VersionText(), "zeltrane-cli " ZELTRANE_VERSION "\n" ZELTRANE_COPYING_NOTICE);
     EXPECT_NE(HelpText().find("Usage: zeltrane-cli [OPTION]... [FILE]..."), std::string::npos);
 }
 

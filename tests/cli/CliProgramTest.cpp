@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ZeltraneVersion.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/RunProgram.h"
@@ -313,7 +314,12 @@ TEST_F(CliProgramTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_NE(help.output.find("--password-fd N"), std::string::npos);
     const SRunResult version = RunProgram({ZELTRANE_CLI, "--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.output, "zeltrane-cli 1.20\n");
+    // As GNU programs say it: the name and version, then the copyright and the licence.
+    EXPECT_TRUE(version.output.starts_with("zeltrane-cli " ZELTRANE_VERSION "\n"
+                                           "Copyright (C) 2026 The Zeltrane developers\n"
+                                           "License GPLv3+: GNU GPL version 3 or later"))
+        << version.output;
+    EXPECT_NE(version.output.find("There is NO WARRANTY"), std::string::npos);
     const SRunResult none = RunProgram({ZELTRANE_CLI}, ECapture::kOutputAndErrors);
     EXPECT_EQ(none.exitCode, 2);
     EXPECT_EQ(none.output, "zeltrane-cli: no file given\nTry 'zeltrane-cli --help'.\n");

@@ -456,7 +456,8 @@ TEST_F(CliUnixTest, EveryOptionInEveryForm) {
          "",
          [](const SShellRun& run) {
              EXPECT_EQ(run.status, 0);
-             EXPECT_TRUE(run.out.starts_with("zeltrane-cli ") && LinesOf(run.out).size() == 1)
+             EXPECT_TRUE(run.out.starts_with("zeltrane-cli ") &&
+                         run.out.find("\nLicense GPLv3+") != std::string::npos)
                  << run.out;
          }},
     };

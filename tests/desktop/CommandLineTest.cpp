@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ZeltraneVersion.h"
 #include "ui/CommandLine.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_P(CCommandLineOptions, PrintOrRefuseWithTheirStatus) {
     }
 }
 
-const std::string kVersion = std::string("zeltrane ") + ZELTRANE_VERSION + "\n";
+const std::string kVersion = "zeltrane " ZELTRANE_VERSION "\n" ZELTRANE_COPYING_NOTICE;
 const std::string kUsage = "Usage: zeltrane [options] [file...]";
 
 INSTANTIATE_TEST_SUITE_P(

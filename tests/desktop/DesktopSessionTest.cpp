@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ZeltraneVersion.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/RunProgram.h"
 #include "ui/DesktopSession.h"
@@ -116,7 +117,11 @@ SRunResult RunWith(const std::string& variables, const std::string& args,
 TEST(Program, HelpAndVersionNeedNoDisplay) {
     const SRunResult version = RunWith("", "--version", "/dev/null");
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.output, std::string("zeltrane ") + ZELTRANE_VERSION + "\n");
+    EXPECT_TRUE(version.output.starts_with("zeltrane " ZELTRANE_VERSION "\n"
+                                           "Copyright (C) 2026 The Zeltrane developers\n"
+                                           "License GPLv3+: GNU GPL version 3 or later"))
+        << version.output;
+    EXPECT_NE(version.output.find("There is NO WARRANTY"), std::string::npos);
     const SRunResult help = RunWith("DISPLAY=:9999", "-h file", "/dev/null");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.output.starts_with("Usage: zeltrane [options] [file...]\n")) << help.output;

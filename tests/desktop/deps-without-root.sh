@@ -36,7 +36,7 @@ for path in "${paths[@]}"; do
     [ "$status" -eq 1 ] || fail "status $status with PATH=$path: $out"
     [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "not one line: $out"
     case "$out" in
-    "Zeltrane needs packages that are not installed; as root, run: apt-get install "*"$missing") ;;
+    "Zeltrane needs packages that are not installed; as root, run: apt-get update && apt-get install "*"$missing") ;;
     *) fail "unexpected message: $out" ;;
     esac
 done

@@ -3,7 +3,7 @@
 # desktop's own tools: the menu entry, the metainfo, the .zlt file type and the icons, all
 # under the one id the program gives itself.
 set -euo pipefail
-build="$1"
+build="$1" version="$2"
 id=io.github.zeltrane.Zeltrane
 dest="$(mktemp -d)"
 trap 'rm -rf "$dest"' EXIT
@@ -19,10 +19,19 @@ grep -qx "Icon=$id" "$desktop" || fail "Icon is not $id"
 grep -qx 'MimeType=application/x-zeltrane;' "$desktop" || fail "no .zlt type in MimeType"
 
 metainfo="$share/metainfo/$id.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli reported errors"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli reported problems"
+# appstream-glib's validator, where it is installed, checks what software centres need more
+# strictly (the homepage, screenshots, the release's description).
+if command -v appstream-util >/dev/null; then
+    appstream-util validate --nonet "$metainfo" || fail "appstream-util reported problems"
+fi
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not name the desktop entry"
-grep -q '<release version="1.20"' "$metainfo" || fail "no release 1.20 in the metainfo"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "not GPL-3.0-or-later"
+for binary in zeltrane zeltrane-cli; do
+    grep -q "<binary>$binary</binary>" "$metainfo" || fail "<provides> lacks $binary"
+done
 
 # The file type, compiled as the system compiles it: *.zlt, case-sensitive, with its comment.
 mime="$share/mime"
@@ -30,12 +39,21 @@ mime="$share/mime"
 update-mime-database "$mime" || fail "update-mime-database rejected the package"
 grep -qx '50:application/x-zeltrane:\*.zlt:cs' "$mime/globs2" || fail "*.zlt glob: $(cat "$mime/globs2")"
 grep -q 'Zeltrane encrypted file' "$mime/application/x-zeltrane.xml" || fail "no comment"
-grep -qx "application/x-zeltrane:$id" "$mime/icons" || fail "file type icon: $(cat "$mime/icons")"
+grep -qx "application/x-zeltrane:application-x-zeltrane" "$mime/icons" ||
+    fail "file type icon: $(cat "$mime/icons")"
 
-for size in 16 32 48 64 128 256; do
-    icon="$share/icons/hicolor/${size}x${size}/apps/$id.png"
-    [ -f "$icon" ] || fail "no ${size}x$size icon"
-    file "$icon" | grep -q "PNG image data, $size x $size," || fail "$icon is not $size x $size"
+# The program's and the file type's icons: scalable, symbolic (the program's), and drawn at
+# every size from 16 to 512.
+hicolor="$share/icons/hicolor"
+for icon in scalable/apps/$id.svg symbolic/apps/$id-symbolic.svg \
+    scalable/mimetypes/application-x-zeltrane.svg; do
+    file "$hicolor/$icon" | grep -q 'SVG Scalable Vector Graphics image' || fail "no SVG $icon"
+done
+for size in 16 24 32 48 64 128 256 512; do
+    for icon in apps/$id.png mimetypes/application-x-zeltrane.png; do
+        icon="$hicolor/${size}x${size}/$icon"
+        file "$icon" | grep -q "PNG image data, $size x $size," || fail "$icon is not $size x $size"
+    done
 done
 [ -x "$dest/usr/bin/zeltrane" ] || fail "no program installed"
 echo "installed files valid"

@@ -17,6 +17,7 @@
 
 #include "SettingsTestSupport.h"
 #include "settings/RegDocument.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsKey.h"
 #include "settings/WindowSettings.h"
 
@@ -51,6 +52,43 @@ void ExpectUnusable() {
 }
 
 using SettingsStoreFailure = CSettingsFixture;
+
+// A link in the lock's place, dangling or to another file, is never followed: nothing is created
+// or locked through it, the save is refused with the reason, the settings stay as they were.
+TEST_F(SettingsStoreFailure, LockThatIsALinkIsNeverFollowed) {
+    const struct {
+        const char* m_szWhat;
+        bool m_bTargetExists;
+    } cases[] = {{"dangling link", false}, {"link to another file", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_szWhat);
+        WriteSettings(kStored);
+        const std::string target = m_root + "/target";
+        std::filesystem::remove(target);
+        std::filesystem::remove(File() + ".lock");
+        if (c.m_bTargetExists) {
+            ASSERT_TRUE(WriteFile(target, "someone else's"));
+        }
+        ASSERT_EQ(::symlink(target.c_str(), (File() + ".lock").c_str()), 0);
+        CSettingsFile file(File());
+        EXPECT_FALSE(file.Update([](CRegDocument& doc) {
+            SRegValue value;
+            value.m_data = {0, 0, 0, 0};
+            return doc.SetValue(kKey, "DeleteSources", value);
+        }));
+        EXPECT_EQ(file.LastFailure(), "settings.reg.lock is a symbolic link; it is not followed");
+        EXPECT_EQ(ReadFile(File()), kStored);
+        EXPECT_EQ(FileExists(target), c.m_bTargetExists);
+        if (c.m_bTargetExists) {
+            EXPECT_EQ(ReadFile(target), "someone else's");
+        }
+        // Through the key, as the window saves: silently refused.
+        CSettingsKey key(kSettingsSubKey);
+        unsigned char zero[4] = {0, 0, 0, 0};
+        EXPECT_FALSE(key.WriteValue("DeleteSources", zero, 4, REG_NONE));
+        EXPECT_EQ(ReadFile(File()), kStored);
+    }
+}
 
 TEST_F(SettingsStoreFailure, ConfigHomeUnderARegularFile) {
     ASSERT_TRUE(WriteFile(m_root + "/plain", "not a folder"));
@@ -227,7 +265,7 @@ TEST_F(SettingsStoreFailure, FailedStepLeavesOldFile) {
         {"write:error=ENOSPC", true},
         {"write:error=EIO", true},
         {"fsync:error=EIO:when=1", true},
-        {"rename:error=EXDEV", true},
+        {"renameat:error=EXDEV", true},
         // The folder's fsync fails after the rename: the new text is in place, but the write
         // is not known to be on the disk, so it still reports failure.
         {"fsync:error=EIO:when=2", false},

@@ -95,6 +95,25 @@ TEST_F(SettingsRecovery, FileOverTheLimitIsSetAsideByTheNextSave) {
     }
 }
 
+// A file set aside is a settings file still: this user's alone, whatever mode it had by hand.
+TEST_F(SettingsRecovery, FileSetAsideIsThisUsersAlone) {
+    for (const mode_t mode : {0644u, 0640u, 0600u, 0400u}) {
+        SCOPED_TRACE(mode);
+        std::filesystem::remove_all(Folder());
+        const std::string big = PaddedTo(kStored, kMax + 10);
+        WriteSettings(big);
+        ASSERT_EQ(::chmod(File().c_str(), mode), 0);
+        {
+            CSettingsKey key(kSettingsSubKey);
+            SaveSettings(key, SWindowSettings{30, 40, 0, 1}, false);
+        }
+        EXPECT_EQ(ReadFile(Bad()), big);
+        EXPECT_EQ(ModeOf(Bad()), 0600u);
+        EXPECT_EQ(ModeOf(File()), 0600u);
+        EXPECT_EQ(ReadFile(File()), kFresh);
+    }
+}
+
 // A file that a save would take past the limit (the next start would refuse it) is set aside
 // in the same way; a value too large for any file is refused and changes nothing.
 TEST_F(SettingsRecovery, SaveThatWouldCrossTheLimitStartsAfresh) {
@@ -210,7 +229,7 @@ TEST_F(SettingsRecovery, SaveKilledMidwayLeavesNoTemporaryBehind) {
     const SStop stops[] = {
         {"write", SYS_write, false},
         {"fsync", SYS_fsync, false},
-        {"rename", SYS_rename, true},
+        {"renameat", SYS_renameat, true},
     };
     for (const SStop& stop : stops) {
         SCOPED_TRACE(stop.m_szCall);
@@ -247,8 +266,11 @@ TEST_F(SettingsRecovery, SetAsideKilledMidwayLosesNothing) {
         std::filesystem::remove_all(Folder());
         WriteSettings(big);
         std::vector<std::string> stray;
-        ASSERT_TRUE(KillSaveIn("rename", SYS_rename, when, stray));
-        ASSERT_EQ(stray.size(), when == 1 ? 1u : 2u);
+        ASSERT_TRUE(KillSaveIn("renameat", SYS_renameat, when, stray));
+        // Before the first rename the new file has no name yet where unnamed files exist; then
+        // it has its hidden one beside the file set aside.
+        const std::size_t named = when == 1 && SupportsUnnamedFiles(Folder()) ? 0u : 1u;
+        ASSERT_EQ(stray.size(), when == 1 ? named : 2u);
         if (when == 1) {
             EXPECT_EQ(ReadFile(File()), big);
         } else {
@@ -308,8 +330,8 @@ TEST_F(SettingsRecovery, CloseSavesAllThreeInOneRewrite) {
         EXPECT_EQ(Restored(), minimized[0] == '1' ? "1 120 80 1 0\n" : "1 30 40 1 0\n");
 
         WriteSettings(kStored);
-        EXPECT_EQ(RunShell(traced + "-o /dev/null -e inject=rename:error=EXDEV:when=1 " + Driver() +
-                           " save 30 40 1 0 " + minimized + " 1")
+        EXPECT_EQ(RunShell(traced + "-o /dev/null -e inject=renameat:error=EXDEV:when=1 " +
+                           Driver() + " save 30 40 1 0 " + minimized + " 1")
                       .exitCode,
                   0);
         EXPECT_EQ(ReadFile(File()), kStored);

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <sstream>
 
 SRunResult RunProgram(const std::vector<std::string>& argv, ECapture capture, int timeoutSeconds) {
     SRunResult result;
@@ -108,4 +109,17 @@ SRunResult RunShell(const std::string& command, ECapture capture, int timeoutSec
 
 bool HaveProgram(const std::string& name) {
     return RunShell("command -v '" + name + "' >/dev/null 2>&1").exitCode == 0;
+}
+
+std::map<std::string, std::string> ParseReport(const std::string& text) {
+    std::map<std::string, std::string> report;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string::size_type equals = line.find('=');
+        if (equals != std::string::npos) {
+            report[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+    }
+    return report;
 }

@@ -3,6 +3,7 @@
 // Runs other programs from a test: the drivers, and the tools that provoke faults around them
 // (unshare, strace, setpriv). A run never outlives its time limit.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,3 +32,6 @@ SRunResult RunShell(const std::string& command, ECapture capture = ECapture::kOu
 
 // True when the program can be found on PATH.
 bool HaveProgram(const std::string& name);
+
+// The "key=value" lines a probe program prints, by key (the last one of a key wins).
+std::map<std::string, std::string> ParseReport(const std::string& text);

@@ -1,5 +1,6 @@
 #include "tests/support/TestFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,4 +80,15 @@ std::string PatternBytes(std::size_t size, unsigned seed) {
         bytes[n] = static_cast<char>(static_cast<unsigned char>(((n % 256) * 167u + mask) & 0xFFu));
     }
     return bytes;
+}
+
+int CountOpenDescriptors() {
+    int count = 0;
+    if (DIR* fds = ::opendir("/proc/self/fd")) {
+        while (::readdir(fds) != nullptr) {
+            ++count;
+        }
+        ::closedir(fds);
+    }
+    return count;
 }

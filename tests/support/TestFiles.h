@@ -19,3 +19,6 @@ void MakeFolder(const std::string& path);
 
 // Reproducible bytes, different for each seed; every value 0..255 occurs in each run of 256.
 std::string PatternBytes(std::size_t size, unsigned seed);
+
+// How many descriptors this process has open (from /proc/self/fd; the listing's own included).
+int CountOpenDescriptors();

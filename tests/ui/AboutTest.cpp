@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "DialogFixture.h"
+#include "ZeltraneVersion.h"
 #include "ui/AboutDlg.h"
 #include "ui/HelpWindow.h"
 
@@ -189,8 +190,13 @@ TEST_F(CWindowMenuTest, TheAboutBoxOpensOverTheBlockedMainWindow) {
     EXPECT_TRUE(seen.isAbout);
     EXPECT_EQ(seen.title, QStringLiteral("About Zeltrane"));
     const std::vector<QString> texts = {
-        QStringLiteral("<icon>"), QStringLiteral("Zeltrane"), QStringLiteral("Version 1.20"),
-        QStringLiteral("Written by the Zeltrane developers"), QStringLiteral("Help: press F1")};
+        QStringLiteral("<icon>"),
+        QStringLiteral("Zeltrane"),
+        QStringLiteral("Version " ZELTRANE_VERSION),
+        QStringLiteral("Written by the Zeltrane developers"),
+        QStringLiteral("Help: press F1"),
+        QStringLiteral("Licensed under the GNU GPL version 3 or later"),
+        QStringLiteral("There is NO WARRANTY, to the extent permitted by law.")};
     EXPECT_EQ(seen.texts, texts);
     EXPECT_TRUE(seen.okDefault);
     EXPECT_TRUE(seen.mainBlocked);
@@ -238,6 +244,8 @@ TEST_F(CWindowMenuTest, TheAboutBoxEndsByOkEnterEscapeAndItsCloseBoxAndF1OpensHe
                 helpTitle = qobject_cast<CHelpWindow*>(help) ? help->windowTitle() : QString();
                 QTest::keyClick(help, Qt::Key_Escape);
             });
+            // F1 is the active window's shortcut: the box has to be active first.
+            ASSERT_TRUE(WaitFor([&] { return modal->isActiveWindow(); })) << end.name;
             QTest::keyClick(modal, Qt::Key_F1);
             stillUp = inner.Done() && modal->isVisible();
             end.end(modal);
@@ -264,7 +272,7 @@ TEST(AboutBox, SizesItselfFromItsLayoutAndClipsNoText) {
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
     EXPECT_EQ(about.size(), about.sizeHint());
     const QList<QLabel*> labels = about.findChildren<QLabel*>();
-    EXPECT_EQ(labels.size(), 5) << "the icon and four lines, none empty";
+    EXPECT_EQ(labels.size(), 7) << "the icon and six lines, none empty";
     for (QLabel* label : labels) {
         EXPECT_TRUE(about.rect().contains(label->geometry())) << label->text().toStdString();
         if (!label->pixmap().isNull()) {
