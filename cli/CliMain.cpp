@@ -98,7 +98,7 @@ int ReadPassword(const SCliOptions& options, bool bFilter, CTerminal& terminal, 
     const bool bOnce = options.passwordFd >= 0 || !options.passwordFile.empty();
     if (!options.passwordFile.empty()) {
         // Opened here, so that every program of a batch reads the file's first line.
-        const std::string where = "\"" + PrintableText(options.passwordFile) + "\"";
+        const std::string where = QuotedPath(options.passwordFile);
         const int fd = RetryOnInterrupt(
             [&] { return ::open(options.passwordFile.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); });
         if (fd < 0) {

@@ -57,7 +57,9 @@ std::string_view WrittenName(const char* arg) {
 std::string RefusalText(const char* arg, int optionChar, bool bMissingArgument) {
     const bool bLong = arg != nullptr && std::strncmp(arg, "--", 2) == 0;
     if (!bLong) {
-        const std::string quoted = "'" + std::string(1, static_cast<char>(optionChar)) + "'";
+        std::string quoted(1, '\'');
+        quoted += static_cast<char>(optionChar);
+        quoted += '\'';
         return bMissingArgument ? "option requires an argument -- " + quoted
                                 : "invalid option -- " + quoted;
     }
@@ -70,7 +72,8 @@ std::string RefusalText(const char* arg, int optionChar, bool bMissingArgument) 
             ++matches;
         }
     }
-    std::string written = "--" + std::string(name);
+    std::string written("--");
+    written += name;
     if (bMissingArgument) {
         for (const struct option* o = kLongOptions; o->name != nullptr; ++o) {
             if (o->val == optionChar) {
@@ -90,7 +93,10 @@ std::string RefusalText(const char* arg, int optionChar, bool bMissingArgument) 
     if (matches > 1) {
         return "option '" + written + "' is ambiguous; possibilities:" + candidates;
     }
-    return "unrecognized option '" + std::string(arg) + "'";
+    std::string unknown("unrecognized option '");
+    unknown += arg;
+    unknown += '\'';
+    return unknown;
 }
 
 // The rules between options that getopt_long cannot know; empty when they hold.

@@ -76,6 +76,14 @@ std::string PrintableText(std::string_view text) {
     return out;
 }
 
+std::string QuotedPath(std::string_view path) {
+    // Appended, not added up: GCC 12 at -O3 takes "\"" + a temporary for an overlapping copy.
+    std::string quoted(1, '"');
+    quoted += PrintableText(path);
+    quoted += '"';
+    return quoted;
+}
+
 std::string MessageLine(std::string_view text, std::string_view reason) {
     while (!text.empty() && text.back() == '\n') {
         text.remove_suffix(1);

@@ -11,6 +11,9 @@
 // is kept as it is.
 std::string PrintableText(std::string_view text);
 
+// A path as messages name it: in double quotes, written as PrintableText.
+std::string QuotedPath(std::string_view path);
+
 // One line (without its line feed) for a run's message: the text without its trailing line
 // feeds, then the system's reason in parentheses when there is one:
 //   Unable to process "/x/a.txt". (No space left on device)

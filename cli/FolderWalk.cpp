@@ -20,10 +20,6 @@ bool Takes(const std::string& path, EDirection direction) {
     return EndsInSuffix(path) == (direction == EDirection::kDecrypt);
 }
 
-std::string Quoted(const std::string& path) {
-    return "\"" + PrintableText(path) + "\"";
-}
-
 struct SEntry {
     std::string name;
     unsigned char type = DT_UNKNOWN;
@@ -64,7 +60,8 @@ void Walk(const std::string& path, bool bNamed, dev_t device, EDirection directi
           std::vector<std::string>& files, const TWalkTell& tell) {
     std::vector<SEntry> entries;
     if (!ReadFolder(path, bNamed, entries)) {
-        tell("Could not read the folder " + Quoted(path) + ". (" + ReasonText(errno) + ")", true);
+        tell("Could not read the folder " + QuotedPath(path) + ". (" + ReasonText(errno) + ")",
+             true);
         return;
     }
     const std::string prefix = path.ends_with('/') ? path : path + "/";
@@ -75,7 +72,8 @@ void Walk(const std::string& path, bool bNamed, dev_t device, EDirection directi
         // A folder's device is needed; a file's type as the folder gave it will do.
         if (type == DT_UNKNOWN || type == DT_DIR) {
             if (::lstat(child.c_str(), &info) != 0) {
-                tell("Could not look at " + Quoted(child) + ". (" + ReasonText(errno) + ")", true);
+                tell("Could not look at " + QuotedPath(child) + ". (" + ReasonText(errno) + ")",
+                     true);
                 continue;
             }
             type = S_ISREG(info.st_mode)   ? DT_REG
@@ -89,15 +87,16 @@ void Walk(const std::string& path, bool bNamed, dev_t device, EDirection directi
             }
         } else if (type == DT_DIR) {
             if (info.st_dev != device) {
-                tell("Skipping " + Quoted(child) + ": another filesystem (name it to include it).",
+                tell("Skipping " + QuotedPath(child) +
+                         ": another filesystem (name it to include it).",
                      false);
             } else {
                 Walk(child, false, device, direction, files, tell);
             }
         } else if (type == DT_LNK) {
-            tell("Skipping " + Quoted(child) + ": a symbolic link.", false);
+            tell("Skipping " + QuotedPath(child) + ": a symbolic link.", false);
         } else {
-            tell("Skipping " + Quoted(child) + ": not a regular file.", false);
+            tell("Skipping " + QuotedPath(child) + ": not a regular file.", false);
         }
     }
 }
@@ -110,10 +109,10 @@ bool EndsInSuffix(const std::string& path) {
 
 std::string LeftAloneReason(const std::string& path, EDirection direction) {
     if (direction == EDirection::kEncrypt && EndsInSuffix(path)) {
-        return Quoted(path) + " already ends in .zlt, left alone.";
+        return QuotedPath(path) + " already ends in .zlt, left alone.";
     }
     if (direction == EDirection::kDecrypt && !EndsInSuffix(path)) {
-        return Quoted(path) + " does not end in .zlt, left alone.";
+        return QuotedPath(path) + " does not end in .zlt, left alone.";
     }
     return std::string();
 }
@@ -122,7 +121,8 @@ void WalkFolder(const std::string& folder, EDirection direction, std::vector<std
                 const TWalkTell& tell) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
-        tell("Could not read the folder " + Quoted(folder) + ". (" + ReasonText(errno) + ")", true);
+        tell("Could not read the folder " + QuotedPath(folder) + ". (" + ReasonText(errno) + ")",
+             true);
         return;
     }
     Walk(folder, true, info.st_dev, direction, files, tell);
