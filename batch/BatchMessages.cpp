@@ -39,3 +39,11 @@ std::string SameFileReason() {
 std::string SourceChangedReason() {
     return "The file changed while it was read";
 }
+
+std::string SymbolicLinkSourceReason() {
+    return "It is a symbolic link; its target was kept";
+}
+
+std::string OtherNamesReason() {
+    return "The file has other names";
+}

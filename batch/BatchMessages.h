@@ -17,3 +17,5 @@ std::string DeleteFailedText(const std::string& input);
 std::string NotRegularFileReason();
 std::string SameFileReason();
 std::string SourceChangedReason();
+std::string SymbolicLinkSourceReason();
+std::string OtherNamesReason();

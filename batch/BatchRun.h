@@ -12,7 +12,9 @@ struct SBatchProgress {
     std::uint64_t fileDone = 0;  // bytes of this entry's input transformed so far
     std::uint64_t fileSize = 0;  // its size when it was opened
     std::uint64_t runDone = 0;   // bytes of the whole run transformed so far
-    std::uint64_t runSize = 0;   // the sizes of all the run's inputs when the run started
+    // The run's size: 0 in its first 0.4 seconds (a run that short shows no progress),
+    // from then on the bytes of the entries before and the sizes of the rest as they were then.
+    std::uint64_t runSize = 0;
 };
 
 // What a run needs of the window. The main dialog implements it with its real controls, its

@@ -460,7 +460,7 @@ bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();
     QApplication::restoreOverrideCursor();
-    return answer != QMessageBox::No;
+    return answer == QMessageBox::Yes;  // a box ended any other way keeps the file
 }
 
 void CFileCipherDlg::BeginWaitCursor() {

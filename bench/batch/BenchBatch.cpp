@@ -1,7 +1,9 @@
 // bench_batch --make FOLDER COUNT SIZE   makes COUNT files of SIZE random bytes in FOLDER
-// bench_batch [--delete] FOLDER          runs one batch over every file of FOLDER not ending
+// bench_batch [--delete|--overwrite] FOLDER
+//                                        runs one batch over every file of FOLDER not ending
 //                                        in ".zlt", in name order: ask before overwriting on,
-//                                        delete sources off (as a fresh window starts) or on
+//                                        delete sources off (as a fresh window starts); or
+//                                        delete sources on; or ask off, replacing outputs
 // Exits 1 when the run showed any message or left any entry.
 #include <algorithm>
 #include <cstdio>
@@ -37,7 +39,7 @@ bool MakeFiles(const std::string& folder, unsigned long count, unsigned long siz
     return true;
 }
 
-int RunOver(const std::string& folder, bool deleteSources) {
+int RunOver(const std::string& folder, bool deleteSources, bool overwrite) {
     std::vector<std::string> paths;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -50,7 +52,7 @@ int RunOver(const std::string& folder, bool deleteSources) {
 
     CScriptedHost host;
     host.m_password = host.m_verify = "Tr0ub4dor&3";
-    host.m_bAskOverwrite = true;
+    host.m_bAskOverwrite = !overwrite;
     host.m_bDeleteSources = deleteSources;
     host.m_bRecordReports = false;
     for (const std::string& path : paths) {
@@ -76,12 +78,16 @@ int main(int argc, char** argv) {
                    : 1;
     }
     if (argc == 2) {
-        return RunOver(argv[1], false);
+        return RunOver(argv[1], false, false);
     }
     if (argc == 3 && std::string(argv[1]) == "--delete") {
-        return RunOver(argv[2], true);
+        return RunOver(argv[2], true, false);
+    }
+    if (argc == 3 && std::string(argv[1]) == "--overwrite") {
+        return RunOver(argv[2], false, true);
     }
     std::fprintf(stderr,
-                 "usage: bench_batch [--delete] FOLDER | bench_batch --make FOLDER COUNT SIZE\n");
+                 "usage: bench_batch [--delete|--overwrite] FOLDER | bench_batch --make FOLDER "
+                 "COUNT SIZE\n");
     return 2;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <sstream>
@@ -124,7 +125,7 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
     if (!Available("strace -V")) {
         GTEST_SKIP() << "strace is not installed";
     }
-    enum ETarget { kAny, kSource, kFolder, kSourceAndFolder };
+    enum ETarget { kAny, kSource, kFolder, kSourceAndFolder, kOutput };
     enum EOutcome { kWritten, kFails, kFailsOutputWhole, kNoOutput };
     const struct {
         const char* injection;
@@ -136,23 +137,34 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
     } cases[] = {
         {"read:error=EIO:when=1", kSource, true, false, kFails, "Input/output error"},
         {"read:error=EIO:when=2", kSource, false, true, kFails, "Input/output error"},
-        // The group's bytes, then its names, are made durable before its sources go.
-        {"syncfs:error=EIO:when=1", kFolder, true, true, kFails, "Input/output error"},
-        {"syncfs:error=EIO:when=2", kFolder, true, false, kFailsOutputWhole, "Input/output error"},
+        // The group's bytes, then its names, are made durable before its sources go (through
+        // the output's own descriptor: no path of the folder's).
+        {"syncfs:error=EIO:when=1", kAny, true, true, kFails, "Input/output error"},
+        {"syncfs:error=EIO:when=2", kAny, true, false, kFailsOutputWhole, "Input/output error"},
+        // A replacement is on the disk before it takes the name, delete sources off too.
+        {"fsync:error=EIO:when=1", kAny, false, true, kFails, "Input/output error"},
+        // The named output's release fails (as on a network filesystem): the source stays.
+        // (An unnamed file's descriptor keeps its unnamed path; a hidden temporary's takes the
+        // output's name, so strace can pick its close: the second on the folder or output.)
+        {"openat:error=EOPNOTSUPP:when=4;close:error=EIO:when=2", kOutput, true, false,
+         kFailsOutputWhole, "Input/output error"},
+        {"openat:error=EOPNOTSUPP:when=4;close:error=EIO:when=2", kOutput, false, false,
+         kFailsOutputWhole, "Input/output error"},
         // Taking the name, free or replacing the old output.
         {"linkat:error=EIO", kAny, false, false, kFails, "Input/output error"},
         {"linkat:error=ENOSPC", kAny, true, false, kFails, "No space left on device"},
         {"rename,renameat,renameat2:error=EIO", kAny, false, true, kFails, "Input/output error"},
         // The new file itself cannot be made in the folder. (The run's openat calls on the
-        // folder: its handle, the source's open from it, then the new file.)
-        {"openat:error=ENOSPC:when=3", kFolder, false, true, kNoOutput, "No space left on device"},
+        // folder: its handle, the source's open from it, the look for a killed run's
+        // temporaries, then the new file.)
+        {"openat:error=ENOSPC:when=4", kFolder, false, true, kNoOutput, "No space left on device"},
         // A filesystem without unnamed files: a hidden temporary name serves instead, and goes
         // when the entry fails.
-        {"openat:error=EOPNOTSUPP:when=3", kFolder, true, true, kWritten, ""},
-        {"openat:error=EOPNOTSUPP:when=3", kFolder, false, false, kWritten, ""},
-        {"openat:error=EOPNOTSUPP:when=3;read:error=EIO:when=2", kSourceAndFolder, true, true,
+        {"openat:error=EOPNOTSUPP:when=4", kFolder, true, true, kWritten, ""},
+        {"openat:error=EOPNOTSUPP:when=4", kFolder, false, false, kWritten, ""},
+        {"openat:error=EOPNOTSUPP:when=4;read:error=EIO:when=2", kSourceAndFolder, true, true,
          kFails, "Input/output error"},
-        {"openat:error=EOPNOTSUPP:when=3;read:error=EIO:when=2", kSourceAndFolder, false, false,
+        {"openat:error=EOPNOTSUPP:when=4;read:error=EIO:when=2", kSourceAndFolder, false, false,
          kFails, "Input/output error"},
     };
     const std::string plain = PatternBytes((3u << 20) + 5, 71);  // several reads and writes
@@ -163,6 +175,7 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
                      (c.target == kAny      ? "any file"
                       : c.target == kSource ? "the source"
                       : c.target == kFolder ? "the folder"
+                      : c.target == kOutput ? "the folder and the output"
                                             : "the source and the folder") +
                      ", delete sources " + (c.deleteSources ? "on" : "off") +
                      (c.oldOutput ? ", old output" : ""));
@@ -180,6 +193,9 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
         }
         if (c.target == kFolder || c.target == kSourceAndFolder) {
             filter += " -P " + Quoted(folder);
+        }
+        if (c.target == kOutput) {
+            filter += " -P " + Quoted(folder) + " -P " + Quoted(output);
         }
         std::string injections;
         std::istringstream rules(c.injection);
@@ -343,6 +359,172 @@ TEST_F(BatchFaultTest, FileAppearingBeforeTheNameIsTakenIsNeverReplacedSilently)
     }
 }
 
+// The source changes while its entry waits for the group, held there by strace: during the
+// group's first sync (delayed), or while a second entry's reading is delayed. Another program
+// appends to it meanwhile; it is not deleted, the edit is kept, and its output (what was read)
+// stays too.
+TEST_F(BatchFaultTest, SourceAppendedToWhileItsGroupWaitsStays) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const struct {
+        const char* why;
+        const char* injection;
+        bool onSecond;  // the injection is on the second entry's source
+    } cases[] = {
+        {"during a delayed sync", "syncfs:delay_enter=2000000:when=1", false},
+        {"while a second entry is read", "read:delay_enter=2000000:when=1", true},
+    };
+    const std::string plain = PatternBytes(70000, 86);
+    const std::string later = PatternBytes(9000, 87);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = m_folder.Path("row" + std::to_string(row));
+        MakeFolder(folder);
+        const std::string first = folder + "/first";
+        const std::string second = folder + "/second";
+        WriteFile(first, plain);
+        WriteFile(second, later);
+        const std::string command = "(sleep 1; printf ' edited' >> " + Quoted(first) +
+                                    ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null" +
+                                    (c.onSecond ? " -P " + Quoted(second) : std::string()) +
+                                    " -e inject=" + c.injection + " " + Quoted(BATCH_DRIVER) +
+                                    " --delete " + Quoted(first) + " " + Quoted(second) + "; wait";
+
+        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+
+        ASSERT_EQ(run.status, 0) << run.raw;
+        EXPECT_EQ(run.messages, Lines{NotProcessed(first)});
+        EXPECT_EQ(run.reasons, Lines{"The file changed while it was read"});
+        EXPECT_EQ(run.left, Lines{first});
+        EXPECT_TRUE(ReadFile(first) == plain + " edited");
+        EXPECT_TRUE(ReadFile(first + ".zlt") == ReferenceCipher(plain, kPassword));
+        EXPECT_TRUE(ReadFile(second + ".zlt") == ReferenceCipher(later, kPassword));
+        EXPECT_EQ(ListFolder(folder), (Lines{"first", "first.zlt", "second.zlt"}));
+    }
+}
+
+// The outputs' folder is moved away and a link to another folder put in its place while the
+// output's link is delayed: the output goes into the folder that was opened, and every sync
+// before the source's deletion is made on that folder's filesystem, through the output's own
+// descriptor, never through the new link.
+TEST_F(BatchFaultTest, FolderSwappedForALinkDuringTheLinkIsSyncedWhereTheOutputIs) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const std::string folder = m_folder.Path("folder");
+    const std::string moved = m_folder.Path("moved");
+    const std::string elsewhere = m_folder.Path("elsewhere");
+    MakeFolder(folder);
+    MakeFolder(elsewhere);
+    const std::string plain = PatternBytes(50000, 88);
+    WriteFile(folder + "/data", plain);
+    const std::string logPath = m_folder.Path("trace.log");
+    const std::string command =
+        "(sleep 1; mv " + Quoted(folder) + " " + Quoted(moved) + " && ln -s " + Quoted(elsewhere) +
+        " " + Quoted(folder) + ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " +
+        Quoted(logPath) +
+        " -e trace=syncfs,fsync,linkat,unlinkat,openat -e "
+        "inject=linkat:delay_enter=2000000:when=1 " +
+        Quoted(BATCH_DRIVER) + " --delete " + Quoted(folder + "/data") + "; wait";
+
+    const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+
+    ASSERT_EQ(run.status, 0) << run.raw;
+    EXPECT_TRUE(run.messages.empty()) << run.raw;
+    EXPECT_TRUE(run.left.empty());
+    EXPECT_EQ(ListFolder(moved), Lines{"data.zlt"});
+    EXPECT_TRUE(ReadFile(moved + "/data.zlt") == ReferenceCipher(plain, kPassword));
+    EXPECT_EQ(ListFolder(elsewhere), Lines{});
+    const Lines log = ReadLines(logPath);
+    const std::string trace = ReadFile(logPath);
+    const std::size_t deleted = LineWith(log, {"unlinkat(", "\"data\"", "= 0"});
+    ASSERT_NE(deleted, std::string::npos) << trace;
+    int syncs = 0;
+    for (std::size_t i = 0; i < deleted; ++i) {
+        if (log[i].find("syncfs(") == std::string::npos) {
+            continue;
+        }
+        ++syncs;
+        const bool onTheOutput = log[i].find("<" + folder + "/") != std::string::npos ||
+                                 log[i].find("<" + moved + "/") != std::string::npos;
+        EXPECT_TRUE(onTheOutput) << log[i];
+        EXPECT_EQ(log[i].find(elsewhere), std::string::npos) << log[i];
+    }
+    EXPECT_EQ(syncs, 2) << trace;
+    EXPECT_EQ(LineWith(log, {"openat(", elsewhere}), std::string::npos) << trace;
+}
+
+// Where the filesystem has no unnamed files, no hard links and no exclusive rename (a FUSE FAT
+// mount refuses them so; here a seccomp filter does), the run keeps the same promises through
+// its hidden temporaries: the new output has the source's bits from the start, a replacement
+// no bit the old file lacked, the question holds for a file that appears at the name while
+// the entry is written, and no hidden name is left in the folder.
+TEST_F(BatchFaultTest, WithoutUnnamedFilesOrLinksTheSamePromisesHold) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    enum EAtName { kNothing, kOldOutput, kAppears };
+    const struct {
+        const char* why;
+        EAtName atName;
+        bool deleteSources;
+        const char* answers;
+        bool replaced;
+    } cases[] = {
+        {"new output, delete sources on", kNothing, true, "", true},
+        {"old 0600 output, Yes", kOldOutput, false, "Y", true},
+        {"old 0600 output, No", kOldOutput, false, "N", false},
+        {"a file appears at the name, No", kAppears, false, "N", false},
+        {"a file appears at the name, Yes, delete sources on", kAppears, true, "Y", true},
+    };
+    const std::string plain = PatternBytes(300000, 89);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = m_folder.Path("row" + std::to_string(row));
+        MakeFolder(folder);
+        const std::string source = folder + "/data";
+        const std::string output = source + ".zlt";
+        WriteFile(source, plain);
+        ASSERT_EQ(::chmod(source.c_str(), 0640), 0);
+        std::string before;
+        if (c.atName == kOldOutput) {
+            before = "old output";
+            WriteFile(output, before);
+            ASSERT_EQ(::chmod(output.c_str(), 0600), 0);
+        }
+        // The first write (the output's: a hidden temporary's descriptor has no path strace
+        // could pick in advance) waits while another program puts a file at the free name.
+        std::string command = "umask 022; ";
+        if (c.atName == kAppears) {
+            before = "appeared meanwhile\n";
+            command += "(sleep 1; printf 'appeared meanwhile\\n' > " + Quoted(output) +
+                       "; chmod 0600 " + Quoted(output) +
+                       ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
+                       "inject=write:delay_enter=2000000:when=1 ";
+        }
+        command += Quoted(REFUSE_CALLS) + " tmpfile=EOPNOTSUPP linkat=EPERM noreplace=EINVAL -- " +
+                   Quoted(BATCH_DRIVER) + " --ask --answers=" + c.answers +
+                   (c.deleteSources ? " --delete " : " ") + Quoted(source) + "; wait";
+
+        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+
+        ASSERT_EQ(run.status, 0) << run.raw;
+        EXPECT_EQ(run.messages, c.atName == kNothing
+                                    ? Lines{}
+                                    : Lines{"Warning Overwrite file \"" + output + "\"?"});
+        EXPECT_EQ(run.left, c.replaced ? Lines{} : Lines{source});
+        EXPECT_TRUE(ReadFile(output) == (c.replaced ? ReferenceCipher(plain, kPassword) : before));
+        struct stat info {};
+        ASSERT_EQ(::stat(output.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.atName == kNothing ? 0640u : 0600u);
+        const bool sourceGone = c.replaced && c.deleteSources;
+        EXPECT_EQ(ListFolder(folder), sourceGone ? Lines{"data.zlt"} : (Lines{"data", "data.zlt"}));
+    }
+}
+
 // Killed in the middle of a file: nothing new is visible, the old output and the source stay.
 TEST_F(BatchFaultTest, KilledMidFileLeavesNothingVisible) {
     if (!Available("strace -V")) {
@@ -372,6 +554,52 @@ TEST_F(BatchFaultTest, KilledMidFileLeavesNothingVisible) {
     EXPECT_EQ(ListFolder(m_folder.Root()), (Lines{"data", "data.zlt"}));
     EXPECT_TRUE(ReadFile(source) == plain);
     EXPECT_EQ(ReadFile(output), "old output");
+}
+
+// A replacement waits for its rename (held there by strace): the whole new output is visible
+// under a hidden name meanwhile. Killed there, the next run that writes into the folder removes
+// it and the old output is as it was; still alive, the other run leaves it alone and it takes
+// its name when the wait is over.
+TEST_F(BatchFaultTest, HiddenNamesGoWithTheNextRunOnlyWhenTheirRunHasEnded) {
+    if (!Available("strace -V")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const struct {
+        const char* why;
+        bool killed;
+    } cases[] = {{"killed before the rename", true}, {"still waiting for the rename", false}};
+    const std::string plain = PatternBytes(200000, 90);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = m_folder.Path("row" + std::to_string(row));
+        MakeFolder(folder);
+        const std::string source = folder + "/data";
+        const std::string output = source + ".zlt";
+        const std::string other = folder + "/other";
+        WriteFile(source, plain);
+        WriteFile(output, "old output");
+        WriteFile(other, "the other run's file");
+        // The other run writes into the folder while the first one waits (or after its kill).
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
+            "inject=rename,renameat,renameat2:delay_enter=3000000:when=1 " +
+            Quoted(BATCH_DRIVER) + " " + Quoted(source) +
+            " > /dev/null & tracer=$!; sleep 1; child=$(pgrep -P $tracer); ls -A " +
+            Quoted(folder) + " | sed 's/^/MEANWHILE /'; " +
+            (c.killed ? "kill -9 $child; wait $tracer; " : "") + Quoted(BATCH_DRIVER) + " " +
+            Quoted(other) + "; wait";
+
+        const SRunResult result = RunShell(command, ECapture::kOutputAndErrors);
+
+        EXPECT_NE(result.output.find("MEANWHILE .zeltrane-"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("UNSCRIPTED 0"), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("MESSAGE"), std::string::npos) << result.output;
+        EXPECT_EQ(ListFolder(folder), (Lines{"data", "data.zlt", "other", "other.zlt"}));
+        EXPECT_TRUE(ReadFile(output) ==
+                    (c.killed ? "old output" : ReferenceCipher(plain, kPassword)));
+        EXPECT_TRUE(ReadFile(source) == plain);
+    }
 }
 
 // Runs the driver as an ordinary user (nobody), so that permissions hold; root ignores them.
@@ -441,31 +669,53 @@ TEST_F(BatchAsUserTest, SourceThatCannotBeDeletedIsToldAndTheEntryLeaves) {
     EXPECT_EQ(ListFolder(folder), (Lines{"data", "data.zlt"}));
 }
 
-// The user may write the existing output but not read it: it still exists, so the question
-// comes, and its answer holds.
-TEST_F(BatchAsUserTest, ExistingOutputThatCannotBeReadRaisesTheQuestion) {
+// Existing outputs of the user's own that a plain open could not both read and write. One the
+// user may write but not read still exists, so the question comes and its answer holds; the
+// new output gets no permission bit the old one lacked. One the user may read but not write
+// (0444) is asked about as well, and after Yes refused with message 4 and left as it is.
+TEST_F(BatchAsUserTest, ExistingOutputsTheUserMayNotReadOrWriteRaiseTheQuestion) {
     const struct {
+        mode_t old;
         const char* answers;
+        bool deleteSources;
         bool replaced;
-    } cases[] = {{"N", false}, {"Y", true}};
+    } cases[] = {
+        {0200, "N", false, false}, {0200, "Y", false, true}, {0444, "N", false, false},
+        {0444, "Y", false, false}, {0444, "Y", true, false},
+    };
+    Lines listing;
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
-        SCOPED_TRACE(std::string("answer ") + c.answers);
+        SCOPED_TRACE("old output " + std::to_string(c.old) + ", answer " + c.answers +
+                     (c.deleteSources ? ", delete sources on" : ""));
         const std::string plain = PatternBytes(5000, 92);
-        const std::string source = MakeOwnFile("data" + std::to_string(row), plain, 0644);
+        const std::string name = "data" + std::to_string(row);
+        const std::string source = MakeOwnFile(name, plain, 0644);
         const std::string output = source + ".zlt";
-        MakeOwnFile("data" + std::to_string(row) + ".zlt", "old output, write-only", 0200);
+        MakeOwnFile(name + ".zlt", "old output of the user", c.old);
+        listing.insert(listing.end(), {name, name + ".zlt"});
+        const bool refused = c.old == 0444 && std::string(c.answers) == "Y";
 
-        const SDriverRun run =
-            RunAsNobody("--ask --answers=" + std::string(c.answers) + " " + Quoted(source));
+        const SDriverRun run = RunAsNobody(std::string(c.deleteSources ? "--delete " : "") +
+                                           "--ask --answers=" + c.answers + " " + Quoted(source));
 
         ASSERT_EQ(run.status, 0) << run.raw;
-        EXPECT_EQ(run.messages, Lines{"Warning Overwrite file \"" + output + "\"?"});
+        Lines messages = {"Warning Overwrite file \"" + output + "\"?"};
+        if (refused) {
+            messages.push_back("Error Could not open \"" + output + "\" for output.");
+        }
+        EXPECT_EQ(run.messages, messages);
+        EXPECT_EQ(run.reasons, refused ? (Lines{"", "Permission denied"}) : Lines{""});
         EXPECT_EQ(run.left, c.replaced ? Lines{} : Lines{source});
         EXPECT_TRUE(ReadFile(output) ==
-                    (c.replaced ? ReferenceCipher(plain, kPassword) : "old output, write-only"));
+                    (c.replaced ? ReferenceCipher(plain, kPassword) : "old output of the user"));
+        struct stat info {};
+        ASSERT_EQ(::stat(output.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.replaced ? (0644 & c.old) : c.old);
+        EXPECT_TRUE(ReadFile(source) == plain);
     }
-    EXPECT_EQ(ListFolder(m_work), (Lines{"data0", "data0.zlt", "data1", "data1.zlt"}));
+    std::sort(listing.begin(), listing.end());
+    EXPECT_EQ(ListFolder(m_work), listing);
 }
 
 // A private file stays private both ways: the output has the source's permission bits less

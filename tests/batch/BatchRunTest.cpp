@@ -406,30 +406,54 @@ TEST_F(BatchRunTest, LaterEntryReadsWhatAnEarlierEntryWrote) {
     const struct {
         const char* why;
         bool deleteSources;
-        bool asked;  // the second entry's output is the first entry's source
-    } cases[] = {{"delete sources on", true, false}, {"delete sources off", false, true}};
+        bool throughLink;  // the second entry is a link to the first one's output
+        bool asked;        // the second entry's output is the first entry's source
+    } cases[] = {
+        {"delete sources on", true, false, false},
+        {"delete sources off", false, false, true},
+        // The link dangles until the first output, waiting for its group, takes its name.
+        {"through a link, delete sources on", true, true, false},
+    };
     const std::string plain = PatternBytes(70000, 41);
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE(c.why);
-        const std::string source = RowFolder(row) + "/a";
+        const std::string folder = RowFolder(row);
+        const std::string source = folder + "/a";
+        std::string second = source + ".zlt";
+        std::string back = source;  // where the second entry writes
         WriteFile(source, plain);
+        if (c.throughLink) {
+            second = folder + "/b.zlt";
+            back = folder + "/b";
+            ASSERT_EQ(::symlink("a.zlt", second.c_str()), 0);
+        }
         CScriptedHost host;
         host.m_password = host.m_verify = kPassword;
         host.m_bDeleteSources = c.deleteSources;
         host.m_answers = {true};
         host.AddPath(source);
-        host.AddPath(source + ".zlt");
+        host.AddPath(second);
 
         RunBatch(host);
 
-        EXPECT_EQ(host.m_messages, c.asked ? Messages{OverwriteQuestion(source)} : Messages{});
+        Messages expected;
+        if (c.asked) {
+            expected.push_back(OverwriteQuestion(source));
+        }
+        if (c.throughLink) {
+            expected.push_back(DeleteFailed(second, "It is a symbolic link; its target was kept"));
+        }
+        EXPECT_EQ(host.m_messages, expected);
         EXPECT_TRUE(host.m_paths.empty());
-        EXPECT_TRUE(ReadFile(source) == plain);  // encrypted, then decrypted again
-        if (c.deleteSources) {
+        EXPECT_TRUE(ReadFile(back) == plain);  // encrypted, then decrypted again
+        if (c.deleteSources && !c.throughLink) {
             EXPECT_FALSE(FileExists(source + ".zlt"));
         } else {
             EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher(plain, kPassword));
+        }
+        if (c.throughLink) {
+            EXPECT_EQ(ListFolder(folder), (Paths{"a.zlt", "b", "b.zlt"}));
         }
     }
 }

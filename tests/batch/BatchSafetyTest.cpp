@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -182,21 +184,39 @@ TEST_F(BatchSafetyTest, WhateverIsAtTheOutputNameIsReplacedOnlyWithConsent) {
     }
 }
 
-// A file that appears at the free output name while the entry is being written is asked about
-// like any existing output; with ask off it is replaced as an existing output would have been.
+// A file that appears at the output name while the entry is being written is asked about like
+// any existing output: at a name that was free, and at a name whose old output the user agreed
+// to replace when another file has been renamed over it since (consent holds for the file it
+// was given for). With ask off it is replaced as an existing output would have been.
 TEST_F(BatchSafetyTest, FileAppearingDuringTheTransformIsAskedAbout) {
     const struct {
         const char* why;
+        bool agreedBefore;  // an old output was there at the start, and Yes was answered
         bool ask;
         bool deleteSources;
-        std::optional<bool> answer;
+        std::vector<bool> answers;  // the questions that come, in order
         bool replaced;
     } cases[] = {
-        {"ask on, No", true, false, false, false},
-        {"ask on, Yes", true, false, true, true},
-        {"ask on, delete sources on, No", true, true, false, false},
-        {"ask on, delete sources on, Yes", true, true, true, true},
-        {"ask off", false, false, std::nullopt, true},
+        {"free name, ask on, No", false, true, false, {false}, false},
+        {"free name, ask on, Yes", false, true, false, {true}, true},
+        {"free name, ask on, delete sources on, No", false, true, true, {false}, false},
+        {"free name, ask on, delete sources on, Yes", false, true, true, {true}, true},
+        {"free name, ask off", false, false, false, {}, true},
+        {"renamed over the agreed file, No", true, true, false, {true, false}, false},
+        {"renamed over the agreed file, Yes", true, true, false, {true, true}, true},
+        {"renamed over the agreed file, delete sources on, No",
+         true,
+         true,
+         true,
+         {true, false},
+         false},
+        {"renamed over the agreed file, delete sources on, Yes",
+         true,
+         true,
+         true,
+         {true, true},
+         true},
+        {"renamed over the old output, ask off", true, false, false, {}, true},
     };
     const std::string plain = PatternBytes(3 * kMiB + 10, 3);
     for (std::size_t row = 0; row < std::size(cases); ++row) {
@@ -208,20 +228,22 @@ TEST_F(BatchSafetyTest, FileAppearingDuringTheTransformIsAskedAbout) {
         const std::string next = folder + "/next";  // the run goes on after the answer
         WriteFile(source, plain);
         WriteFile(next, "next");
+        if (c.agreedBefore) {
+            WriteFile(output, "the old output");
+        }
         CScriptedHost host;
         Prepare(host, c.ask, c.deleteSources, {source, next});
-        if (c.answer) {
-            host.m_answers.push_back(*c.answer);
-        }
+        host.m_answers.assign(c.answers.begin(), c.answers.end());
         host.m_onProgress = [&](const SBatchProgress& progress) {
             if (progress.entry == 0 && progress.fileDone == kMiB) {
-                WriteFile(output, "appeared meanwhile");
+                WriteFile(folder + "/meanwhile", "appeared meanwhile");
+                ASSERT_EQ(::rename((folder + "/meanwhile").c_str(), output.c_str()), 0);
             }
         };
 
         RunBatch(host);
 
-        EXPECT_EQ(host.m_messages, c.answer ? Messages{OverwriteQuestion(output)} : Messages{});
+        EXPECT_EQ(host.m_messages, Messages(c.answers.size(), OverwriteQuestion(output)));
         EXPECT_EQ(host.m_nUnscriptedQuestions, 0);
         EXPECT_EQ(host.m_paths, c.replaced ? Paths{} : Paths{source});
         EXPECT_TRUE(ReadFile(output) ==
@@ -408,54 +430,150 @@ TEST_F(BatchSafetyTest, SourceReplacedWhileReadIsKeptWhenSourcesStay) {
     EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher(plain, kPassword));
 }
 
-// The source is deleted only if its path still names the file that was read when its turn
-// comes; here another file takes the name while the entry waits for its group.
-TEST_F(BatchSafetyTest, SourceReplacedBeforeItsDeletionStays) {
-    const std::string first = m_folder.Path("first");
-    const std::string second = m_folder.Path("second");
-    const std::string plain = PatternBytes(5000, 9);
-    WriteFile(first, plain);
-    WriteFile(second, "second");
-    CScriptedHost host;
-    Prepare(host, true, true, {first, second});
-    host.m_onProgress = [&](const SBatchProgress& progress) {
-        if (progress.entry == 1 && progress.fileDone == 0) {
-            WriteFile(m_folder.Path("new"), "new first");
-            ASSERT_EQ(::rename(m_folder.Path("new").c_str(), first.c_str()), 0);
-        }
+// The source is deleted only if, when its turn comes, its path still names the file that was
+// read, as its reading left it (device, inode, size, modification and change time); here it
+// changes while the entry waits for its group. What was read is kept: its output is the only
+// copy of it now, and the entry stays listed.
+TEST_F(BatchSafetyTest, SourceChangedBeforeItsDeletionStays) {
+    enum EChange { kReplaced, kAppended, kRewritten, kModeChanged, kLinkAdded };
+    const struct {
+        const char* why;
+        EChange change;
+    } cases[] = {
+        {"replaced by another file", kReplaced},
+        {"appended to", kAppended},
+        {"rewritten in place, same size", kRewritten},
+        {"permissions changed (change time only)", kModeChanged},
+        {"given a second name", kLinkAdded},
     };
+    const std::string plain = PatternBytes(5000, 9);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = RowFolder(row);
+        const std::string first = folder + "/first";
+        const std::string second = folder + "/second";
+        WriteFile(first, plain);
+        WriteFile(second, "second");
+        std::string changed = plain;
+        Paths listing = {"first", "first.zlt", "second.zlt"};
+        CScriptedHost host;
+        Prepare(host, true, true, {first, second});
+        host.m_onProgress = [&](const SBatchProgress& progress) {
+            if (progress.entry != 1 || progress.fileDone != 0) {
+                return;
+            }
+            // Far enough from the reading for the file's times to move on.
+            ::usleep(20000);
+            switch (c.change) {
+                case kReplaced:
+                    changed = "new first";
+                    WriteFile(folder + "/new", changed);
+                    ASSERT_EQ(::rename((folder + "/new").c_str(), first.c_str()), 0);
+                    break;
+                case kAppended:
+                    changed = plain + "more";
+                    WriteFile(first, changed);
+                    break;
+                case kRewritten:
+                    changed = PatternBytes(plain.size(), 19);
+                    WriteFile(first, changed);
+                    break;
+                case kModeChanged:
+                    ASSERT_EQ(::chmod(first.c_str(), 0600), 0);
+                    break;
+                case kLinkAdded:
+                    ASSERT_EQ(::link(first.c_str(), (folder + "/other").c_str()), 0);
+                    listing = {"first", "first.zlt", "other", "second.zlt"};
+                    break;
+            }
+        };
 
-    RunBatch(host);
+        RunBatch(host);
 
-    EXPECT_EQ(host.m_messages, Messages{NotProcessed(first, kChanged)});
-    EXPECT_EQ(host.m_paths, Paths{first});
-    EXPECT_EQ(ReadFile(first), "new first");
-    // What was read is kept: its output is the only copy of it now.
-    EXPECT_TRUE(ReadFile(first + ".zlt") == ReferenceCipher(plain, kPassword));
-    EXPECT_EQ(ListFolder(m_folder.Root()), (Paths{"first", "first.zlt", "second.zlt"}));
+        EXPECT_EQ(host.m_messages, Messages{NotProcessed(first, kChanged)});
+        EXPECT_EQ(host.m_paths, Paths{first});
+        EXPECT_TRUE(ReadFile(first) == changed);
+        EXPECT_TRUE(ReadFile(first + ".zlt") == ReferenceCipher(plain, kPassword));
+        EXPECT_EQ(ListFolder(folder), listing);
+    }
 }
 
-// ---- Failed deletion ----
+// ---- Sources that are not deleted ----
 
-TEST_F(BatchSafetyTest, ImmutableSourceIsToldAndItsEntryStillLeaves) {
-    const std::string stuck = m_folder.Path("stuck");
-    const std::string other = m_folder.Path("other");
-    WriteFile(stuck, PatternBytes(4000, 10));
-    WriteFile(other, PatternBytes(4000, 11));
-    if (RunShell("chattr +i '" + stuck + "' 2>/dev/null").exitCode != 0) {
-        GTEST_SKIP() << "chattr +i does not work here (needs root and a filesystem with it)";
+// With delete sources on, a source that is only a symbolic link, one that has another name,
+// and one the system refuses to delete are all processed and told with the reason; the output
+// stays and the entry leaves the list. Nothing is lost: the plaintext stays under its other
+// name, where the user can see it. With delete sources off nothing is said.
+TEST_F(BatchSafetyTest, SourceThatIsNotDeletedIsToldAndItsEntryStillLeaves) {
+    enum ESource { kSymbolicLink, kHardLinked, kImmutable };
+    const struct {
+        const char* why;
+        ESource source;
+        bool deleteSources;
+        const char* reason;
+    } cases[] = {
+        {"symbolic link", kSymbolicLink, true, "It is a symbolic link; its target was kept"},
+        {"symbolic link, delete sources off", kSymbolicLink, false, nullptr},
+        {"second hard link", kHardLinked, true, "The file has other names"},
+        {"second hard link, delete sources off", kHardLinked, false, nullptr},
+        {"immutable file", kImmutable, true, "Operation not permitted"},
+    };
+    const std::string plain = PatternBytes(4000, 10);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = RowFolder(row);
+        const std::string source = folder + "/data";
+        const std::string other = folder + "/other";  // the link's target, or the second name
+        const std::string next = folder + "/next";    // an ordinary file after it
+        WriteFile(next, "next");
+        Paths listing;
+        switch (c.source) {
+            case kSymbolicLink:
+                WriteFile(other, plain);
+                ASSERT_EQ(::symlink("other", source.c_str()), 0);
+                listing = {"data", "data.zlt", "next.zlt", "other"};
+                break;
+            case kHardLinked:
+                WriteFile(source, plain);
+                ASSERT_EQ(::link(source.c_str(), other.c_str()), 0);
+                listing = {"data", "data.zlt", "next.zlt", "other"};
+                break;
+            case kImmutable:
+                WriteFile(source, plain);
+                if (RunShell("chattr +i '" + source + "' 2>/dev/null").exitCode != 0) {
+                    std::printf(
+                        "row skipped: chattr +i does not work here (needs root and a "
+                        "filesystem with it)\n");
+                    continue;
+                }
+                listing = {"data", "data.zlt", "next.zlt"};
+                break;
+        }
+        if (!c.deleteSources) {
+            listing.push_back("next");
+            std::sort(listing.begin(), listing.end());
+        }
+        CScriptedHost host;
+        Prepare(host, true, c.deleteSources, {source, next});
+
+        RunBatch(host);
+
+        if (c.source == kImmutable) {
+            RunShell("chattr -i '" + source + "'");
+        }
+        EXPECT_EQ(host.m_messages,
+                  c.reason ? Messages{DeleteFailed(source, c.reason)} : Messages{});
+        EXPECT_EQ(host.m_paths, Paths{});
+        EXPECT_TRUE(ReadFile(source) == plain);
+        EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher(plain, kPassword));
+        EXPECT_EQ(ReadFile(next + ".zlt"), ReferenceCipher("next", kPassword));
+        if (c.source == kSymbolicLink) {
+            EXPECT_EQ(LinkTarget(source), "other");
+        }
+        EXPECT_EQ(ListFolder(folder), listing);
     }
-    CScriptedHost host;
-    Prepare(host, true, true, {stuck, other});
-
-    RunBatch(host);
-
-    RunShell("chattr -i '" + stuck + "'");
-    EXPECT_EQ(host.m_messages, Messages{DeleteFailed(stuck, "Operation not permitted")});
-    EXPECT_EQ(host.m_paths, Paths{});
-    EXPECT_TRUE(ReadFile(stuck + ".zlt") == ReferenceCipher(PatternBytes(4000, 10), kPassword));
-    EXPECT_TRUE(ReadFile(other + ".zlt") == ReferenceCipher(PatternBytes(4000, 11), kPassword));
-    EXPECT_EQ(ListFolder(m_folder.Root()), (Paths{"other.zlt", "stuck", "stuck.zlt"}));
 }
 
 // Messages keep list order with delete sources on, though sources go in groups: an earlier
@@ -497,8 +615,8 @@ TEST_F(BatchSafetyTest, MessagesKeepListOrderWhileSourcesGoInGroups) {
 TEST_F(BatchSafetyTest, DeleteSourcesOverManyGroups) {
     const struct {
         const char* why;
-        rlim_t descriptors;  // 0: as the process has them
-    } cases[] = {{"the usual descriptors", 0}, {"only 64 descriptors", 64}};
+        rlim_t descriptors;  // 0: as this process has them
+    } cases[] = {{"the usual descriptors", 0}, {"only 64 descriptors allowed at all", 64}};
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE(c.why);
@@ -508,22 +626,30 @@ TEST_F(BatchSafetyTest, DeleteSourcesOverManyGroups) {
             entries.push_back(folder + "/f" + std::to_string(1000 + n));
             WriteFile(entries.back(), PatternBytes(100 + static_cast<std::size_t>(n), 14));
         }
-        const std::size_t before = ListFolder("/proc/self/fd").size();
-        struct rlimit saved {};
-        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
         if (c.descriptors != 0) {
-            struct rlimit low = saved;
-            low.rlim_cur = c.descriptors;
-            ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-        }
-        CScriptedHost host;
-        Prepare(host, true, true, entries);
-        RunBatch(host);
-        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+            // The run raises its own limit as far as the system allows: here the driver runs
+            // where the hard limit is low too.
+            std::string command = "ulimit -n " + std::to_string(c.descriptors) +
+                                  " && ASAN_OPTIONS=detect_leaks=0 '" BATCH_DRIVER "' --delete";
+            for (const std::string& entry : entries) {
+                command += " '" + entry + "'";
+            }
+            const SRunResult result = RunShell(command, ECapture::kOutputAndErrors);
+            EXPECT_EQ(result.exitCode, 0);
+            EXPECT_EQ(result.output, "UNSCRIPTED 0\n") << "no message, no entry left";
+        } else {
+            const std::size_t before = ListFolder("/proc/self/fd").size();
+            struct rlimit saved {};
+            ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+            CScriptedHost host;
+            Prepare(host, true, true, entries);
+            RunBatch(host);
+            ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
 
-        EXPECT_TRUE(host.m_messages.empty());
-        EXPECT_TRUE(host.m_paths.empty());
-        EXPECT_EQ(ListFolder("/proc/self/fd").size(), before);
+            EXPECT_TRUE(host.m_messages.empty());
+            EXPECT_TRUE(host.m_paths.empty());
+            EXPECT_EQ(ListFolder("/proc/self/fd").size(), before);
+        }
         Paths expected;
         for (int n = 0; n < 600; ++n) {
             expected.push_back("f" + std::to_string(1000 + n) + ".zlt");
@@ -537,6 +663,9 @@ TEST_F(BatchSafetyTest, DeleteSourcesOverManyGroups) {
 
 // ---- Progress and stop ----
 
+// Every entry's start and every block is reported. The run's size is taken only once the run
+// has gone on for a moment (here held up by the window at one report): 0 before that, the
+// sizes of all the inputs from the next report on.
 TEST_F(BatchSafetyTest, ProgressAddsUpToEachFileAndTheRun) {
     const struct {
         const char* name;
@@ -546,49 +675,72 @@ TEST_F(BatchSafetyTest, ProgressAddsUpToEachFileAndTheRun) {
                  {"missing", SIZE_MAX},
                  {"blocks", 2 * kMiB + 5},
                  {"exact", kMiB}};
-    Paths entries;
-    std::uint64_t runSize = 0;
-    for (const auto& f : files) {
-        entries.push_back(m_folder.Path(f.name));
-        if (f.size != SIZE_MAX) {
-            WriteFile(entries.back(), PatternBytes(f.size, 12));
-            runSize += f.size;
+    const struct {
+        const char* why;
+        std::size_t heldAt;  // the report during which the window holds the run up
+    } cases[] = {{"held at the first entry's start", 0},
+                 {"held in the middle of a file's blocks", 5}};
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.why);
+        const std::string folder = RowFolder(row);
+        Paths entries;
+        std::uint64_t runSize = 0;
+        for (const auto& f : files) {
+            entries.push_back(folder + "/" + f.name);
+            if (f.size != SIZE_MAX) {
+                WriteFile(entries.back(), PatternBytes(f.size, 12));
+                runSize += f.size;
+            }
         }
-    }
-    CScriptedHost host;
-    Prepare(host, true, false, entries);
+        CScriptedHost host;
+        Prepare(host, true, false, entries);
+        host.m_onProgress = [&](const SBatchProgress&) {
+            if (host.m_reports.size() == c.heldAt + 1) {
+                ::usleep(500000);
+            }
+        };
 
-    RunBatch(host);
+        RunBatch(host);
 
-    EXPECT_EQ(host.m_messages, Messages{InputNotOpen(entries[2], kNoSuchFile)});
-    const std::vector<std::size_t> blocks = {0, 1, 0, 3, 1};  // reports after the start's
-    ASSERT_EQ(host.m_reports.size(), std::size(files) + 5);
-    std::size_t at = 0;
-    std::uint64_t runDone = 0;
-    for (std::size_t entry = 0; entry < std::size(files); ++entry) {
-        SCOPED_TRACE(files[entry].name);
-        const std::uint64_t size = files[entry].size == SIZE_MAX ? 0 : files[entry].size;
-        const SBatchProgress& start = host.m_reports.at(at++);
-        EXPECT_EQ(start.entry, entry);
-        EXPECT_EQ(start.entryCount, std::size(files));
-        EXPECT_EQ(start.fileDone, 0u);
-        EXPECT_EQ(start.fileSize, size);
-        EXPECT_EQ(start.runDone, runDone);
-        EXPECT_EQ(start.runSize, runSize);
-        std::uint64_t fileDone = 0;
-        for (std::size_t block = 0; block < blocks[entry]; ++block) {
-            const SBatchProgress& report = host.m_reports.at(at++);
-            EXPECT_EQ(report.entry, entry);
-            EXPECT_GT(report.fileDone, fileDone);
-            fileDone = report.fileDone;
-            EXPECT_EQ(report.fileSize, size);
-            EXPECT_EQ(report.runDone, runDone + fileDone);
-            EXPECT_EQ(report.runSize, runSize);
+        EXPECT_EQ(host.m_messages, Messages{InputNotOpen(entries[2], kNoSuchFile)});
+        const std::vector<std::size_t> blocks = {0, 1, 0, 3, 1};  // reports after the start's
+        ASSERT_EQ(host.m_reports.size(), std::size(files) + 5);
+        // Before the hold the run may already have been slow enough.
+        const auto expectRunSize = [&](std::size_t report, std::uint64_t seen) {
+            if (report > c.heldAt) {
+                EXPECT_EQ(seen, runSize) << "report " << report;
+            } else {
+                EXPECT_TRUE(seen == 0 || seen == runSize) << "report " << report;
+            }
+        };
+        std::size_t at = 0;
+        std::uint64_t runDone = 0;
+        for (std::size_t entry = 0; entry < std::size(files); ++entry) {
+            SCOPED_TRACE(files[entry].name);
+            const std::uint64_t size = files[entry].size == SIZE_MAX ? 0 : files[entry].size;
+            const SBatchProgress& start = host.m_reports.at(at);
+            EXPECT_EQ(start.entry, entry);
+            EXPECT_EQ(start.entryCount, std::size(files));
+            EXPECT_EQ(start.fileDone, 0u);
+            EXPECT_EQ(start.fileSize, size);
+            EXPECT_EQ(start.runDone, runDone);
+            expectRunSize(at++, start.runSize);
+            std::uint64_t fileDone = 0;
+            for (std::size_t block = 0; block < blocks[entry]; ++block) {
+                const SBatchProgress& report = host.m_reports.at(at);
+                EXPECT_EQ(report.entry, entry);
+                EXPECT_GT(report.fileDone, fileDone);
+                fileDone = report.fileDone;
+                EXPECT_EQ(report.fileSize, size);
+                EXPECT_EQ(report.runDone, runDone + fileDone);
+                expectRunSize(at++, report.runSize);
+            }
+            EXPECT_EQ(fileDone, size);
+            runDone += size;
         }
-        EXPECT_EQ(fileDone, size);
-        runDone += size;
+        EXPECT_EQ(runDone, runSize);
     }
-    EXPECT_EQ(runDone, runSize);
 }
 
 // Asked to stop in the middle of a large file: that entry and the later ones stay listed as if

@@ -144,4 +144,18 @@ TEST_F(CRunTest, EscapeOnTheOverwriteQuestionMeansNo) {
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
 }
 
+// A box that ends without either button (as when the program quits while it asks) is No.
+TEST_F(CRunTest, OverwriteQuestionEndedWithoutAnAnswerMeansNo) {
+    ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
+    ASSERT_TRUE(WriteFile(PathOf("a.txt.zlt"), "old"));
+    m_dlg->AppendPath(PathOf("a.txt"));
+    Check("askOverwrite")->setChecked(true);
+    SetPasswords(QStringLiteral("secret"));
+    m_answerer.Then([](QWidget* modal) { qobject_cast<QDialog*>(modal)->done(0); });
+    m_dlg->OnRun();
+    EXPECT_TRUE(m_answerer.Done());
+    EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "old");
+    EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
+}
+
 }  // namespace

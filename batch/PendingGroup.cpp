@@ -1,0 +1,200 @@
+#include "batch/PendingGroup.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "batch/BatchMessages.h"
+#include "batch/BatchRun.h"
+#include "batch/OutputName.h"
+#include "posix/PosixCalls.h"
+
+namespace {
+
+// How many bytes a group may hold before it is finished.
+constexpr std::uint64_t kGroupBytes = std::uint64_t{64} << 20;
+
+// The filesystem an entry's output is written to, as its folder shows it.
+dev_t DeviceOf(const SRunEntry& entry) {
+    return entry.outputPlace.folder ? entry.outputPlace.folder->Identity().device : 0;
+}
+
+// Makes each filesystem that the wanted entries write to durable once, through the output
+// descriptor of its first entry: the right filesystem however the folders are renamed, and
+// every write error on it since that output was opened is seen. Gives each entry the errno of
+// its filesystem's sync, 0 when it succeeded.
+template <class TWanted>
+std::vector<int> SyncEachFileSystem(std::vector<SRunEntry>& entries, std::size_t first,
+                                    std::size_t end, TWanted wanted) {
+    std::vector<int> errors(entries.size(), 0);
+    std::vector<std::pair<dev_t, int>> synced;
+    for (std::size_t i = first; i < end; ++i) {
+        if (!wanted(i)) {
+            continue;
+        }
+        SRunEntry& entry = entries[i];
+        const dev_t device = DeviceOf(entry);
+        const auto done = std::find_if(synced.begin(), synced.end(),
+                                       [device](const auto& sync) { return sync.first == device; });
+        if (done != synced.end()) {
+            errors[i] = done->second;
+            continue;
+        }
+        errors[i] = entry.file.SyncFileSystem() ? 0 : entry.file.LastError();
+        synced.emplace_back(device, errors[i]);
+    }
+    return errors;
+}
+
+}  // namespace
+
+CPendingGroup::CPendingGroup(CBatchHost& host, bool askOverwrite, std::size_t entryLimit)
+    : m_host(host), m_bAskOverwrite(askOverwrite), m_entryLimit(entryLimit) {}
+
+bool CPendingGroup::IsFull() const {
+    return m_entries.size() >= m_entryLimit || m_bytes >= kGroupBytes;
+}
+
+bool CPendingGroup::Touches(const SPlace& input, const SPlace& output) const {
+    if (m_entries.empty()) {
+        return false;
+    }
+    const std::optional<SNameKey> inputKey = input.Key();
+    const std::optional<SNameKey> outputKey = output.Key();
+    return m_bUnknownName || !inputKey || !outputKey || m_names.contains(*inputKey) ||
+           m_names.contains(*outputKey);
+}
+
+bool CPendingGroup::Holds(const SFileId& file) const {
+    return m_files.contains(file);
+}
+
+void CPendingGroup::Add(SRunEntry entry) {
+    m_bytes += entry.source.size;
+    for (const std::optional<SNameKey>& key : {entry.inputPlace.Key(), entry.outputPlace.Key()}) {
+        if (key) {
+            m_names.insert(*key);
+        } else {
+            m_bUnknownName = true;
+        }
+    }
+    m_files.insert(entry.source.identity);
+    if (entry.consented) {
+        m_files.insert(*entry.consented);
+    }
+    m_entries.push_back(std::move(entry));
+}
+
+void CPendingGroup::Finish(std::vector<std::size_t>& processed) {
+    if (m_entries.empty()) {
+        return;
+    }
+    m_linked.assign(m_entries.size(), false);
+    SyncData();
+    // A question about an entry's output comes only when the entries before it are done: the
+    // linking stops there, the entries linked so far are finished, and the next round starts
+    // with that entry.
+    for (std::size_t first = 0; first < m_entries.size();) {
+        const std::size_t end = LinkFrom(first);
+        SyncNames(first, end);
+        Conclude(first, end, processed);
+        first = end;
+    }
+    m_entries.clear();
+    m_linked.clear();
+    m_names.clear();
+    m_files.clear();
+    m_bUnknownName = false;
+    m_bytes = 0;
+}
+
+// Step 1: the outputs' bytes reach the disk while they are still unnamed.
+void CPendingGroup::SyncData() {
+    const std::vector<int> errors =
+        SyncEachFileSystem(m_entries, 0, m_entries.size(), [](std::size_t) { return true; });
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (errors[i] != 0) {
+            m_entries[i].told.push_back(
+                {NotProcessedText(m_entries[i].input), ReasonText(errors[i])});
+        }
+    }
+}
+
+// Step 2: the outputs take their names, from entry first on, until one needs the user's
+// answer (that one is asked only as the first of a round). Returns where the round ends.
+std::size_t CPendingGroup::LinkFrom(std::size_t first) {
+    for (std::size_t i = first; i < m_entries.size(); ++i) {
+        SRunEntry& entry = m_entries[i];
+        if (!entry.told.empty()) {
+            continue;  // its bytes are not known to be on the disk: it never takes the name
+        }
+        const ELinkOutcome outcome =
+            LinkOutput(entry, m_bAskOverwrite, i == first ? &m_host : nullptr);
+        if (outcome == ELinkOutcome::kAsk) {
+            return i;
+        }
+        m_linked[i] = outcome == ELinkOutcome::kLinked;
+    }
+    return m_entries.size();
+}
+
+// Step 3: the names reach the disk.
+void CPendingGroup::SyncNames(std::size_t first, std::size_t end) {
+    const std::vector<int> errors =
+        SyncEachFileSystem(m_entries, first, end, [this](std::size_t i) { return m_linked[i]; });
+    for (std::size_t i = first; i < end; ++i) {
+        if (m_linked[i] && errors[i] != 0) {
+            // The output is whole and named, but not known to be on the disk: the source stays.
+            m_entries[i].told.push_back(
+                {NotProcessedText(m_entries[i].input), ReasonText(errors[i])});
+        }
+    }
+}
+
+// Step 4, in list order: each entry is told about, its output released, and its source
+// deleted when everything before went well.
+void CPendingGroup::Conclude(std::size_t first, std::size_t end,
+                             std::vector<std::size_t>& processed) {
+    for (std::size_t i = first; i < end; ++i) {
+        SRunEntry& entry = m_entries[i];
+        if (!m_linked[i]) {
+            entry.file.Discard();
+        } else if (!entry.file.Close() && entry.told.empty()) {
+            entry.told.push_back(
+                {NotProcessedText(entry.input), ReasonText(entry.file.LastError())});
+        }
+        if (m_linked[i] && entry.told.empty() && DeleteSource(entry)) {
+            processed.push_back(entry.index);
+        }
+        Tell(entry);
+    }
+}
+
+// Deletes the source if its path still names the file that was read, unchanged, and it has
+// no other name. True when the entry counts as processed (a source kept for another name, or
+// one that could not be deleted, is told, and the entry still leaves the list).
+bool CPendingGroup::DeleteSource(SRunEntry& entry) {
+    const std::optional<SSourceAsRead> now = SourceAt(entry.inputPlace);
+    if (!now || !now->SameFileAs(entry.source)) {
+        // Changed or replaced after it was read: the output is the only copy of what was read.
+        entry.told.push_back({NotProcessedText(entry.input), SourceChangedReason()});
+        return false;
+    }
+    if (now->bLink) {
+        entry.told.push_back({DeleteFailedText(entry.input), SymbolicLinkSourceReason()});
+    } else if (now->links > 1) {
+        entry.told.push_back({DeleteFailedText(entry.input), OtherNamesReason()});
+    } else if (::unlinkat(entry.inputPlace.Dir(), entry.inputPlace.Name(), 0) != 0) {
+        entry.told.push_back({DeleteFailedText(entry.input), ReasonText(errno)});
+    }
+    return true;
+}
+
+void CPendingGroup::Tell(const SRunEntry& entry) {
+    for (const SRunMessage& message : entry.told) {
+        m_host.ShowError(message.text, message.reason);
+    }
+}
