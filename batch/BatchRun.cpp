@@ -80,6 +80,8 @@ public:
         : m_host(host),
           m_bAskOverwrite(askOverwrite),
           m_bDeleteSources(deleteSources),
+          m_bKeepAttributes(host.KeepSourceAttributes()),
+          m_bOwner(m_bKeepAttributes && ::geteuid() == 0),
           m_group(host, askOverwrite, GroupEntryLimit()) {}
 
     // Processes entries 0 to count - 1 in order; returns their indices in ascending order.
@@ -98,6 +100,8 @@ private:
     CBatchHost& m_host;
     const bool m_bAskOverwrite;
     const bool m_bDeleteSources;
+    const bool m_bKeepAttributes;  // the source's times (and owner) on each output
+    const bool m_bOwner;           // the owner too: the run has root's rights
     CStreamCipher m_engine;
     COutputStream m_output;  // one for the run: its buffer serves every entry
     CFolders m_folders;
@@ -167,6 +171,7 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
         }
         if (result == EEntryResult::kProcessed) {
             m_processed.push_back(index);
+            m_host.EntryProcessed(index);
         }
         runBefore += m_progress.fileSize;
     }
@@ -293,6 +298,10 @@ EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
     if (!entry.file.IsOpen()) {
         Tell(NotProcessedText(entry.input), ReasonText(entry.file.LastError()));
         return EEntryResult::kFailed;
+    }
+    if (m_bKeepAttributes) {
+        // After the last write, and before the name: the output never shows as the run's.
+        KeepTimesAndOwner(entry.file.Fd(), input.StatAtOpen(), m_bOwner);
     }
     return EEntryResult::kPending;
 }

@@ -1,8 +1,10 @@
 #include "cli/CliHost.h"
 
 #include "batch/BatchMessages.h"
+#include "cipher/TargetName.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
+#include "cli/FolderWalk.h"
 #include "cli/ProgressDisplay.h"
 #include "cli/Secret.h"
 #include "cli/StopSignals.h"
@@ -16,6 +18,7 @@ CCliHost::CCliHost(const std::vector<std::string>& paths, const SCliOptions& opt
       m_password(password),
       m_bOverwrite(options.bOverwrite),
       m_bDeleteSources(options.bDeleteSources),
+      m_bVerbose(options.bVerbose),
       m_errorFd(errorFd),
       m_pQuestions(questions),
       m_pProgress(progress),
@@ -49,6 +52,23 @@ std::string CCliHost::PathAt(std::size_t index) const {
 
 void CCliHost::RemoveEntries(const std::vector<std::size_t>& ascending) {
     m_processed = ascending;
+}
+
+std::size_t CCliHost::DecryptedCount() const {
+    std::size_t count = 0;
+    for (const std::size_t index : m_processed) {
+        if (index < m_paths.size() && EndsInSuffix(m_paths[index])) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void CCliHost::EntryProcessed(std::size_t index) {
+    if (m_bVerbose && index < m_paths.size()) {
+        const std::string& input = m_paths[index];
+        WriteLine(PrintableText(input) + " -> " + PrintableText(OutputNameFor(input)));
+    }
 }
 
 std::uint64_t CCliHost::ProcessedBytes() const {

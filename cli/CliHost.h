@@ -41,12 +41,17 @@ public:
 
     void ReportProgress(const SBatchProgress& progress) override;
     bool StopRequested() const override;
+    // With -v, the line "input -> output".
+    void EntryProcessed(std::size_t index) override;
+    // Outputs keep their source's times, and as root its owner, as gzip's do.
+    bool KeepSourceAttributes() const override { return true; }
 
     // True when the run processed every file and told of no failure.
     bool AllProcessed() const;
-    // The entries processed, in ascending order, and the bytes their inputs held as the run
-    // started.
+    // The entries processed, in ascending order, how many of them were decrypted, and the
+    // bytes their inputs held.
     const std::vector<std::size_t>& Processed() const { return m_processed; }
+    std::size_t DecryptedCount() const;
     std::uint64_t ProcessedBytes() const;
 
     // Writes one message line: "zeltrane-cli: " and line, with the progress line out of the
@@ -58,6 +63,7 @@ private:
     const CSecret& m_password;
     const bool m_bOverwrite;
     const bool m_bDeleteSources;
+    const bool m_bVerbose;
     const int m_errorFd;
     const CTerminal* const m_pQuestions;
     CProgressDisplay* const m_pProgress;

@@ -256,16 +256,8 @@ int RunFileMode(const SCliOptions& options, Clock::time_point start) {
     }
 
     if (options.bVerbose) {
-        std::size_t decrypted = 0;
-        for (const std::size_t index : host.Processed()) {
-            const bool bDecrypted = EndsInSuffix(files[index]);
-            decrypted += bDecrypted ? 1 : 0;
-            const std::string& input = files[index];
-            const std::string output =
-                bDecrypted ? input.substr(0, input.size() - 4) : input + ".zlt";
-            host.WriteLine(PrintableText(input) + " -> " + PrintableText(output));
-        }
         const std::size_t processed = host.Processed().size();
+        const std::size_t decrypted = host.DecryptedCount();
         host.WriteLine(SummaryLine(processed - decrypted, decrypted,
                                    nFailed + files.size() - processed, host.ProcessedBytes(),
                                    Clock::now() - start));

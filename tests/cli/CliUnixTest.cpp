@@ -1,5 +1,6 @@
 // The real zeltrane-cli among other Unix tools: batches from find and xargs, the filter in a tar
 // pipe, folder walks, directions, every option's forms, stop signals and failed writes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -486,6 +487,95 @@ TEST_F(CliUnixTest, EveryOptionInEveryForm) {
         }
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(ReadFile(Work("a.zlt")), ReferenceCipher("a", "secret12"));
+    }
+}
+
+// An output keeps its source's modification and access times (the access time as it was before
+// the program read it) and, when the program runs as root, its owner and group, set on the
+// file before it takes its name; both ways, with and without --delete-sources.
+TEST_F(CliUnixTest, OutputsKeepTheSourcesTimesAndOwner) {
+    const bool bRoot = ::geteuid() == 0;
+    const struct timespec times[2] = {{1000000000, 123456789}, {1200000000, 987654321}};
+    for (const char* options : {"", "--delete-sources", "-d", "-d --delete-sources"}) {
+        SCOPED_TRACE(options);
+        RunShell("rm -rf " + Quoted(m_work) + " && mkdir " + Quoted(m_work));
+        const bool bDecrypt = std::string(options).starts_with("-d");
+        const std::string source = Work(bDecrypt ? "data.zlt" : "data");
+        const std::string output = Work(bDecrypt ? "data" : "data.zlt");
+        WriteFile(source, PatternBytes(200000, 8));
+        ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
+        if (bRoot) {
+            ASSERT_EQ(::chown(source.c_str(), 65534, 65533), 0);
+        }
+        const SShellRun run = Shell(Cli() + " " + options + " " + Quoted(source));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, Lines{});
+        struct stat info {};
+        ASSERT_EQ(::stat(output.c_str(), &info), 0);
+        EXPECT_EQ(info.st_atim.tv_sec, times[0].tv_sec);
+        EXPECT_EQ(info.st_atim.tv_nsec, times[0].tv_nsec);
+        EXPECT_EQ(info.st_mtim.tv_sec, times[1].tv_sec);
+        EXPECT_EQ(info.st_mtim.tv_nsec, times[1].tv_nsec);
+        if (bRoot) {
+            EXPECT_EQ(info.st_uid, 65534u);
+            EXPECT_EQ(info.st_gid, 65533u);
+        }
+    }
+    if (!bRoot) {
+        GTEST_SKIP() << "the owner is kept only by root: not looked at";
+    }
+}
+
+// The owner and the times are set on the unnamed file, before it has its name.
+TEST_F(CliUnixTest, TimesAndOwnerComeBeforeTheName) {
+    if (!HaveProgram("strace")) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    WriteFile(Work("data"), "some bytes");
+    const SShellRun run = Shell(
+        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=fchown,utimensat,linkat,renameat2 -o "
+        "trace " +
+        Cli() + " data");
+    EXPECT_EQ(run.status, 0);
+    const Lines trace = LinesOf(ReadFile(Work("trace")));
+    std::size_t times = trace.size(), owner = trace.size(), name = trace.size();
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        const std::string& line = trace[i];
+        if (line.find("utimensat(") != std::string::npos && times == trace.size()) {
+            times = i;
+        } else if (line.find("fchown(") != std::string::npos && owner == trace.size()) {
+            owner = i;
+        } else if ((line.find("linkat(") != std::string::npos ||
+                    line.find("renameat2(") != std::string::npos) &&
+                   line.find("data.zlt") != std::string::npos) {
+            name = i;
+        }
+    }
+    ASSERT_LT(name, trace.size()) << ReadFile(Work("trace"));
+    EXPECT_LT(times, name) << ReadFile(Work("trace"));
+    if (::geteuid() == 0) {
+        EXPECT_LT(owner, name) << ReadFile(Work("trace"));
+    }
+}
+
+// -v tells each file as it is done, among the run's messages in list order, then the summary.
+TEST_F(CliUnixTest, VerboseLinesComeInListOrder) {
+    for (const char* options : {"-v", "-v --delete-sources"}) {
+        SCOPED_TRACE(options);
+        RunShell("rm -rf " + Quoted(m_work) + " && mkdir " + Quoted(m_work));
+        WriteFile(Work("a"), "aaaa");
+        WriteFile(Work("c.zlt"), "cc");
+        const SShellRun run = Shell(Cli() + " " + options + " a missing c.zlt");
+        EXPECT_EQ(run.status, 1);
+        ASSERT_EQ(run.errors.size(), 4u);
+        EXPECT_EQ(Lines(run.errors.begin(), run.errors.begin() + 3),
+                  (Lines{"zeltrane-cli: a -> a.zlt",
+                         "zeltrane-cli: Could not open \"missing\" for input. (No such file or "
+                         "directory)",
+                         "zeltrane-cli: c.zlt -> c"}));
+        EXPECT_TRUE(run.errors[3].starts_with(
+            "zeltrane-cli: 1 encrypted, 1 decrypted, 1 failed; 6 bytes in "))
+            << run.errors[3];
     }
 }
 
