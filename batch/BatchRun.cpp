@@ -82,6 +82,8 @@ public:
           m_bDeleteSources(deleteSources),
           m_bKeepAttributes(host.KeepSourceAttributes()),
           m_bOwner(m_bKeepAttributes && ::geteuid() == 0),
+          m_euid(::geteuid()),
+          m_egid(::getegid()),
           m_group(host, askOverwrite, GroupEntryLimit()) {}
 
     // Processes entries 0 to count - 1 in order; returns their indices in ascending order.
@@ -102,6 +104,8 @@ private:
     const bool m_bDeleteSources;
     const bool m_bKeepAttributes;  // the source's times (and owner) on each output
     const bool m_bOwner;           // the owner too: the run has root's rights
+    const uid_t m_euid;            // who owns a new file
+    const gid_t m_egid;
     CStreamCipher m_engine;
     COutputStream m_output;  // one for the run: its buffer serves every entry
     CFolders m_folders;
@@ -300,8 +304,15 @@ EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
         return EEntryResult::kFailed;
     }
     if (m_bKeepAttributes) {
-        // After the last write, and before the name: the output never shows as the run's.
-        KeepTimesAndOwner(entry.file.Fd(), input.StatAtOpen(), m_bOwner);
+        // After the last write, and before the name: the output never shows as the run's. A
+        // new file is the run's own, with the group of a folder that has the set-group-id bit:
+        // the owner is changed only where the source's differs from that.
+        const struct stat& source = input.StatAtOpen();
+        const bool bFolderGroup =
+            !entry.outputPlace.folder || entry.outputPlace.folder->SetsGroup();
+        const bool bOwner =
+            m_bOwner && (source.st_uid != m_euid || source.st_gid != m_egid || bFolderGroup);
+        KeepTimesAndOwner(entry.file.Fd(), source, bOwner);
     }
     return EEntryResult::kPending;
 }

@@ -524,6 +524,18 @@ TEST_F(CliUnixTest, OutputsKeepTheSourcesTimesAndOwner) {
     if (!bRoot) {
         GTEST_SKIP() << "the owner is kept only by root: not looked at";
     }
+    // root's own file in a folder whose set-group-id bit would give a new file its group.
+    const std::string folder = Work("setgid");
+    MakeFolder(folder);
+    ASSERT_EQ(::chown(folder.c_str(), 0, 65533), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+    WriteFile(folder + "/own", "root's");
+    ASSERT_EQ(::chown((folder + "/own").c_str(), 0, 0), 0);
+    EXPECT_EQ(Shell(Cli() + " setgid/own").status, 0);
+    struct stat info {};
+    ASSERT_EQ(::stat((folder + "/own.zlt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_gid, 0u) << "the source's group, not the folder's";
 }
 
 // The owner and the times are set on the unnamed file, before it has its name.
@@ -532,6 +544,9 @@ TEST_F(CliUnixTest, TimesAndOwnerComeBeforeTheName) {
         GTEST_SKIP() << "strace is not installed";
     }
     WriteFile(Work("data"), "some bytes");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(Work("data").c_str(), 65534, 65534), 0);  // not the run's own
+    }
     const SShellRun run = Shell(
         "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=fchown,utimensat,linkat,renameat2 -o "
         "trace " +
