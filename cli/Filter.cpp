@@ -56,26 +56,6 @@ std::unique_ptr<CFilterTransform> MakeClassicFilter(std::string_view password) {
     return filter;
 }
 
-bool ReadHead(int input, std::string& head, std::size_t size, const std::function<bool()>& stop) {
-    head.assign(size, '\0');
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(input, head.data() + got, size - got);
-        if (n < 0 && errno == EINTR && !stop()) {
-            continue;
-        }
-        if (n < 0) {
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    head.resize(got);
-    return true;
-}
-
 SFilterResult RunFilter(int input, int output, CFilterTransform& transform,
                         const std::function<bool()>& stop, std::string_view head) {
     SFilterResult result;

@@ -54,7 +54,3 @@ struct SFilterResult {
 // on; a write is never retried after stop said yes.
 SFilterResult RunFilter(int input, int output, CFilterTransform& transform,
                         const std::function<bool()>& stop, std::string_view head = {});
-
-// Reads up to size bytes from input (fewer only at its end) for telling its format; false
-// with errno set when a read fails or stop said yes.
-bool ReadHead(int input, std::string& head, std::size_t size, const std::function<bool()>& stop);
