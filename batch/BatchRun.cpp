@@ -363,7 +363,6 @@ void RunChecked(CBatchHost& host, const std::string& password, const std::string
     }
 
     const std::size_t count = host.EntryCount();
-    host.BeginWaitCursor();
     const bool askOverwrite = host.AskOverwrite();
     const bool deleteSources = host.DeleteSources();
 
@@ -373,8 +372,6 @@ void RunChecked(CBatchHost& host, const std::string& password, const std::string
         CBatchRun(host, askOverwrite, deleteSources).ProcessAll(password, count);
 
     host.RemoveEntries(processed);
-    host.EndWaitCursor();
-    host.UpdateControls();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct SBatchProgress {
 // What a run needs of the window. The main dialog implements it with its real controls, its
 // message boxes and its paired lists; tests and the command line implement it their own way.
 // Every call but the last two comes in the order the run needs it and waits for its answer.
+// The wait cursor and the buttons' states are the window's own business around the run.
 class CBatchHost {
 public:
     virtual ~CBatchHost() = default;
@@ -42,9 +43,6 @@ public:
     // Asks whether the existing output may be replaced (caption "Warning", the question icon,
     // Yes and No, with OverwriteQuestionText); true for Yes.
     virtual bool ConfirmOverwrite(const std::string& output) = 0;
-    virtual void BeginWaitCursor() = 0;
-    virtual void EndWaitCursor() = 0;
-    virtual void UpdateControls() = 0;
 
     // Called from the thread that does the file work, when an entry starts and after every
     // block: must be cheap and must not block. The host decides how often to show it.

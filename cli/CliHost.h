@@ -35,9 +35,6 @@ public:
 
     void ShowError(const std::string& text, const std::string& reason) override;
     bool ConfirmOverwrite(const std::string& output) override;
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void UpdateControls() override {}
 
     void ReportProgress(const SBatchProgress& progress) override;
     bool StopRequested() const override;

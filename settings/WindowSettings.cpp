@@ -37,6 +37,10 @@ SWindowSettings RestoreSettings(CSettingsKey& key) {
         settings.m_nLeft = static_cast<int32_t>(LoadLe32(block.get()));
         settings.m_nTop = static_cast<int32_t>(LoadLe32(block.get() + 4));
     }
+    if (auto block = ReadAccepted(key, "Size", 8)) {
+        settings.m_nWidth = static_cast<int32_t>(LoadLe32(block.get()));
+        settings.m_nHeight = static_cast<int32_t>(LoadLe32(block.get() + 4));
+    }
     if (auto block = ReadAccepted(key, "OverwriteFiles", 4)) {
         settings.m_nAskOverwrite = LoadLe32(block.get());
     }
@@ -51,18 +55,24 @@ void SaveSettings(CSettingsKey& key, const SWindowSettings& settings, bool bMini
     unsigned char position[8];
     StoreLe32(position, static_cast<uint32_t>(settings.m_nLeft));
     StoreLe32(position + 4, static_cast<uint32_t>(settings.m_nTop));
+    unsigned char size[8];
+    StoreLe32(size, static_cast<uint32_t>(settings.m_nWidth));
+    StoreLe32(size + 4, static_cast<uint32_t>(settings.m_nHeight));
     unsigned char ask[4];
     StoreLe32(ask, settings.m_nAskOverwrite);
     unsigned char remove[4];
     StoreLe32(remove, settings.m_nDeleteSources);
-    SSettingsValue values[3];
+    SSettingsValue values[4];
     std::size_t count = 0;
     // A minimized window keeps the last position at which it was closed while shown.
     if (!bMinimized && bPositionKnown) {
         values[count++] = {"Position", position, sizeof position, REG_NONE};
     }
+    if (!bMinimized && settings.m_nWidth > 0 && settings.m_nHeight > 0) {
+        values[count++] = {"Size", size, sizeof size, REG_NONE};
+    }
     values[count++] = {"OverwriteFiles", ask, sizeof ask, REG_NONE};
     values[count++] = {"DeleteSources", remove, sizeof remove, REG_NONE};
-    // All three in one rewrite, so that they are saved together or not at all.
+    // All of them in one rewrite, so that they are saved together or not at all.
     (void)key.WriteValues({values, count});
 }

@@ -2,7 +2,34 @@
 
 CButtonStates EnablingRule(std::size_t entryCount, const std::string& password,
                            const std::string& verification, bool hasSelection) {
-    const bool run =
-        entryCount != 0 && password == verification && password.size() >= kMinPasswordBytes;
+    const bool run = RunHintFor(entryCount, password, verification) == ERunHint::kNone;
     return CButtonStates{run, hasSelection};
+}
+
+ERunHint RunHintFor(std::size_t entryCount, const std::string& password,
+                    const std::string& verification) {
+    if (entryCount == 0) {
+        return ERunHint::kAddFiles;
+    }
+    if (password != verification) {
+        return ERunHint::kPasswordsDiffer;
+    }
+    if (password.size() < kMinPasswordBytes) {
+        return ERunHint::kPasswordTooShort;
+    }
+    return ERunHint::kNone;
+}
+
+const char* RunHintText(ERunHint hint) {
+    switch (hint) {
+        case ERunHint::kAddFiles:
+            return "Add files to the list";
+        case ERunHint::kPasswordsDiffer:
+            return "The passwords differ";
+        case ERunHint::kPasswordTooShort:
+            return "The password needs at least 6 bytes";
+        case ERunHint::kNone:
+            break;
+    }
+    return "";
 }

@@ -17,3 +17,11 @@ inline constexpr std::size_t kMinPasswordBytes = 6;
 // selected. A pure function of what the window shows.
 CButtonStates EnablingRule(std::size_t entryCount, const std::string& password,
                            const std::string& verification, bool hasSelection);
+
+// Why Run cannot be pressed, the first reason of the rule that fails; kNone when it can.
+enum class ERunHint { kNone, kAddFiles, kPasswordsDiffer, kPasswordTooShort };
+ERunHint RunHintFor(std::size_t entryCount, const std::string& password,
+                    const std::string& verification);
+
+// The line the window shows under the password boxes for a reason; empty for kNone.
+const char* RunHintText(ERunHint hint);

@@ -1,12 +1,12 @@
 #include "FileCipherDlg.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,19 +14,18 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QShortcut>
-#include <QThread>
-#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "AboutDlg.h"
+#include "DrawnIcons.h"
 #include "EnablingRule.h"
+#include "FileListRules.h"
 #include "FileTitle.h"
 #include "HelpWindow.h"
 #include "ProgramIcon.h"
-#include "ProgressWindow.h"
-#include "RunHost.h"
+#include "RunController.h"
 #include "ScreenPlacement.h"
 #include "batch/BatchMessages.h"
 #include "settings/SettingsKey.h"
@@ -35,11 +34,8 @@
 
 namespace {
 
-QListWidgetItem* MakeEntry(const std::string& path) {
-    auto* entry =
-        new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(FileTitleOf(path))));
-    entry->setToolTip(QFile::decodeName(QByteArray::fromStdString(path)));
-    return entry;
+QString DecodeName(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
 // The file's name exactly as the file system has it. The URL carries the bytes percent-encoded;
@@ -69,23 +65,46 @@ std::string TextOf(const QLineEdit& edit) {
     return edit.text().toLocal8Bit().toStdString();
 }
 
-// A run that is still going after this long shows its progress; a shorter one looks as runs
-// always have.
-constexpr int kProgressDelayMs = 500;
-// The progress window is brought up to date at most this often (about 30 times a second).
-constexpr int kProgressIntervalMs = 33;
-// QEventLoop::exec's result when the application is quitting.
-constexpr int kLoopQuitting = -1;
-constexpr int kLoopProgressShown = 1;
-
 bool IsEnter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// The arrow over a box a run shows, whatever the run's cursor is; that one again afterwards.
+class CArrowOverBox {
+public:
+    CArrowOverBox() {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+            m_shape = cursor->shape();
+            QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
+        }
+    }
+    ~CArrowOverBox() {
+        if (m_shape != Qt::ArrowCursor) {
+            QGuiApplication::changeOverrideCursor(m_shape);
+        }
+    }
+    CArrowOverBox(const CArrowOverBox&) = delete;
+    CArrowOverBox& operator=(const CArrowOverBox&) = delete;
+
+private:
+    Qt::CursorShape m_shape = Qt::ArrowCursor;
+};
+
+// A box the run shows stands over the window, which takes no input during the run: a window
+// of a disabled one is disabled with it unless told otherwise.
+int ExecOverRun(QMessageBox& box) {
+    box.setEnabled(true);
+    const CArrowOverBox arrow;
+    return box.exec();
 }
 
 }  // namespace
 
 CFileCipherDlg::CFileCipherDlg(QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CFileCipherDlg>()) {
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::CFileCipherDlg>()),
+      m_encryptIcon(EncryptIcon()),
+      m_decryptIcon(DecryptIcon()) {
     m_ui->setupUi(this);
     // A window of its own with a taskbar button, a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -95,29 +114,59 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     m_fileList = m_ui->fileList;
     // A screen reader names a box by its label (its buddy); a list it does not, so it is told.
     m_fileList->setAccessibleName(m_ui->fileListLabel->text());
+    // Icons no taller than the text, so that a row is as high as it was without them.
+    const int iconSide = m_fileList->fontMetrics().ascent();
+    m_fileList->setIconSize(QSize(iconSide, iconSide));
     m_windowMenu = MakeWindowMenu();
-    m_help = CHelpWindow::AttachTo(this);
+    MakeListActions();
+    AddShowAction(*m_ui->password);
+    AddShowAction(*m_ui->verify);
+    CHelpWindow::AttachTo(this);
 
     connect(m_ui->exit, &QPushButton::clicked, this, &CFileCipherDlg::OnExit);
     connect(m_ui->addFiles, &QPushButton::clicked, this, &CFileCipherDlg::OnAddFiles);
     connect(m_ui->run, &QPushButton::clicked, this, &CFileCipherDlg::OnRun);
     connect(m_ui->removeFile, &QPushButton::clicked, this, &CFileCipherDlg::OnRemoveFile);
-    connect(m_fileList, &QListWidget::itemSelectionChanged, this, &CFileCipherDlg::UpdateControls);
-    connect(m_ui->password, &QLineEdit::textChanged, this, &CFileCipherDlg::UpdateControls);
-    connect(m_ui->verify, &QLineEdit::textChanged, this, &CFileCipherDlg::UpdateControls);
+    connect(m_fileList, &QListWidget::itemSelectionChanged, this, &CFileCipherDlg::OnChange);
+    connect(m_ui->password, &QLineEdit::textChanged, this, &CFileCipherDlg::OnChange);
+    connect(m_ui->verify, &QLineEdit::textChanged, this, &CFileCipherDlg::OnChange);
 
     CSettingsKey key(kSettingsSubKey);
     // Any stored number but 0 shows the box checked.
     const SWindowSettings settings = RestoreSettings(key);
     m_ui->askOverwrite->setChecked(settings.m_nAskOverwrite != 0);
     m_ui->deleteSources->setChecked(settings.m_nDeleteSources != 0);
+    // Room for the longest reason, so that the window does not change its size as they come.
+    int widest = 0;
+    for (ERunHint hint :
+         {ERunHint::kAddFiles, ERunHint::kPasswordsDiffer, ERunHint::kPasswordTooShort}) {
+        widest = std::max(widest, m_ui->hint->fontMetrics().horizontalAdvance(
+                                      QString::fromUtf8(RunHintText(hint))));
+    }
+    m_ui->hint->setMinimumWidth(widest);
     UpdateControls();
+    // The size the layout gives the window is the least it can have; a stored size smaller
+    // than that (or none) gives that size.
+    const QSize specified = sizeHint();
+    setMinimumSize(specified);
+    const QSize stored(settings.m_nWidth, settings.m_nHeight);
+    resize(stored.width() >= specified.width() && stored.height() >= specified.height()
+               ? stored
+               : specified);
     if (PlatformKnowsWindowPositions(QGuiApplication::platformName())) {
         PlaceFrame(settings.m_nLeft, settings.m_nTop);
     }
 }
 
-CFileCipherDlg::~CFileCipherDlg() = default;
+CFileCipherDlg::~CFileCipherDlg() {
+    if (m_pRun != nullptr) {
+        m_pRun.reset();  // the run stops without the window
+        if (m_bEndAfterRun && !m_bEnded) {
+            m_bEnded = true;
+            SaveWindowSettings();
+        }
+    }
+}
 
 QMenu* CFileCipherDlg::MakeWindowMenu() {
     auto* menu = new QMenu(this);
@@ -136,10 +185,49 @@ QMenu* CFileCipherDlg::MakeWindowMenu() {
     return menu;
 }
 
+void CFileCipherDlg::MakeListActions() {
+    // The list's own menu; Delete and Ctrl+A work while the list has the focus.
+    m_removeAction = new QAction(QStringLiteral("Remove"), m_fileList);
+    m_removeAction->setObjectName(QStringLiteral("removeAction"));
+    m_removeAction->setShortcut(QKeySequence::Delete);
+    m_selectAllAction = new QAction(QStringLiteral("Select all"), m_fileList);
+    m_selectAllAction->setObjectName(QStringLiteral("selectAllAction"));
+    m_selectAllAction->setShortcut(QKeySequence::SelectAll);
+    m_clearAction = new QAction(QStringLiteral("Clear list"), m_fileList);
+    m_clearAction->setObjectName(QStringLiteral("clearAction"));
+    for (QAction* action : {m_removeAction, m_selectAllAction, m_clearAction}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_fileList->addAction(action);
+    }
+    connect(m_removeAction, &QAction::triggered, this, &CFileCipherDlg::OnRemoveFile);
+    connect(m_selectAllAction, &QAction::triggered, m_fileList, &QListWidget::selectAll);
+    connect(m_clearAction, &QAction::triggered, this, &CFileCipherDlg::OnClearList);
+}
+
+void CFileCipherDlg::AddShowAction(QLineEdit& box) {
+    // Masked at every start; the eye shows the text until it is pressed again.
+    auto* show = new QAction(ShowTextIcon(), QStringLiteral("Show password"), &box);
+    show->setObjectName(box.objectName() + QStringLiteral("ShowAction"));
+    show->setCheckable(true);
+    box.addAction(show, QLineEdit::TrailingPosition);
+    // The eye takes no focus: from the keyboard it is in the box's own menu (the Menu key).
+    box.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&box, &QLineEdit::customContextMenuRequested, &box, [&box, show](const QPoint& at) {
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        menu->addSeparator();
+        menu->addAction(show);
+        menu->exec(box.mapToGlobal(at));
+    });
+    connect(show, &QAction::toggled, &box, [&box, show](bool shown) {
+        box.setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        show->setIcon(shown ? HideTextIcon() : ShowTextIcon());
+        show->setText(shown ? QStringLiteral("Hide password") : QStringLiteral("Show password"));
+    });
+}
+
 void CFileCipherDlg::PlaceFrame(int x, int y) {
     // Before the window is shown its frame is its own rectangle; move() places the frame's
     // top-left corner, the corner the stored position means.
-    adjustSize();
     m_placementDisplay = DisplayRectFor(x, y);
     const SScreenRect placed =
         PlaceWindow(ScreenRectOf(QRect(pos(), size())), x, y, m_placementDisplay);
@@ -171,24 +259,26 @@ bool CFileCipherDlg::event(QEvent* event) {
 
 void CFileCipherDlg::done(int result) {
     if (m_pRun != nullptr) {
-        m_pRun->RequestStop();
+        m_pRun->Stop();
         m_bEndAfterRun = true;
         m_nEndResult = result;
         return;
     }
     if (!m_bEnded) {
         m_bEnded = true;
-        OnDestroy();
+        SaveWindowSettings();
     }
     QDialog::done(result);
 }
 
-void CFileCipherDlg::OnDestroy() {
+void CFileCipherDlg::SaveWindowSettings() {
     CSettingsKey key(kSettingsSubKey);
     SWindowSettings settings;
     const QPoint corner = frameGeometry().topLeft();
     settings.m_nLeft = corner.x();
     settings.m_nTop = corner.y();
+    settings.m_nWidth = width();
+    settings.m_nHeight = height();
     settings.m_nAskOverwrite = m_ui->askOverwrite->isChecked() ? 1 : 0;
     settings.m_nDeleteSources = m_ui->deleteSources->isChecked() ? 1 : 0;
     SaveSettings(key, settings, isMinimized(),
@@ -196,9 +286,6 @@ void CFileCipherDlg::OnDestroy() {
 }
 
 void CFileCipherDlg::keyPressEvent(QKeyEvent* event) {
-    if (m_pRun != nullptr) {
-        return;  // the window takes no input while a run goes on
-    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (IsEnter(*event) && !(modifiers & Qt::AltModifier)) {
         // No button is a default one: a focused push button takes Enter, anywhere else Enter
@@ -223,9 +310,6 @@ void CFileCipherDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CFileCipherDlg::contextMenuEvent(QContextMenuEvent* event) {
-    if (m_pRun != nullptr) {
-        return;
-    }
     // The controls keep theirs or have none; what reaches the window is its background's.
     m_windowMenu->exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                                    : mapToGlobal(QPoint(0, 0)));
@@ -236,34 +320,84 @@ void CFileCipherDlg::OnAbout() {
     about.exec();
 }
 
-int CFileCipherDlg::CurSel() const {
-    const QList<QListWidgetItem*> selected = m_fileList->selectedItems();
-    return selected.isEmpty() ? -1 : m_fileList->row(selected.front());
+std::vector<std::size_t> CFileCipherDlg::SelectedRows() const {
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : m_fileList->selectionModel()->selectedRows()) {
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
-void CFileCipherDlg::SetCurSel(int index) {
-    if (index < 0 || index >= m_fileList->count()) {
-        m_fileList->clearSelection();
-        return;
-    }
-    m_fileList->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+void CFileCipherDlg::OnChange() {
+    m_summary.clear();
+    UpdateControls();
 }
 
 void CFileCipherDlg::UpdateControls() {
-    const CButtonStates states =
-        EnablingRule(static_cast<std::size_t>(m_fileList->count()), TextOf(*m_ui->password),
-                     TextOf(*m_ui->verify), CurSel() != -1);
+    const std::size_t count = m_pathList.size();
+    const bool selected = m_fileList->selectionModel()->hasSelection();
+    const std::string password = TextOf(*m_ui->password);
+    const std::string verification = TextOf(*m_ui->verify);
+    const CButtonStates states = EnablingRule(count, password, verification, selected);
     m_ui->run->setEnabled(states.m_bRun);
     m_ui->removeFile->setEnabled(states.m_bRemoveFile);
+    m_removeAction->setEnabled(selected);
+    m_selectAllAction->setEnabled(count != 0);
+    m_clearAction->setEnabled(count != 0);
+    const QString why = QString::fromUtf8(RunHintText(RunHintFor(count, password, verification)));
+    m_ui->hint->setText(m_summary.isEmpty() ? why : m_summary);
+    m_ui->run->setAccessibleDescription(
+        why.isEmpty() ? QStringLiteral("Encrypt or decrypt every listed file") : why);
 }
 
-void CFileCipherDlg::AppendPath(const std::string& path) {
-    m_fileList->addItem(MakeEntry(path));
-    m_pathList.push_back(path);
+void CFileCipherDlg::AppendPaths(const std::vector<std::string>& paths) {
+    bool sameNames = false;
+    m_fileList->setUpdatesEnabled(false);
+    for (const std::string& path : paths) {
+        if (!m_listed.insert(path).second) {
+            continue;  // listed already: a second entry would only be done twice
+        }
+        sameNames = ++m_titleCount[FileTitleOf(path)] > 1 || sameNames;
+        m_fileList->addItem(MakeEntry(path));
+        m_pathList.push_back(path);
+    }
+    if (sameNames) {
+        RefreshTitles();
+    }
+    m_fileList->setUpdatesEnabled(true);
+    m_summary.clear();
+    UpdateControls();
+}
+
+QListWidgetItem* CFileCipherDlg::MakeEntry(const std::string& path) const {
+    // What Run will do with it, its name (the view shortens it in the middle, so that the
+    // extension stays) and its full path.
+    auto* entry = new QListWidgetItem(
+        DirectionOf(path) == EDirection::kDecrypt ? m_decryptIcon : m_encryptIcon,
+        DecodeName(FileTitleOf(path)));
+    const QString full = DecodeName(path);
+    entry->setToolTip(full);
+    entry->setData(Qt::AccessibleDescriptionRole, full);
+    return entry;
+}
+
+void CFileCipherDlg::RefreshTitles() {
+    const std::vector<std::string> folders = DistinguishingFolders(m_pathList);
+    for (std::size_t i = 0; i < m_pathList.size(); ++i) {
+        QString text = DecodeName(FileTitleOf(m_pathList[i]));
+        if (!folders[i].empty()) {
+            text += QStringLiteral(" \u2014 ") + DecodeName(folders[i]);
+        }
+        QListWidgetItem* entry = m_fileList->item(static_cast<int>(i));
+        if (entry->text() != text) {
+            entry->setText(text);
+        }
+    }
 }
 
 void CFileCipherDlg::dragEnterEvent(QDragEnterEvent* event) {
-    if (m_pRun == nullptr && !DroppedPaths(*event->mimeData()).empty()) {
+    if (!DroppedPaths(*event->mimeData()).empty()) {
         event->acceptProposedAction();
     }
 }
@@ -274,13 +408,7 @@ void CFileCipherDlg::dropEvent(QDropEvent* event) {
 }
 
 void CFileCipherDlg::OnDropFiles(const QMimeData& drop) {
-    const std::vector<std::string> paths = DroppedPaths(drop);
-    m_fileList->setUpdatesEnabled(false);
-    for (const std::string& path : paths) {
-        AppendPath(path);
-    }
-    m_fileList->setUpdatesEnabled(true);
-    UpdateControls();
+    AppendPaths(DroppedPaths(drop));
 }
 
 void CFileCipherDlg::OnExit() {
@@ -290,98 +418,76 @@ void CFileCipherDlg::OnExit() {
 void CFileCipherDlg::OnAddFiles() {
     const QStringList names = QFileDialog::getOpenFileNames(this, QString(), QDir::currentPath(),
                                                             QStringLiteral("All files (*)"));
-    m_fileList->setUpdatesEnabled(false);
+    std::vector<std::string> paths;
     for (const QString& name : names) {
-        AppendPath(QFile::encodeName(name).toStdString());
+        paths.push_back(QFile::encodeName(name).toStdString());
     }
-    m_fileList->setUpdatesEnabled(true);
     // The buttons are right at once, not at the next paint.
-    UpdateControls();
+    AppendPaths(paths);
 }
 
 void CFileCipherDlg::OnRun() {
     if (m_pRun != nullptr) {
         return;  // one run at a time
     }
-    CRunHost host(*this, this, m_pathList);
-    m_pRun = &host;
-    m_help->setEnabled(false);
-
-    QEventLoop loop;
-    bool finished = false;
-    std::unique_ptr<QThread> worker(QThread::create([&host] { RunBatch(host); }));
-    connect(worker.get(), &QThread::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-
-    // Shown only once the run has lasted a while, and never over a question or an error.
-    std::unique_ptr<CProgressWindow> progress;
-    const std::vector<std::string> paths = m_pathList;
-    QElapsedTimer elapsed;
-    const auto update = [&] {
-        if (progress == nullptr && elapsed.elapsed() >= kProgressDelayMs && !host.InWindowCall()) {
-            progress = std::make_unique<CProgressWindow>(this);
-            connect(progress.get(), &CProgressWindow::Canceled, &loop,
-                    [&host] { host.RequestStop(); });
-            m_ui->controls->setEnabled(false);
-            QApplication::setOverrideCursor(Qt::BusyCursor);  // the window's Cancel works
-            progress->show();
-            // Escape goes to Cancel, also where no window manager hands the new window the keys.
-            progress->activateWindow();
-            loop.exit(kLoopProgressShown);
-        }
-        SBatchProgress now;
-        if (progress != nullptr && host.LatestProgress(now)) {
-            progress->Show(now, paths);
-        }
-    };
-    // Also right after a question is answered, so that the next one comes over the window.
-    host.SetAfterWindowCall(update);
-    QTimer tick;
-    tick.setInterval(kProgressIntervalMs);
-    connect(&tick, &QTimer::timeout, &loop, update);
-
-    elapsed.start();
-    worker->start();
-    tick.start();
-    // Until the progress window is up, input waits as it always has while Run worked; from
-    // then on the progress window takes it and the controls here are disabled.
-    QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents;
-    while (!finished) {
-        if (loop.exec(flags) == kLoopQuitting) {
-            host.RequestStop();
-            while (!finished) {
-                QCoreApplication::processEvents();
-                QThread::msleep(2);
-            }
-        }
-        flags = QEventLoop::AllEvents;
+    // A run that would not start changes nothing: no wait cursor, the window as it was.
+    if (m_pathList.empty() || TextOf(*m_ui->password) != TextOf(*m_ui->verify)) {
+        return;
     }
-    worker->wait();
-    tick.stop();
-    if (progress != nullptr) {
-        progress->hide();
-        QApplication::restoreOverrideCursor();
-        m_ui->controls->setEnabled(true);
-    }
-    m_help->setEnabled(true);
-    m_pRun = nullptr;
+    m_nRunEncrypted = 0;
+    m_nRunDecrypted = 0;
+    m_bRunSpoke = false;
+    m_focusBeforeRun = QApplication::focusWidget();
+    // The window takes no input until the run has ended: nothing typed or clicked meanwhile is
+    // kept for later, and no control can change what the run reads.
+    setEnabled(false);
+    m_pRun = std::make_unique<CRunController>(*this, *this, m_pathList);
+    // Queued: the controller is past its own signal when it is destroyed.
+    connect(m_pRun.get(), &CRunController::Finished, this, &CFileCipherDlg::OnRunFinished,
+            Qt::QueuedConnection);
+    m_pRun->Start();
+}
+
+void CFileCipherDlg::OnRunFinished() {
+    m_pRun.reset();
+    setEnabled(true);
     if (m_bEndAfterRun) {
         done(m_nEndResult);
+        emit RunFinished();
+        return;
     }
+    // Told when nothing else told of the run.
+    if (!m_bRunSpoke) {
+        m_summary = QString::fromStdString(RunSummaryText(m_nRunEncrypted, m_nRunDecrypted));
+    }
+    UpdateControls();
+    QWidget* focus = m_focusBeforeRun;
+    if (focus == nullptr || !focus->isEnabled()) {
+        focus = m_ui->addFiles;
+    }
+    focus->setFocus(Qt::OtherFocusReason);
+    emit RunFinished();
 }
 
 void CFileCipherDlg::OnRemoveFile() {
-    const int selected = CurSel();
-    if (selected == -1) {
+    const std::vector<std::size_t> rows = SelectedRows();
+    if (rows.empty()) {
         return;
     }
-    delete m_fileList->takeItem(selected);
-    m_pathList.erase(m_pathList.begin() + selected);
-    const int count = m_fileList->count();
-    SetCurSel(selected < count ? selected : selected - 1);
-    UpdateControls();
+    const int next = SelectionAfterRemoval(m_pathList.size(), rows);
+    RemoveRows(rows);
+    if (next >= 0) {
+        m_fileList->setCurrentRow(next, QItemSelectionModel::ClearAndSelect);
+    }
+    OnChange();
+}
+
+void CFileCipherDlg::OnClearList() {
+    m_fileList->clear();
+    m_pathList.clear();
+    m_listed.clear();
+    m_titleCount.clear();
+    OnChange();
 }
 
 std::string CFileCipherDlg::PasswordText() const {
@@ -401,7 +507,7 @@ bool CFileCipherDlg::DeleteSources() const {
 }
 
 std::size_t CFileCipherDlg::EntryCount() const {
-    return static_cast<std::size_t>(m_fileList->count());
+    return m_pathList.size();
 }
 
 std::string CFileCipherDlg::PathAt(std::size_t index) const {
@@ -409,23 +515,41 @@ std::string CFileCipherDlg::PathAt(std::size_t index) const {
 }
 
 void CFileCipherDlg::RemoveEntries(const std::vector<std::size_t>& ascending) {
+    for (std::size_t index : ascending) {
+        (DirectionOf(m_pathList[index]) == EDirection::kDecrypt ? m_nRunDecrypted
+                                                                : m_nRunEncrypted)++;
+    }
+    RemoveRows(ascending);
+    UpdateControls();
+}
+
+void CFileCipherDlg::RemoveRows(const std::vector<std::size_t>& ascending) {
     if (ascending.empty()) {
         return;
     }
     // One pass over both lists, however many entries go: the list is rebuilt from the paths
     // that stay, so entry i shows path i afterwards as before.
-    const int selected = CurSel();
-    int keptSelection = -1;
+    const std::vector<std::size_t> selected = SelectedRows();
+    std::vector<std::size_t> keptSelected;
     std::vector<std::string> kept;
     kept.reserve(m_pathList.size() - ascending.size());
     std::size_t next = 0;
+    std::size_t nextSelected = 0;
     for (std::size_t i = 0; i < m_pathList.size(); ++i) {
+        while (nextSelected < selected.size() && selected[nextSelected] < i) {
+            ++nextSelected;
+        }
         if (next < ascending.size() && ascending[next] == i) {
             ++next;
+            m_listed.erase(m_pathList[i]);
+            const auto title = m_titleCount.find(FileTitleOf(m_pathList[i]));
+            if (title != m_titleCount.end() && --title->second == 0) {
+                m_titleCount.erase(title);
+            }
             continue;
         }
-        if (static_cast<int>(i) == selected) {
-            keptSelection = static_cast<int>(kept.size());
+        if (nextSelected < selected.size() && selected[nextSelected] == i) {
+            keptSelected.push_back(kept.size());
         }
         kept.push_back(std::move(m_pathList[i]));
     }
@@ -435,38 +559,30 @@ void CFileCipherDlg::RemoveEntries(const std::vector<std::size_t>& ascending) {
     for (const std::string& path : m_pathList) {
         m_fileList->addItem(MakeEntry(path));
     }
+    for (std::size_t row : keptSelected) {
+        m_fileList->item(static_cast<int>(row))->setSelected(true);
+    }
+    RefreshTitles();
     m_fileList->setUpdatesEnabled(true);
-    SetCurSel(keptSelection);
 }
 
 void CFileCipherDlg::ShowError(const std::string& text, const std::string& reason) {
+    m_bRunSpoke = true;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromLocal8Bit(text),
                     QMessageBox::Ok, this);
     if (!reason.empty()) {
         box.setInformativeText(QString::fromLocal8Bit(reason));
     }
-    // The arrow over the box, the wait cursor again once it is answered.
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    QApplication::restoreOverrideCursor();
+    ExecOverRun(box);
 }
 
 bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
+    m_bRunSpoke = true;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Warning"),
                     QString::fromLocal8Bit(OverwriteQuestionText(output)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int answer = box.exec();
-    QApplication::restoreOverrideCursor();
-    return answer == QMessageBox::Yes;  // a box ended any other way keeps the file
-}
-
-void CFileCipherDlg::BeginWaitCursor() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void CFileCipherDlg::EndWaitCursor() {
-    QApplication::restoreOverrideCursor();
+    // Only an explicit Yes replaces a file; a box closed any other way keeps it.
+    return ExecOverRun(box) == QMessageBox::Yes;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QPoint>
+#include <QPointer>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "WindowPlacement.h"
@@ -12,13 +16,15 @@
 namespace Ui {
 class CFileCipherDlg;
 }
-class CRunHost;
+class CRunController;
+class QAction;
 class QDragEnterEvent;
 class QDropEvent;
+class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QMimeData;
-class QShortcut;
 
 // The main window: the file list with its paths, the password boxes, the options and Run.
 // Keeps list entry i and path i paired at every moment; none of its commands can fail (a run
@@ -30,19 +36,25 @@ public:
     explicit CFileCipherDlg(QWidget* parent = nullptr);
     ~CFileCipherDlg() override;
 
-    // The enabling rule applied to Run and Remove file, from what the controls hold now.
-    void UpdateControls() override;
-    // Appends path (bytes, as given) to both lists, as a drop does: its display name to the
-    // list, the path to the path list.
-    void AppendPath(const std::string& path);
+    // The enabling rule applied to Run, Remove file and the list's menu, from what the
+    // controls hold now, with the line under the password boxes that says why Run is off.
+    void UpdateControls();
+    // Appends each path (bytes, as given) that is not listed yet to both lists, as a drop
+    // does: its display name to the list, the path to the path list.
+    void AppendPaths(const std::vector<std::string>& paths);
+    void AppendPath(const std::string& path) { AppendPaths({path}); }
 
     void OnDropFiles(const QMimeData& drop);
     void OnExit();
     void OnAddFiles();
-    // Runs the list on a worker thread; the window repaints meanwhile and takes no input. A run
-    // that lasts longer than about half a second shows a progress window with Cancel.
+    // Starts a run of the list on a worker thread and returns at once; RunFinished tells when
+    // it has ended. Meanwhile the window takes no input, and a run that lasts longer than
+    // about half a second shows a progress window with Cancel.
     void OnRun();
+    bool IsRunning() const { return m_pRun != nullptr; }
+    // Removes every selected entry; the entry after the last removed one is then selected.
     void OnRemoveFile();
+    void OnClearList();
     // The window menu's About entry: the About box, modal over this window.
     void OnAbout();
 
@@ -56,18 +68,17 @@ public:
     void RemoveEntries(const std::vector<std::size_t>& ascending) override;
     void ShowError(const std::string& text, const std::string& reason) override;
     bool ConfirmOverwrite(const std::string& output) override;
-    void BeginWaitCursor() override;
-    void EndWaitCursor() override;
 
-    // Every road out of the window passes here (Enter, Escape, the close box, Exit). During a
-    // run it cancels the run, and the window ends once the run has.
+    // Every road out of the window passes here (Enter, Escape, the close box, Exit). The first
+    // saves the position, the size (unless minimized or not known) and both option states.
+    // During a run it cancels the run, and the window ends once the run has.
     void done(int result) override;
 
-protected:
-    // Runs once, while the window still exists: saves the position (unless minimized or not
-    // known) and both option states.
-    virtual void OnDestroy();
+signals:
+    // A run has ended and the window takes input again.
+    void RunFinished();
 
+protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -76,19 +87,42 @@ protected:
 
 private:
     QMenu* MakeWindowMenu();
+    void MakeListActions();
+    static void AddShowAction(QLineEdit& box);
     // Moves the frame's top-left corner to (x, y), kept on the screen that holds that point.
     void PlaceFrame(int x, int y);
-    int CurSel() const;  // the selected entry, -1 for none
-    void SetCurSel(int index);
+    void SaveWindowSettings();
+    void OnRunFinished();
+    // Something the user sees changed: the last run's summary gives way to the rule's line.
+    void OnChange();
+    std::vector<std::size_t> SelectedRows() const;
+    // Removes the entries at ascending from both lists; the kept selected ones stay selected.
+    void RemoveRows(const std::vector<std::size_t>& ascending);
+    QListWidgetItem* MakeEntry(const std::string& path) const;
+    // Display names, with the folder where two are the same, for the whole list.
+    void RefreshTitles();
 
     std::unique_ptr<Ui::CFileCipherDlg> m_ui;
-    QListWidget* m_fileList;              // the list of display names, the form's
-    std::vector<std::string> m_pathList;  // full paths, paired with m_fileList by index
-    QMenu* m_windowMenu;                  // owned by the window as its child
-    QShortcut* m_help;                    // F1
-    CRunHost* m_pRun = nullptr;           // the run going on, null between runs
-    bool m_bEndAfterRun = false;          // the window was closed during the run
+    QListWidget* m_fileList;                   // the list of display names, the form's
+    std::vector<std::string> m_pathList;       // full paths, paired with m_fileList by index
+    std::unordered_set<std::string> m_listed;  // the paths of m_pathList
+    std::unordered_map<std::string, std::size_t> m_titleCount;  // entries per display name
+    QIcon m_encryptIcon;
+    QIcon m_decryptIcon;
+    QMenu* m_windowMenu;  // owned by the window as its child
+    QAction* m_removeAction;
+    QAction* m_selectAllAction;
+    QAction* m_clearAction;
+
+    std::unique_ptr<CRunController> m_pRun;  // the run going on, null between runs
+    QPointer<QWidget> m_focusBeforeRun;
+    bool m_bEndAfterRun = false;  // the window was closed during the run
     int m_nEndResult = Rejected;
+    // What the run going on did: entries processed each way, whether it showed a message box.
+    std::size_t m_nRunEncrypted = 0;
+    std::size_t m_nRunDecrypted = 0;
+    bool m_bRunSpoke = false;
+    QString m_summary;  // what the last run did, until the next change
 
     // Until the window manager has framed the window its frame's size is not known; then
     // the frame is kept on m_placementDisplay from the corner it was given.

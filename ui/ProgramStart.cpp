@@ -8,7 +8,7 @@
 
 #include "CommandLine.h"
 #include "DesktopSession.h"
-#include "FileCipherApp.h"
+#include "FileCipherDlg.h"
 
 int ZeltraneMain(int argc, char** argv) {
     // The arguments as bytes: a file name need not be valid text.
@@ -30,7 +30,10 @@ int ZeltraneMain(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     // Lets the desktop match the window to its menu entry and icon (Wayland has no other way).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrane.Zeltrane"));
-    theApp.SetStartFiles(command.m_files);
-    theApp.InitInstance();
+    CFileCipherDlg dlg;
+    dlg.AppendPaths(command.m_files);
+    dlg.exec();
+    // Leaving the loop another way (the application quitting) still saves the settings.
+    dlg.done(QDialog::Rejected);
     return EXIT_SUCCESS;
 }

@@ -1,36 +1,72 @@
 #include "ProgressWindow.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QPushButton>
 
 #include "FileTitle.h"
+#include "ProgressTexts.h"
 #include "ui_ProgressWindow.h"
 
 namespace {
 
-// The bar's scale: fine enough for a smooth bar, small enough for an int.
-constexpr int kBarSteps = 1000;
+QString WorkText(ERunWork work) {
+    switch (work) {
+        case ERunWork::kEncrypting:
+            return QStringLiteral("Encrypting");
+        case ERunWork::kDecrypting:
+            return QStringLiteral("Decrypting");
+        case ERunWork::kBoth:
+            break;
+    }
+    return QStringLiteral("Working");
+}
+
+void SetIfChanged(QLabel& label, const QString& text) {
+    if (label.text() != text) {
+        label.setText(text);
+    }
+}
 
 }  // namespace
 
-CProgressWindow::CProgressWindow(QWidget* owner)
-    : QDialog(owner), m_ui(std::make_unique<Ui::CProgressWindow>()) {
+CProgressWindow::CProgressWindow(ERunWork work)
+    : m_ui(std::make_unique<Ui::CProgressWindow>()), m_work(work) {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("progressWindow"));
+    // A dialog of the main window's: a title and a close box, which cancels like Cancel.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     // Room for a name of some 40 characters; a longer one is shortened in its middle.
     m_ui->fileName->setMinimumWidth(m_ui->fileName->fontMetrics().averageCharWidth() * 40);
-    m_ui->bar->setMaximum(kBarSteps);
+    // The time left comes after a while: its line is there from the start, so nothing moves.
+    m_ui->timeLeft->setMinimumHeight(m_ui->timeLeft->fontMetrics().height());
+    m_ui->fileName->setAccessibleName(QStringLiteral("File"));
+    m_ui->timeLeft->setAccessibleName(QStringLiteral("Time left"));
+    CancelButton()->setAccessibleDescription(QStringLiteral("Stop the run after this block"));
+    setWindowTitle(WorkText(m_work));
 }
 
 CProgressWindow::~CProgressWindow() = default;
 
+QPushButton* CProgressWindow::CancelButton() const {
+    return m_ui->buttons->button(QDialogButtonBox::Cancel);
+}
+
 void CProgressWindow::reject() {
-    if (m_ui->buttons->isEnabled()) {
-        m_ui->buttons->setEnabled(false);  // taken: the run stops at its next block
-        emit Canceled();
+    if (CancelButton()->isEnabled()) {
+        ShowCancelling();
+        emit Canceled();  // taken: the run stops at its next block
     }
 }
 
-void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std::string>& paths) {
+void CProgressWindow::ShowCancelling() {
+    CancelButton()->setText(QStringLiteral("Cancelling\u2026"));
+    CancelButton()->setEnabled(false);
+}
+
+void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std::string>& paths,
+                           double secondsLeft) {
     if (progress.entry != m_nShownEntry && progress.entry < paths.size()) {
         m_nShownEntry = progress.entry;
         const std::string& path = paths[progress.entry];
@@ -38,13 +74,21 @@ void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std
         m_ui->fileName->setText(m_ui->fileName->fontMetrics().elidedText(
             name, Qt::ElideMiddle, m_ui->fileName->minimumWidth()));
         m_ui->fileName->setToolTip(QFile::decodeName(QByteArray::fromStdString(path)));
+        m_ui->fileName->setAccessibleDescription(m_ui->fileName->toolTip());
         m_ui->fileCount->setText(
-            QStringLiteral("file %1 of %2").arg(progress.entry + 1).arg(progress.entryCount));
+            QStringLiteral("File %1 of %2").arg(progress.entry + 1).arg(progress.entryCount));
     }
-    const int value = progress.runSize == 0
-                          ? 0
-                          : static_cast<int>(progress.runDone * kBarSteps / progress.runSize);
-    if (value != m_ui->bar->value()) {
-        m_ui->bar->setValue(value);
+    const QLocale locale;
+    SetIfChanged(*m_ui->bytes,
+                 QStringLiteral("%1 of %2")
+                     .arg(locale.formattedDataSize(static_cast<qint64>(progress.runDone), 1),
+                          locale.formattedDataSize(static_cast<qint64>(progress.runSize), 1)));
+    SetIfChanged(*m_ui->timeLeft,
+                 secondsLeft < 0 ? QString() : QString::fromStdString(TimeLeftText(secondsLeft)));
+    const int percent = PercentOf(progress.runDone, progress.runSize);
+    if (percent != m_nShownPercent) {
+        m_nShownPercent = percent;
+        m_ui->bar->setValue(percent);
+        setWindowTitle(WorkText(m_work) + QStringLiteral(" \u2013 %1 %").arg(percent));
     }
 }

@@ -3,30 +3,46 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
+#include <condition_variable>
 
-CRunHost::CRunHost(CBatchHost& window, QObject* context, std::vector<std::string> paths)
+CRunHost::CRunHost(CBatchHost& window, QObject& context, std::vector<std::string> paths)
     : m_window(window), m_context(context), m_paths(std::move(paths)) {}
 
 template <class Call>
 void CRunHost::OnWindowThread(Call call) const {
-    if (m_context == nullptr) {
-        return;
-    }
-    if (QThread::currentThread() == m_context->thread()) {
+    if (QThread::currentThread() == m_context.thread()) {
         call();  // on the window's own thread a blocking queued call would wait for ever
         return;
     }
+    // As a blocking queued call, except that a window that goes before the run has ended can
+    // let the run go on without it (Abandon) instead of waiting for it for ever.
+    std::unique_lock lock(m_callMutex);
+    if (m_bAbandoned) {
+        return;
+    }
+    bool done = false;
     QMetaObject::invokeMethod(
-        m_context,
-        [this, &call] {
+        &m_context,
+        [this, &call, &done] {
             m_bInWindowCall = true;
             call();
             m_bInWindowCall = false;
             if (m_afterWindowCall) {
                 m_afterWindowCall();
             }
+            const std::lock_guard answered(m_callMutex);
+            done = true;
+            m_callDone.notify_all();
         },
-        Qt::BlockingQueuedConnection);
+        Qt::QueuedConnection);
+    // An abandoned call's event goes with the context, which is destroyed before it is handled.
+    m_callDone.wait(lock, [&] { return done || m_bAbandoned; });
+}
+
+void CRunHost::Abandon() {
+    const std::lock_guard lock(m_callMutex);
+    m_bAbandoned = true;
+    m_callDone.notify_all();
 }
 
 std::string CRunHost::PasswordText() const {
@@ -75,18 +91,6 @@ bool CRunHost::ConfirmOverwrite(const std::string& output) {
     return yes;
 }
 
-void CRunHost::BeginWaitCursor() {
-    OnWindowThread([&] { m_window.BeginWaitCursor(); });
-}
-
-void CRunHost::EndWaitCursor() {
-    OnWindowThread([&] { m_window.EndWaitCursor(); });
-}
-
-void CRunHost::UpdateControls() {
-    OnWindowThread([&] { m_window.UpdateControls(); });
-}
-
 void CRunHost::ReportProgress(const SBatchProgress& progress) {
     const std::lock_guard lock(m_progressMutex);
     m_progress = progress;
@@ -94,7 +98,14 @@ void CRunHost::ReportProgress(const SBatchProgress& progress) {
 }
 
 bool CRunHost::StopRequested() const {
-    return m_bStop.load(std::memory_order_relaxed);
+    if (!m_bStop.load(std::memory_order_relaxed)) {
+        return false;
+    }
+    if (!m_bStopSeen.exchange(true) && m_onStopSeen) {
+        // Told without waiting: what is left of the run must not wait for the window.
+        QMetaObject::invokeMethod(&m_context, m_onStopSeen, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 void CRunHost::RequestStop() {

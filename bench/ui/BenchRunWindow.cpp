@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <algorithm>
 #include <chrono>
@@ -60,7 +61,14 @@ double TimeRun(CFileCipherDlg& dlg, const std::vector<std::string>& paths, bool 
     }
     const auto start = Clock::now();
     if (throughWindow) {
+        // Pressed in the window: the run goes on from the event loop until the window says it
+        // has ended.
+        QEventLoop untilEnded;
+        QObject::connect(&dlg, &CFileCipherDlg::RunFinished, &untilEnded, &QEventLoop::quit);
         dlg.OnRun();
+        if (dlg.IsRunning()) {
+            untilEnded.exec();
+        }
     } else {
         RunBatch(dlg);
     }

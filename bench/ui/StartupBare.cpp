@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     auto* verify = new QLineEdit;
     verify->setEchoMode(QLineEdit::Password);
     boxes->addWidget(verify);
+    boxes->addWidget(new QLabel(QStringLiteral("Add files to the list")));
     grid->addLayout(boxes, 1, 1);
     auto* left = new QHBoxLayout;
     left->addWidget(new QPushButton(QStringLiteral("&Add files...")));

@@ -27,8 +27,7 @@ using Messages = std::vector<SMessage>;
 using Paths = std::vector<std::string>;
 
 // What the window sees of a run that got past its checks and showed no message.
-const std::vector<std::string> kQuietRun = {"BeginWaitCursor", "RemoveEntries", "EndWaitCursor",
-                                            "UpdateControls"};
+const std::vector<std::string> kQuietRun = {"RemoveEntries"};
 
 // The scripted window, but keeping the source's times as the command line does.
 class CKeepingHost : public CScriptedHost {
@@ -92,7 +91,7 @@ TEST_F(BatchRunTest, DoesNothingAtAllWithAnEmptyListOrDifferingTexts) {
         }
         const Paths listed = host.m_paths;
         RunBatch(host);
-        EXPECT_TRUE(host.m_events.empty());  // no message, no wait cursor, no UpdateControls
+        EXPECT_TRUE(host.m_events.empty());  // no message, no list change
         EXPECT_EQ(host.m_paths, listed);
         EXPECT_EQ(ReadFile(source), plain);
         EXPECT_EQ(ReadFile(source + ".zlt"), "old output");
@@ -113,9 +112,7 @@ TEST_F(BatchRunTest, EmptyPasswordShowsInvalidPasswordAndTouchesNoFile) {
     RunBatch(m_host);
 
     EXPECT_EQ(m_host.m_messages, Messages{InvalidPassword()});
-    EXPECT_EQ(m_host.m_events,
-              (std::vector<std::string>{"BeginWaitCursor", "ShowMessage", "RemoveEntries",
-                                        "EndWaitCursor", "UpdateControls"}));
+    EXPECT_EQ(m_host.m_events, (std::vector<std::string>{"ShowMessage", "RemoveEntries"}));
     EXPECT_EQ(m_host.m_removals, std::vector<std::vector<std::size_t>>{{}});
     EXPECT_EQ(m_host.m_paths, (Paths{source, m_folder.Path("missing")}));
     EXPECT_EQ(ReadFile(source), plain);

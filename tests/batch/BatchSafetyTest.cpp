@@ -778,8 +778,7 @@ TEST_F(BatchSafetyTest, StopMidFileKeepsThatEntryAndTheRest) {
         RunBatch(host);
 
         EXPECT_TRUE(host.m_messages.empty());
-        EXPECT_EQ(host.m_events, (std::vector<std::string>{"BeginWaitCursor", "RemoveEntries",
-                                                           "EndWaitCursor", "UpdateControls"}));
+        EXPECT_EQ(host.m_events, std::vector<std::string>{"RemoveEntries"});
         EXPECT_EQ(host.m_paths, (Paths{large, last}));
         ASSERT_EQ(host.m_reports.size(), c.stopAfter);
         EXPECT_EQ(host.m_reports.back().entry, 1u);

@@ -41,9 +41,6 @@ public:
 
     void ShowError(const std::string& text, const std::string& reason) override;
     bool ConfirmOverwrite(const std::string& output) override;
-    void BeginWaitCursor() override { m_events.push_back("BeginWaitCursor"); }
-    void EndWaitCursor() override { m_events.push_back("EndWaitCursor"); }
-    void UpdateControls() override { m_events.push_back("UpdateControls"); }
     // Records the report, then calls m_onProgress.
     void ReportProgress(const SBatchProgress& progress) override;
     // True once m_stopAfterReports reports have come, or when m_bStop is set.

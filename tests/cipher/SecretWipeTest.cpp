@@ -227,9 +227,6 @@ public:
     }
     void ShowError(const std::string&, const std::string&) override { ++m_nErrors; }
     bool ConfirmOverwrite(const std::string&) override { return false; }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void UpdateControls() override {}
 
     bool m_bListed = true;
     int m_nErrors = 0;

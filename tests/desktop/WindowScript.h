@@ -1,6 +1,6 @@
 #pragma once
 
-// Drives a window that runs its own modal loop (the program's InitInstance) from a timer:
+// Drives a window that runs its own modal loop (the program's main window) from a timer:
 // each step is tried on the active modal window until it says it has acted. A script that
 // stalls closes every window after a time limit, so a test fails instead of hanging. Made
 // before the QApplication (the program makes its own), it starts with it.

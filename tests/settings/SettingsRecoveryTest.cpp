@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -193,11 +194,20 @@ bool SettingsRecovery::KillSaveIn(const char* call, long number, int when,
     }
     pid_t saver = -1;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < until &&
-           !((saver = ChildOf(tracer)) > 0 && InCall(saver, number))) {
+    // An earlier call of the same kind, passing through, is seen for an instant; the held one
+    // stays: it counts only once seen in the call for a quarter of a second without a break.
+    auto heldSince = std::chrono::steady_clock::time_point::max();
+    bool bStopped = false;
+    while (!bStopped && std::chrono::steady_clock::now() < until) {
+        const auto now = std::chrono::steady_clock::now();
+        if ((saver = ChildOf(tracer)) > 0 && InCall(saver, number)) {
+            heldSince = std::min(heldSince, now);
+            bStopped = now - heldSince >= std::chrono::milliseconds(250);
+        } else {
+            heldSince = std::chrono::steady_clock::time_point::max();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    const bool bStopped = saver > 0 && InCall(saver, number);
     stray = StrayFiles();
     if (saver > 0) {
         ::kill(saver, SIGKILL);

@@ -1,5 +1,11 @@
 // The enabling rule as the window applies it: after every keystroke, selection change and
 // list change, with the texts measured in the locale's 8-bit encoding.
+#include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "DialogFixture.h"
@@ -72,6 +78,140 @@ TEST_F(CControlsTest, SelectionAloneEnablesRemoveFile) {
     EXPECT_FALSE(Button("run")->isEnabled()) << "both boxes empty";
     List()->clearSelection();
     EXPECT_FALSE(Button("removeFile")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+struct SHintCase {
+    const char* name;
+    int entries;
+    const char* password;
+    const char* verification;
+    const char* hint;
+};
+
+class CHintTest : public CDialogTest {};
+
+TEST_F(CHintTest, TheLineUnderTheBoxesSaysWhyRunIsOff) {
+    const SHintCase cases[] = {
+        {"nothing listed", 0, "long enough", "long enough", "Add files to the list"},
+        {"nothing at all", 0, "", "", "Add files to the list"},
+        {"the texts differ", 1, "secret", "secreT", "The passwords differ"},
+        {"only the first typed", 1, "s", "", "The passwords differ"},
+        {"five bytes", 1, "abcde", "abcde", "The password needs at least 6 bytes"},
+        {"both empty", 2, "", "", "The password needs at least 6 bytes"},
+        {"Run can be pressed", 1, "abcdef", "abcdef", ""},
+    };
+    auto* hint = Control<QLabel>(*m_dlg, "hint");
+    for (const SHintCase& c : cases) {
+        m_dlg->OnClearList();
+        for (int i = 0; i < c.entries; ++i) {
+            m_dlg->AppendPath("/d/" + std::to_string(i));
+        }
+        Edit("password")->setText(QString::fromUtf8(c.password));
+        Edit("verify")->setText(QString::fromUtf8(c.verification));
+        EXPECT_EQ(hint->text().toStdString(), c.hint) << c.name;
+        EXPECT_EQ(Button("run")->isEnabled(), *c.hint == '\0') << c.name;
+        QAccessibleInterface* run = QAccessible::queryAccessibleInterface(Button("run"));
+        ASSERT_NE(run, nullptr);
+        if (*c.hint != '\0') {
+            EXPECT_EQ(run->text(QAccessible::Description).toStdString(), c.hint)
+                << c.name << ": a screen reader tells why Run is off";
+        } else {
+            EXPECT_FALSE(run->text(QAccessible::Description).isEmpty()) << c.name;
+        }
+    }
+    // Room for the longest reason from the start: the window keeps its size.
+    EXPECT_EQ(m_dlg->size(), m_dlg->minimumSize());
+}
+
+TEST_F(CHintTest, EachPasswordBoxShowsItsTextOnlyWhileItsEyeIsOn) {
+    for (const char* name : {"password", "verify"}) {
+        QLineEdit* box = Edit(name);
+        auto* eye = box->findChild<QAction*>(QString::fromUtf8(name) + "ShowAction");
+        ASSERT_NE(eye, nullptr) << name;
+        EXPECT_TRUE(box->actions().contains(eye)) << name << ": an action in the box";
+        EXPECT_FALSE(eye->isChecked()) << name << ": off at the start";
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password) << name;
+        EXPECT_EQ(eye->text(), QStringLiteral("Show password")) << name;
+        eye->trigger();
+        EXPECT_EQ(box->echoMode(), QLineEdit::Normal) << name;
+        EXPECT_EQ(eye->text(), QStringLiteral("Hide password")) << name;
+        QLineEdit* other = Edit(std::string(name) == "password" ? "verify" : "password");
+        EXPECT_EQ(other->echoMode(), QLineEdit::Password) << name << ": each box by itself";
+        eye->trigger();
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password) << name;
+    }
+    // A new start shows both masked, whatever the last one did.
+    Edit("password")->findChild<QAction*>("passwordShowAction")->trigger();
+    CFileCipherDlg next;
+    EXPECT_EQ(Control<QLineEdit>(next, "password")->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(Control<QLineEdit>(next, "password")
+                     ->findChild<QAction*>("passwordShowAction")
+                     ->isChecked());
+}
+
+TEST_F(CHintTest, EveryControlHasAnAccessibleName) {
+    for (QWidget* w : m_dlg->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(accessible, nullptr) << w->objectName().toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << w->objectName().toStdString() << " " << w->metaObject()->className();
+    }
+    for (const char* name : {"addFiles", "removeFile", "run", "exit"}) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(Button(name))
+                         ->text(QAccessible::Description)
+                         .isEmpty())
+            << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using CShowFromMenuTest = CDialogTest;
+
+TEST_F(CShowFromMenuTest, TheEyeIsInEachBoxsMenuForTheKeyboard) {
+    QLineEdit* box = Edit("verify");
+    box->setFocus();
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        poll.stop();
+        for (QAction* action : menu->actions()) {
+            entries.push_back(action->text());
+            if (action->text() == QStringLiteral("Show password")) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                  menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        menu->close();
+    });
+    poll.start();
+    QTimer::singleShot(kWaitMs, [] {  // never hang
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &key);
+    EXPECT_TRUE(entries.contains(QStringLiteral("Show password")))
+        << entries.join(',').toStdString();
+    EXPECT_EQ(box->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(Edit("password")->echoMode(), QLineEdit::Password);
 }
 
 }  // namespace

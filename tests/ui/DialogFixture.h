@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <memory>
 
 #include "UiTestSupport.h"
@@ -27,6 +30,7 @@ protected:
     void SetUp() override {
         m_dlg = std::make_unique<CFileCipherDlg>();
         m_dlg->show();
+        m_dlg->activateWindow();  // where no window manager hands a new window the keys
         ASSERT_TRUE(WaitFor([&] { return m_dlg->isActiveWindow(); }));
     }
     void TearDown() override { m_dlg.reset(); }
@@ -44,9 +48,10 @@ protected:
         }
         EXPECT_EQ(static_cast<std::size_t>(List()->count()), paths.size());
         for (std::size_t i = 0; i < paths.size() && static_cast<int>(i) < List()->count(); ++i) {
-            EXPECT_EQ(List()->item(static_cast<int>(i))->text().toStdString(),
-                      FileTitleOfForTest(paths[i]))
-                << "entry " << i;
+            // The display name, with its folder after it where another entry has that name.
+            const std::string text = List()->item(static_cast<int>(i))->text().toStdString();
+            const std::string title = FileTitleOfForTest(paths[i]);
+            EXPECT_TRUE(text == title || text.starts_with(title + " \u2014 ")) << "entry " << i;
         }
         return paths;
     }
@@ -81,14 +86,27 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// Counts the passes through the destroy handler, which still saves.
-class CCountingSaveDlg : public CFileCipherDlg {
-public:
-    int m_nSaved = 0;
-
-protected:
-    void OnDestroy() override {
-        ++m_nSaved;
-        CFileCipherDlg::OnDestroy();
+// The settings file the windows of the tests read and write, and its text.
+inline QString SettingsPath() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/zeltrane/settings.reg");
+}
+inline std::string ReadSettings() {
+    QFile file(SettingsPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "<no file>";
     }
-};
+    return file.readAll().toStdString();
+}
+inline void WriteSettings(const std::string& text) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).path()));
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
+              static_cast<qint64>(text.size()));
+}
+
+// Presses Run in dlg and waits until the run has ended (limitMs for a long one).
+inline bool ClickRunAndWait(CFileCipherDlg& dlg, int limitMs = 60000) {
+    QTest::mouseClick(Control<QPushButton>(dlg, "run"), Qt::LeftButton);
+    return WaitFor([&] { return !dlg.IsRunning(); }, limitMs);
+}

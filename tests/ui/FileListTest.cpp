@@ -4,10 +4,12 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <fstream>
 #include <numeric>
 
@@ -68,15 +70,184 @@ TEST_F(CFileListTest, RemoveFileWithoutSelectionChangesNothing) {
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/d/a", "/d/b"}));
 }
 
-TEST_F(CFileListTest, DisplayNamesTooltipsAndDuplicates) {
+TEST_F(CFileListTest, DisplayNamesTooltipsAndAccessibleDescriptions) {
     const std::string odd = "/tmp/caf\xC3\xA9 back\\slash.txt";
     m_dlg->AppendPath(odd);
-    m_dlg->AppendPath(odd);
     m_dlg->AppendPath("/tmp/folder/");
-    ASSERT_EQ(Paths(), (std::vector<std::string>{odd, odd, "/tmp/folder/"}));
+    ASSERT_EQ(Paths(), (std::vector<std::string>{odd, "/tmp/folder/"}));
     EXPECT_EQ(List()->item(0)->text(), QString::fromUtf8("caf\xC3\xA9 back\\slash.txt"));
     EXPECT_EQ(List()->item(0)->toolTip(), QString::fromUtf8(odd.c_str()));
-    EXPECT_EQ(List()->item(2)->text(), QString());
+    EXPECT_EQ(List()->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
+              QString::fromUtf8(odd.c_str()));
+    EXPECT_EQ(List()->item(1)->text(), QString());
+    // A long name is shortened in its middle where the list is too narrow: the end stays.
+    EXPECT_EQ(List()->textElideMode(), Qt::ElideMiddle);
+}
+
+TEST_F(CFileListTest, APathAlreadyListedIsNotListedAgainByAnyRoad) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString a = dir.filePath(QStringLiteral("a.txt"));
+    const QString b = dir.filePath(QStringLiteral("b.txt"));
+    Touch(a);
+    Touch(b);
+    m_dlg->AppendPath(Bytes(a));
+    m_dlg->AppendPath(Bytes(a));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{Bytes(a)}));
+
+    QMimeData mime;  // a drop naming one listed path, then a new one twice
+    mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b), QUrl::fromLocalFile(b)});
+    m_dlg->OnDropFiles(mime);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{Bytes(a), Bytes(b)}));
+
+    CModalAnswerer answerer;  // the Open dialog with both chosen again
+    answerer.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("\"b.txt\" \"a.txt\""));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    m_dlg->OnAddFiles();
+    EXPECT_TRUE(answerer.Done());
+    EXPECT_EQ(Paths(), (std::vector<std::string>{Bytes(a), Bytes(b)}));
+
+    // Once removed, the path can be listed again.
+    List()->setCurrentRow(0);
+    m_dlg->OnRemoveFile();
+    m_dlg->AppendPath(Bytes(a));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{Bytes(b), Bytes(a)}));
+}
+
+TEST_F(CFileListTest, EntriesOfTheSameNameShowTheirFolder) {
+    const std::vector<std::string> paths = {"/home/ann/Documents/notes.txt",
+                                            "/home/ann/Work/notes.txt", "/home/ann/plan.txt",
+                                            "/srv/Work/notes.txt"};
+    for (const std::string& path : paths) {
+        m_dlg->AppendPath(path);
+    }
+    const QString dash = QStringLiteral(" \u2014 ");
+    EXPECT_EQ(List()->item(0)->text(), QStringLiteral("notes.txt") + dash + "Documents");
+    // Two folders of the same name: the whole folder tells them apart.
+    EXPECT_EQ(List()->item(1)->text(), QStringLiteral("notes.txt") + dash + "/home/ann/Work");
+    EXPECT_EQ(List()->item(2)->text(), QStringLiteral("plan.txt"));
+    EXPECT_EQ(List()->item(3)->text(), QStringLiteral("notes.txt") + dash + "/srv/Work");
+    // When only one of a name is left, it is its plain name again.
+    m_dlg->RemoveEntries({1, 3});
+    EXPECT_EQ(List()->item(0)->text(), QStringLiteral("notes.txt"));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{paths[0], paths[2]}));
+}
+
+TEST_F(CFileListTest, EachEntryShowsWhetherRunEncryptsOrDecryptsIt) {
+    for (const char* path : {"/d/a.txt", "/d/b.zlt", "/d/c.ZLT", "/d/e.txt.zlt"}) {
+        m_dlg->AppendPath(path);
+    }
+    const auto image = [&](int row) {
+        return List()->item(row)->icon().pixmap(QSize(16, 16)).toImage();
+    };
+    ASSERT_FALSE(image(0).isNull());
+    EXPECT_EQ(image(0), image(2)) << "the suffix is compared case by case: .ZLT is encrypted";
+    EXPECT_EQ(image(1), image(3));
+    EXPECT_NE(image(0), image(1)) << "encrypt and decrypt look different";
+}
+
+// Selects the entries as a user does and returns the selected rows.
+std::vector<int> SelectedRows(const QListWidget& list) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list.selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+TEST_F(CFileListTest, SelectManyWithMouseAndKeysThenDeleteRemovesThemAll) {
+    for (int i = 0; i < 8; ++i) {
+        m_dlg->AppendPath("/d/" + std::to_string(i));
+    }
+    QWidget* view = List()->viewport();
+    const auto at = [&](int row) { return List()->visualItemRect(List()->item(row)).center(); };
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at(1));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, at(3));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, at(5));
+    EXPECT_EQ(SelectedRows(*List()), (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_TRUE(Button("removeFile")->isEnabled());
+    QTest::keyClick(List(), Qt::Key_Delete);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/d/0", "/d/4", "/d/6", "/d/7"}));
+    EXPECT_EQ(SelectedRows(*List()), std::vector<int>{2}) << "the one after the last removed";
+
+    // From the keyboard: Shift+Down widens the selection, Remove file takes it.
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedRows(*List()), (std::vector<int>{2, 3}));
+    QTest::mouseClick(Button("removeFile"), Qt::LeftButton);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/d/0", "/d/4"}));
+    EXPECT_EQ(SelectedRows(*List()), std::vector<int>{1}) << "the last one: the new last one";
+
+    // Ctrl+A and Delete empty the list.
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(SelectedRows(*List()), (std::vector<int>{0, 1}));
+    QTest::keyClick(List(), Qt::Key_Delete);
+    EXPECT_EQ(Paths(), std::vector<std::string>{});
+    EXPECT_FALSE(Button("removeFile")->isEnabled());
+    EXPECT_FALSE(Button("run")->isEnabled());
+}
+
+TEST_F(CFileListTest, TheListsMenuRemovesSelectsAllAndClears) {
+    for (int i = 0; i < 4; ++i) {
+        m_dlg->AppendPath("/d/" + std::to_string(i));
+    }
+    List()->setCurrentRow(1);
+    // Opens the list's menu with a right click and chooses the entry called text; returns
+    // the menu's entries as it showed them.
+    const auto choose = [&](const QString& text) {
+        QStringList shown;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible()) {
+                return;
+            }
+            poll.stop();
+            for (QAction* action : menu->actions()) {
+                shown.push_back(action->text() + (action->isEnabled() ? "" : " (off)"));
+            }
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text) {
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                      menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+            menu->close();
+        });
+        poll.start();
+        QTimer::singleShot(kWaitMs, [] {  // never hang
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+            }
+        });
+        const QPoint at =
+            List()->count() > 1 ? List()->visualItemRect(List()->item(1)).center() : QPoint(5, 5);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, List()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(List()->viewport(), &click);
+        return shown;
+    };
+    EXPECT_EQ(choose(QStringLiteral("Remove")),
+              (QStringList{"Remove", "Select all", "Clear list"}));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/d/0", "/d/2", "/d/3"}));
+    choose(QStringLiteral("Select all"));
+    EXPECT_EQ(SelectedRows(*List()), (std::vector<int>{0, 1, 2}));
+    choose(QStringLiteral("Clear list"));
+    EXPECT_EQ(Paths(), std::vector<std::string>{});
+    EXPECT_FALSE(Button("run")->isEnabled());
+    EXPECT_EQ(choose(QStringLiteral("none")),
+              (QStringList{"Remove (off)", "Select all (off)", "Clear list (off)"}));
+    EXPECT_TRUE(m_dlg->isVisible()) << "the window's own menu did not open instead";
 }
 
 TEST_F(CFileListTest, ADropAppendsLocalFilesInItsOrderFoldersIncluded) {

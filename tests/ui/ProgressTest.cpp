@@ -1,13 +1,22 @@
-// A run on its worker thread as the user sees it: the window keeps turning, a long run shows
-// its progress and can be cancelled or cut short by closing the window, a short one shows
-// nothing new, and questions still come in list order over the progress window.
+// A run on its worker thread as the user sees it: the window keeps turning and takes no input,
+// a long run shows its progress and can be cancelled or cut short by closing the window, a
+// short one shows nothing new, and questions still come in list order over the progress window.
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QWindow>
 #include <QtTest/QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 
@@ -20,21 +29,41 @@ namespace {
 // Far more than any run here gets through before it is cancelled: holes read as zeros.
 constexpr std::uintmax_t kHugeFile = std::uintmax_t{8} << 30;
 
-// The progress window of dlg while it is up, else null.
-QDialog* ProgressWindowOf(const QWidget& dlg) {
-    auto* progress = dlg.findChild<QDialog*>(QStringLiteral("progressWindow"));
-    return progress != nullptr && progress->isVisible() ? progress : nullptr;
+// The progress window while it is up, else null.
+QDialog* ProgressWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("progressWindow") && w->isVisible()) {
+            return qobject_cast<QDialog*>(w);
+        }
+    }
+    return nullptr;
+}
+
+QPushButton* CancelOf(QDialog& progress) {
+    return Control<QDialogButtonBox>(progress, "buttons")->button(QDialogButtonBox::Cancel);
+}
+
+QString AccessibleText(QWidget* w, QAccessible::Text what) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+    return accessible != nullptr ? accessible->text(what) : QStringLiteral("<none>");
 }
 
 // What a timer on the window's thread saw while a run went on.
 struct SDuringRun {
     int ticks = 0;  // timer shots while the run was going
     bool sawProgress = false;
+    QString title;
     QString fileName;
     QString fileCount;
-    int barValue = -1;
+    QString bytes;
+    QString barName;
+    QString barRange;
+    QString barText;
+    bool transientForMain = false;
     bool mainBlockedByAModalWindow = false;
-    bool controlsDisabled = false;
+    bool mainDisabled = false;
+    QString cancelAfterPress;
+    qint64 goneMs = -1;  // from the press of Cancel to the progress window gone
 };
 
 class CProgressTest : public CDialogInFolderTest {
@@ -48,8 +77,14 @@ protected:
         m_watch.setInterval(10);
         QObject::connect(&m_watch, &QTimer::timeout, [this, &seen, act] {
             ++seen.ticks;
-            QDialog* progress = ProgressWindowOf(*m_dlg);
-            if (progress == nullptr || m_bActed) {
+            QDialog* progress = ProgressWindow();
+            if (m_bActed) {
+                if (progress == nullptr && seen.goneMs < 0) {
+                    seen.goneMs = m_sinceAct.elapsed();
+                }
+                return;
+            }
+            if (progress == nullptr) {
                 return;
             }
             if (!seen.sawProgress) {
@@ -60,13 +95,27 @@ protected:
             if (seen.ticks < m_nSeenAt + 5) {
                 return;  // let it show a few updates first
             }
+            seen.title = progress->windowTitle();
             seen.fileName = Control<QLabel>(*progress, "fileName")->text();
             seen.fileCount = Control<QLabel>(*progress, "fileCount")->text();
-            seen.barValue = Control<QProgressBar>(*progress, "bar")->value();
+            seen.bytes = Control<QLabel>(*progress, "bytes")->text();
+            auto* bar = Control<QProgressBar>(*progress, "bar");
+            seen.barName = AccessibleText(bar, QAccessible::Name);
+            // A screen reader reads the value against its range: out of 100, a percentage.
+            if (QAccessibleValueInterface* value =
+                    QAccessible::queryAccessibleInterface(bar)->valueInterface()) {
+                seen.barRange = value->minimumValue().toString() + QStringLiteral("..") +
+                                value->maximumValue().toString();
+            }
+            seen.barText = bar->text();
+            seen.transientForMain =
+                progress->windowHandle()->transientParent() == m_dlg->windowHandle();
             seen.mainBlockedByAModalWindow = QApplication::activeModalWidget() != nullptr;
-            seen.controlsDisabled = !Control<QWidget>(*m_dlg, "controls")->isEnabled();
+            seen.mainDisabled = !m_dlg->isEnabled();
             m_bActed = true;
+            m_sinceAct.start();
             act(progress);
+            seen.cancelAfterPress = CancelOf(*progress)->text();
         });
         m_watch.start();
     }
@@ -75,6 +124,7 @@ protected:
     QTimer m_watch;
     bool m_bActed = false;
     int m_nSeenAt = 0;
+    QElapsedTimer m_sinceAct;
 };
 
 struct SCancelWay {
@@ -84,10 +134,7 @@ struct SCancelWay {
 
 TEST_F(CProgressTest, ALongRunShowsProgressAndCancelKeepsTheRestListedWithNothingLeft) {
     const SCancelWay ways[] = {
-        {"Cancel",
-         [](QDialog* p) {
-             Control<QDialogButtonBox>(*p, "buttons")->button(QDialogButtonBox::Cancel)->click();
-         }},
+        {"Cancel", [](QDialog* p) { QTest::mouseClick(CancelOf(*p), Qt::LeftButton); }},
         {"Escape", [](QDialog* p) { QTest::keyClick(p, Qt::Key_Escape); }},
         {"the close box", [](QDialog* p) { p->close(); }},
     };
@@ -113,19 +160,35 @@ TEST_F(CProgressTest, ALongRunShowsProgressAndCancelKeepsTheRestListedWithNothin
         m_bActed = false;
         WatchRun(seen, way.cancel);
         QTimer::singleShot(60000, m_dlg.get(), [&] { m_dlg->close(); });  // never hang
-        QTest::mouseClick(Button("run"), Qt::LeftButton);
+        ASSERT_TRUE(ClickRunAndWait(*m_dlg)) << way.name;
+        QTest::qWait(30);  // the watch sees the window gone
         m_watch.stop();
         m_watch.disconnect();
 
         EXPECT_TRUE(seen.sawProgress) << way.name;
         EXPECT_GE(seen.ticks, 20) << way.name << ": the window's timers kept firing";
+        EXPECT_TRUE(seen.title.startsWith(QStringLiteral("Encrypting \u2013 "))) << way.name;
+        EXPECT_TRUE(seen.title.endsWith(QStringLiteral(" %"))) << seen.title.toStdString();
         EXPECT_EQ(seen.fileName, QStringLiteral("huge.bin")) << way.name;
-        EXPECT_EQ(seen.fileCount, QStringLiteral("file 2 of 3")) << way.name;
-        EXPECT_GE(seen.barValue, 0) << way.name;
-        EXPECT_LT(seen.barValue, 1000) << way.name;
-        EXPECT_TRUE(seen.controlsDisabled) << way.name << ": the window took no input";
+        EXPECT_EQ(seen.fileCount, QStringLiteral("File 2 of 3")) << way.name;
+        // The run's total in the user's units: 8 GiB and the small files' 24 bytes.
+        EXPECT_TRUE(seen.bytes.endsWith(
+            QStringLiteral(" of ") +
+            QLocale().formattedDataSize(static_cast<qint64>(kHugeFile + 24), 1)))
+            << seen.bytes.toStdString();
+        EXPECT_EQ(seen.barName, QStringLiteral("Progress")) << way.name;
+        EXPECT_EQ(seen.barRange, QStringLiteral("0..100")) << way.name;
+        EXPECT_TRUE(seen.barText.endsWith(QStringLiteral(" %"))) << seen.barText.toStdString();
+        EXPECT_TRUE(seen.title.endsWith(QStringLiteral(" \u2013 ") + seen.barText))
+            << "title and bar read the same";
+        EXPECT_TRUE(seen.transientForMain) << way.name;
+        EXPECT_EQ(seen.cancelAfterPress, QStringLiteral("Cancelling\u2026")) << way.name;
+        EXPECT_TRUE(seen.mainDisabled) << way.name << ": the window took no input";
         EXPECT_FALSE(seen.mainBlockedByAModalWindow)
             << way.name << ": closing the main window must reach it";
+        EXPECT_GE(seen.goneMs, 0) << way.name;
+        // A loaded machine is slow; the benchmark measures the real time (goal 0.1 s).
+        EXPECT_LT(seen.goneMs, 5000) << way.name;
         EXPECT_TRUE(m_answerer.Unexpected().empty()) << way.name << ": the cancel says nothing";
 
         EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("huge.bin"), PathOf("after.txt")}))
@@ -135,15 +198,53 @@ TEST_F(CProgressTest, ALongRunShowsProgressAndCancelKeepsTheRestListedWithNothin
                                QStringLiteral("first.txt.zlt"), QStringLiteral("huge.bin")}))
             << way.name << ": nothing of the cancelled output is left";
         EXPECT_EQ(ReadFile(PathOf("first.txt.zlt")), ReferenceCipher("done before", "secret"));
-        EXPECT_EQ(ProgressWindowOf(*m_dlg), nullptr) << way.name;
-        EXPECT_TRUE(Control<QWidget>(*m_dlg, "controls")->isEnabled()) << way.name;
+        EXPECT_EQ(ProgressWindow(), nullptr) << way.name;
+        EXPECT_TRUE(m_dlg->isEnabled()) << way.name;
         EXPECT_TRUE(Button("run")->isEnabled()) << way.name << ": entries left, texts match";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << way.name;
         EXPECT_TRUE(m_dlg->isVisible()) << way.name;
+        EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QStringLiteral("1 file encrypted"))
+            << way.name << ": what was done before the cancel";
     }
 }
 
-TEST_F(CProgressTest, AShortRunNeverShowsTheProgressWindow) {
+TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
+    struct SWork {
+        std::vector<const char*> names;
+        QString title;
+    };
+    const SWork works[] = {
+        {{"a.bin.zlt"}, QStringLiteral("Decrypting \u2013 ")},
+        {{"b.bin", "c.bin.zlt"}, QStringLiteral("Working \u2013 ")},
+    };
+    for (const SWork& work : works) {
+        m_dlg->OnClearList();
+        for (const char* name : work.names) {
+            ASSERT_TRUE(WriteFile(PathOf(name), ""));
+            std::filesystem::resize_file(PathOf(name), kHugeFile);
+            m_dlg->AppendPath(PathOf(name));
+        }
+        Check("askOverwrite")->setChecked(false);
+        SetPasswords(QStringLiteral("secret"));
+        QString title;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (QDialog* progress = ProgressWindow(); progress != nullptr && title.isEmpty()) {
+                title = progress->windowTitle();
+                progress->reject();
+            }
+        });
+        watch.start();
+        ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+        EXPECT_TRUE(title.startsWith(work.title)) << title.toStdString();
+        for (const char* name : work.names) {
+            ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf(name))));
+        }
+    }
+}
+
+TEST_F(CProgressTest, AShortRunNeverShowsTheProgressWindowAndKeepsNoInputForLater) {
     for (int i = 0; i < 50; ++i) {
         const std::string path = PathOf(("small" + std::to_string(i) + ".txt").c_str());
         ASSERT_TRUE(WriteFile(path, std::string(4096, static_cast<char>('a' + i % 26))));
@@ -151,20 +252,111 @@ TEST_F(CProgressTest, AShortRunNeverShowsTheProgressWindow) {
     }
     SetPasswords(QStringLiteral("secret"));
     bool sawProgress = false;
+    bool typedDuringRun = false;
     QTimer watch;
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        sawProgress = sawProgress || m_dlg->findChild<QDialog*>("progressWindow") != nullptr;
+        sawProgress = sawProgress || ProgressWindow() != nullptr;
+        if (m_dlg->IsRunning() && !typedDuringRun) {
+            // Keys and a click while the run goes on: none of them counts, now or later.
+            typedDuringRun = true;
+            QTest::keyClicks(Edit("password"), QStringLiteral("typed"));
+            QTest::keyClick(m_dlg->windowHandle(), Qt::Key_Escape);
+            QTest::mouseClick(Button("exit"), Qt::LeftButton);
+        }
     });
     watch.start();
-    QTest::mouseClick(Button("run"), Qt::LeftButton);
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    QTest::qWait(50);
     watch.stop();
+    EXPECT_TRUE(typedDuringRun);
     EXPECT_FALSE(sawProgress);
-    EXPECT_EQ(m_dlg->findChild<QDialog*>("progressWindow"), nullptr);
     EXPECT_EQ(m_dlg->EntryCount(), 0u);
     EXPECT_EQ(ReadFile(PathOf("small7.txt.zlt")),
               ReferenceCipher(std::string(4096, 'h'), "secret"));
     EXPECT_TRUE(m_answerer.Unexpected().empty());
+    EXPECT_EQ(Edit("password")->text(), QStringLiteral("secret"));
+    EXPECT_TRUE(m_dlg->isVisible()) << "neither Escape nor Exit came through";
+    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QStringLiteral("50 files encrypted"));
+}
+
+TEST_F(CProgressTest, KeysAndClicksThroughTheWindowSystemDuringARunAreDroppedNotReplayed) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs an X server and xdotool: the Xvfb run of the window tests";
+    }
+    ASSERT_TRUE(WriteFile(PathOf("huge.bin"), ""));
+    std::filesystem::resize_file(PathOf("huge.bin"), kHugeFile);
+    m_dlg->AppendPath(PathOf("huge.bin"));
+    SetPasswords(QStringLiteral("secret"));
+    Edit("password")->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return Edit("password")->hasFocus(); }));
+    const QPoint exit = Button("exit")->mapToGlobal(Button("exit")->rect().center());
+    const std::string clickExit = "xdotool mousemove " + std::to_string(exit.x()) + " " +
+                                  std::to_string(exit.y()) + " click 1";
+    m_dlg->OnRun();
+    // Typed, pressed and clicked as a user does, through the X server, while the run goes on
+    // and before its progress window is up.
+    ASSERT_EQ(std::system("xdotool type --delay 1 typed && xdotool key Escape Return"), 0);
+    ASSERT_EQ(std::system(clickExit.c_str()), 0);
+    QTest::qWait(100);
+    // Normally before the progress window is up; on a slow machine it may be, and then it
+    // takes the keys: either way none of them may reach the main window, now or later.
+    const bool stillRunning = m_dlg->IsRunning();
+    QTimer cancel;
+    cancel.setInterval(10);
+    QObject::connect(&cancel, &QTimer::timeout, [] {
+        if (QDialog* progress = ProgressWindow()) {
+            progress->reject();
+        }
+    });
+    cancel.start();
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }, 60000));
+    QTest::qWait(200);
+    ASSERT_TRUE(stillRunning) << "the keys came after the run: nothing was shown";
+    EXPECT_TRUE(Paths() == std::vector<std::string>{PathOf("huge.bin")}) << "cancelled";
+    EXPECT_EQ(Edit("password")->text(), QStringLiteral("secret"));
+    EXPECT_TRUE(m_dlg->isVisible()) << "neither Escape, Enter nor Exit ended the window later";
+    // The window takes keys again, once it has the keyboard back (a window manager hands it
+    // back when the progress window goes; Xvfb has none).
+    m_dlg->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return m_dlg->isActiveWindow(); }));
+    ASSERT_EQ(std::system("xdotool type --delay 1 x"), 0);
+    EXPECT_TRUE(WaitFor([&] { return Edit("password")->text() == QStringLiteral("secretx"); }));
+}
+
+TEST_F(CProgressTest, NothingDroppedDuringARunIsListed) {
+    ASSERT_TRUE(WriteFile(PathOf("huge.bin"), ""));
+    std::filesystem::resize_file(PathOf("huge.bin"), kHugeFile);
+    ASSERT_TRUE(WriteFile(PathOf("late.txt"), "late"));
+    m_dlg->AppendPath(PathOf("huge.bin"));
+    SetPasswords(QStringLiteral("secret"));
+    bool enterAccepted = true;
+    bool dropped = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QDialog* progress = ProgressWindow();
+        if (progress == nullptr || dropped) {
+            return;
+        }
+        dropped = true;
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(PathOf("late.txt")))});
+        const QPoint at = List()->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(m_dlg.get(), &enter);
+        enterAccepted = enter.isAccepted();
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_dlg.get(), &drop);
+        progress->reject();
+    });
+    watch.start();
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    EXPECT_TRUE(dropped);
+    EXPECT_FALSE(enterAccepted);
+    EXPECT_EQ(Paths(), std::vector<std::string>{PathOf("huge.bin")});
 }
 
 TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoured) {
@@ -180,13 +372,14 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
     struct SAsked {
         QString text;
         bool progressBehind;
+        bool enabled;
     };
     std::vector<SAsked> asked;
     const auto record = [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         EXPECT_NE(box, nullptr);
-        asked.push_back(
-            {box != nullptr ? box->text() : QString(), ProgressWindowOf(*m_dlg) != nullptr});
+        asked.push_back({box != nullptr ? box->text() : QString(), ProgressWindow() != nullptr,
+                         modal->isEnabled()});
         return box;
     };
     // The first answer takes longer than the progress window's delay: the window does not come
@@ -200,7 +393,7 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
             box->button(QMessageBox::Yes)->click();
         }
     });
-    QTest::mouseClick(Button("run"), Qt::LeftButton);
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
     ASSERT_TRUE(m_answerer.Done());
     EXPECT_TRUE(m_answerer.Unexpected().empty());
     ASSERT_EQ(asked.size(), 2u);
@@ -208,10 +401,13 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
     EXPECT_FALSE(asked[0].progressBehind) << "not yet half a second";
     EXPECT_EQ(asked[1].text, "Overwrite file \"" + m_dir.path() + "/b.txt.zlt\"?");
     EXPECT_TRUE(asked[1].progressBehind);
+    EXPECT_TRUE(asked[0].enabled && asked[1].enabled) << "a box over the run takes input";
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "keep me");
     EXPECT_EQ(ReadFile(PathOf("b.txt.zlt")), ReferenceCipher("bravo", "secret"));
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
-    EXPECT_EQ(ProgressWindowOf(*m_dlg), nullptr);
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QString())
+        << "a run that asked needs no summary";
 }
 
 TEST(ProgressClose, ClosingTheWindowDuringARunCancelsItThenClosesSavingOnce) {
@@ -221,8 +417,9 @@ TEST(ProgressClose, ClosingTheWindowDuringARunCancelsItThenClosesSavingOnce) {
         QFile::encodeName(dir.filePath(QStringLiteral("huge.bin"))).toStdString();
     ASSERT_TRUE(WriteFile(huge, ""));
     std::filesystem::resize_file(huge, kHugeFile);
-    CCountingSaveDlg dlg;
+    CFileCipherDlg dlg;
     dlg.show();
+    dlg.activateWindow();
     ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); }));
     dlg.AppendPath(huge);
     Control<QLineEdit>(dlg, "password")->setText(QStringLiteral("secret"));
@@ -230,35 +427,39 @@ TEST(ProgressClose, ClosingTheWindowDuringARunCancelsItThenClosesSavingOnce) {
     Control<QCheckBox>(dlg, "deleteSources")->setChecked(true);
 
     bool closed = false;
+    bool savedDuringRun = false;
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!closed && ProgressWindowOf(dlg) != nullptr) {
+        if (!closed && ProgressWindow() != nullptr) {
             closed = true;
             // As the window system asks: the close reaches the window's own window.
             QCloseEvent close;
             QApplication::sendEvent(dlg.windowHandle(), &close);
         }
+        savedDuringRun =
+            savedDuringRun || (dlg.IsRunning() && QFile::exists(SettingsPath()) &&
+                               ReadSettings().find("DeleteSources") != std::string::npos);
     });
     watch.start();
     QTimer::singleShot(60000, &dlg, [&] {  // never hang
-        if (QDialog* progress = ProgressWindowOf(dlg)) {
+        if (QDialog* progress = ProgressWindow()) {
             progress->reject();
         }
     });
-    QTest::mouseClick(Control<QPushButton>(dlg, "run"), Qt::LeftButton);
+    ASSERT_TRUE(ClickRunAndWait(dlg));
     watch.stop();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(WaitFor([&] { return !dlg.isVisible(); }));
-    EXPECT_EQ(dlg.m_nSaved, 1);
+    EXPECT_FALSE(savedDuringRun) << "saved when the window ends, after the run";
     EXPECT_EQ(dlg.EntryCount(), 1u) << "the cancelled entry stays";
     EXPECT_TRUE(FileExists(huge)) << "its source stays";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("huge.bin")});
-    const QString settings =
-        qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/zeltrane/settings.reg");
-    EXPECT_TRUE(ReadFile(QFile::encodeName(settings).toStdString())
-                    .find("\"DeleteSources\"=hex(0):01,00,00,00") != std::string::npos);
+    EXPECT_TRUE(ReadSettings().find("\"DeleteSources\"=hex(0):01,00,00,00") != std::string::npos);
+    WriteSettings("left alone");
+    dlg.done(QDialog::Rejected);
+    EXPECT_EQ(ReadSettings(), "left alone") << "saved once";
 }
 
 }  // namespace

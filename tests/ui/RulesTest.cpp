@@ -1,12 +1,16 @@
-// The window's decisions as pure functions: the enabling rule, the display name and the
-// desktop-session check.
+// The window's decisions as pure functions: the enabling rule and why it fails, the display
+// name, the list's rules, the progress window's words and the desktop-session check.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/DesktopSession.h"
 #include "ui/EnablingRule.h"
+#include "ui/FileListRules.h"
 #include "ui/FileTitle.h"
+#include "ui/ProgressTexts.h"
 
 namespace {
 
@@ -68,6 +72,107 @@ TEST(DesktopSession, NeedsADisplayOrAChosenPlatform) {
     EXPECT_TRUE(HasDesktopSession(":0", nullptr, nullptr));
     EXPECT_TRUE(HasDesktopSession(nullptr, "wayland-0", nullptr));
     EXPECT_TRUE(HasDesktopSession(nullptr, nullptr, "offscreen"));
+}
+
+TEST(RunHint, TheFirstFailingReasonOfTheRule) {
+    struct SCase {
+        std::size_t entries;
+        std::string password;
+        std::string verification;
+        ERunHint hint;
+    };
+    const SCase cases[] = {
+        {0, "secret", "secret", ERunHint::kAddFiles},
+        {0, "a", "b", ERunHint::kAddFiles},
+        {1, "secret", "Secret", ERunHint::kPasswordsDiffer},
+        {1, "abc", "abcd", ERunHint::kPasswordsDiffer},
+        {1, "abcde", "abcde", ERunHint::kPasswordTooShort},
+        {1, "", "", ERunHint::kPasswordTooShort},
+        {1, "abcdef", "abcdef", ERunHint::kNone},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(RunHintFor(c.entries, c.password, c.verification), c.hint)
+            << c.entries << " '" << c.password << "' '" << c.verification << "'";
+        EXPECT_EQ(EnablingRule(c.entries, c.password, c.verification, false).m_bRun,
+                  c.hint == ERunHint::kNone);
+    }
+    EXPECT_STREQ(RunHintText(ERunHint::kAddFiles), "Add files to the list");
+    EXPECT_STREQ(RunHintText(ERunHint::kPasswordsDiffer), "The passwords differ");
+    EXPECT_STREQ(RunHintText(ERunHint::kPasswordTooShort), "The password needs at least 6 bytes");
+    EXPECT_STREQ(RunHintText(ERunHint::kNone), "");
+}
+
+TEST(FileListRules, DirectionAndWorkFollowTheNameRule) {
+    EXPECT_EQ(DirectionOf("/d/a.txt"), EDirection::kEncrypt);
+    EXPECT_EQ(DirectionOf("/d/a.zlt"), EDirection::kDecrypt);
+    EXPECT_EQ(DirectionOf("/d/a.ZLT"), EDirection::kEncrypt);
+    EXPECT_EQ(DirectionOf("/d/.zlt"), EDirection::kDecrypt);
+    EXPECT_EQ(DirectionOf("/d.zlt/a"), EDirection::kEncrypt);
+    EXPECT_EQ(WorkOf({"/a", "/b"}), ERunWork::kEncrypting);
+    EXPECT_EQ(WorkOf({"/a.zlt"}), ERunWork::kDecrypting);
+    EXPECT_EQ(WorkOf({"/a.zlt", "/b"}), ERunWork::kBoth);
+}
+
+TEST(FileListRules, FoldersOnlyWhereNamesAreAlike) {
+    const std::vector<std::string> paths = {
+        "/home/ann/Documents/notes.txt",
+        "/home/ann/Work/notes.txt",
+        "/srv/Work/notes.txt",
+        "/home/ann/plan.txt",
+        "/notes.txt",
+        "notes.txt",
+    };
+    const std::vector<std::string> want = {"Documents", "/home/ann/Work", "/srv/Work", "", "/", ""};
+    EXPECT_EQ(DistinguishingFolders(paths), want);
+    EXPECT_EQ(DistinguishingFolders({"/a/x", "/b/y"}), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(DistinguishingFolders({}), std::vector<std::string>{});
+}
+
+TEST(FileListRules, TheEntryAfterTheLastRemovedIsSelected) {
+    struct SCase {
+        std::size_t count;
+        std::vector<std::size_t> removed;
+        int selected;
+    };
+    const SCase cases[] = {
+        {3, {2}, 1},          {3, {0}, 0},    {3, {1}, 1},       {1, {0}, -1},
+        {6, {1, 3}, 2},       {6, {4, 5}, 3}, {6, {0, 1, 2}, 0}, {6, {0, 1, 2, 3, 4, 5}, -1},
+        {8, {1, 2, 3, 5}, 2},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(SelectionAfterRemoval(c.count, c.removed), c.selected)
+            << c.count << " less " << c.removed.size();
+    }
+}
+
+TEST(FileListRules, TheSummaryCountsEachWay) {
+    EXPECT_EQ(RunSummaryText(3, 1), "3 files encrypted, 1 decrypted");
+    EXPECT_EQ(RunSummaryText(1, 2), "1 file encrypted, 2 decrypted");
+    EXPECT_EQ(RunSummaryText(1, 0), "1 file encrypted");
+    EXPECT_EQ(RunSummaryText(0, 1), "1 file decrypted");
+    EXPECT_EQ(RunSummaryText(0, 10000), "10000 files decrypted");
+    EXPECT_EQ(RunSummaryText(0, 0), "");
+}
+
+TEST(ProgressTexts, PercentAndTimeLeft) {
+    EXPECT_EQ(PercentOf(0, 0), 0);
+    EXPECT_EQ(PercentOf(37, 100), 37);
+    EXPECT_EQ(PercentOf(999, 1000), 99) << "rounded down: 100 % only when done";
+    EXPECT_EQ(PercentOf(5, 4), 100);
+    EXPECT_EQ(PercentOf(UINT64_MAX / 2, UINT64_MAX), 49) << "no overflow";
+    const std::pair<double, const char*> times[] = {
+        {0.2, "1 second left"},        {1, "1 second left"},
+        {1.2, "2 seconds left"},       {40, "40 seconds left"},
+        {59.5, "About 1 minute left"}, {89, "About 1 minute left"},
+        {91, "About 2 minutes left"},  {3500, "About 58 minutes left"},
+        {3590, "About 1 hour left"},   {7200, "About 2 hours left"},
+    };
+    for (const auto& [seconds, text] : times) {
+        EXPECT_EQ(TimeLeftText(seconds), text) << seconds;
+    }
+    EXPECT_LT(SecondsLeft(0, 100, 2), 0) << "no rate yet";
+    EXPECT_DOUBLE_EQ(SecondsLeft(25, 100, 2), 6);
+    EXPECT_DOUBLE_EQ(SecondsLeft(100, 100, 2), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Run over real files in a temporary folder, with the message boxes answered from the test:
 // each box's caption, text, icon and buttons, the files written and the list left after.
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -61,7 +62,7 @@ TEST_F(CRunTest, ProcessesInOrderAsksReportsAndKeepsWhatFailed) {
     Answer(QMessageBox::Ok);   // the missing input
     Answer(QMessageBox::No);   // keep.txt.zlt stays
     Answer(QMessageBox::Yes);  // over.txt.zlt is rewritten
-    QTest::mouseClick(Button("run"), Qt::LeftButton);
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
     ASSERT_TRUE(m_answerer.Done());
     EXPECT_TRUE(m_answerer.Unexpected().empty());
 
@@ -103,7 +104,7 @@ TEST_F(CRunTest, DeleteSourcesEmptiesTheListAndTurnsRunOff) {
     Check("askOverwrite")->setChecked(true);
     Check("deleteSources")->setChecked(true);
     SetPasswords(QStringLiteral("p\u00e4ssw\u00f6rd"));
-    QTest::mouseClick(Button("run"), Qt::LeftButton);
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
     EXPECT_TRUE(m_answerer.Unexpected().empty());
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), ReferenceCipher("alpha", "p\xC3\xA4ssw\xC3\xB6rd"));
     EXPECT_TRUE(FileExists(PathOf("b.txt.zlt")));
@@ -120,6 +121,7 @@ TEST_F(CRunTest, EmptyPasswordReachedDirectlyIsOneErrorAndNoFileTouched) {
     m_dlg->AppendPath(PathOf("a.txt"));
     Answer(QMessageBox::Ok);
     m_dlg->OnRun();
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }));
     ASSERT_TRUE(m_answerer.Done());
     ASSERT_EQ(m_seen.size(), 1u);
     EXPECT_EQ(m_seen[0].caption, QStringLiteral("Error"));
@@ -139,9 +141,30 @@ TEST_F(CRunTest, EscapeOnTheOverwriteQuestionMeansNo) {
     SetPasswords(QStringLiteral("secret"));
     m_answerer.Then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     m_dlg->OnRun();
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }));
     EXPECT_TRUE(m_answerer.Done());
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "old");
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
+}
+
+TEST_F(CRunTest, AQuietRunSaysWhatItDidUntilTheNextChange) {
+    ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
+    ASSERT_TRUE(WriteFile(PathOf("b.txt"), "bravo"));
+    ASSERT_TRUE(WriteFile(PathOf("c.bin.zlt"), ReferenceCipher("charlie", "secret")));
+    for (const char* name : {"a.txt", "b.txt", "c.bin.zlt"}) {
+        m_dlg->AppendPath(PathOf(name));
+    }
+    SetPasswords(QStringLiteral("secret"));
+    auto* hint = Control<QLabel>(*m_dlg, "hint");
+    EXPECT_EQ(hint->text(), QString()) << "Run can be pressed";
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    EXPECT_TRUE(m_answerer.Unexpected().empty());
+    EXPECT_EQ(ReadFile(PathOf("c.bin")), "charlie");
+    EXPECT_EQ(hint->text(), QStringLiteral("2 files encrypted, 1 decrypted"));
+    EXPECT_EQ(QApplication::focusWidget(), Button("addFiles"))
+        << "Run, pressed last, is off now: the keys go to the first control again";
+    QTest::keyClicks(Edit("verify"), QStringLiteral("x"));
+    EXPECT_EQ(hint->text(), QStringLiteral("Add files to the list")) << "the next change";
 }
 
 // A box that ends without either button (as when the program quits while it asks) is No.
@@ -153,6 +176,7 @@ TEST_F(CRunTest, OverwriteQuestionEndedWithoutAnAnswerMeansNo) {
     SetPasswords(QStringLiteral("secret"));
     m_answerer.Then([](QWidget* modal) { qobject_cast<QDialog*>(modal)->done(0); });
     m_dlg->OnRun();
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }));
     EXPECT_TRUE(m_answerer.Done());
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "old");
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));

@@ -39,26 +39,14 @@ std::string NoneLine(const char* name, std::initializer_list<uint32_t> words) {
 
 class CSettingsWindowTest : public ::testing::Test {
 protected:
-    static QString SettingsPath() {
-        return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/zeltrane/settings.reg");
-    }
-    static std::string ReadSettings() {
-        QFile file(SettingsPath());
-        if (!file.open(QIODevice::ReadOnly)) {
-            return "<no file>";
-        }
-        return file.readAll().toStdString();
-    }
-    static void WriteSettings(const std::string& text) {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).path()));
-        QFile file(SettingsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
-                  static_cast<qint64>(text.size()));
-    }
-    static std::string Stored(int32_t left, int32_t top, uint32_t ask, uint32_t del) {
+    // The values as a close writes them; a size only where one is given.
+    static std::string Stored(int32_t left, int32_t top, uint32_t ask, uint32_t del,
+                              QSize size = QSize()) {
         return kHeader +
                NoneLine("Position", {static_cast<uint32_t>(left), static_cast<uint32_t>(top)}) +
+               (size.isValid() ? NoneLine("Size", {static_cast<uint32_t>(size.width()),
+                                                   static_cast<uint32_t>(size.height())})
+                               : std::string()) +
                NoneLine("OverwriteFiles", {ask}) + NoneLine("DeleteSources", {del}) + "\n";
     }
 
@@ -74,12 +62,14 @@ protected:
     void Close() {
         QTest::keyClick(Control<QWidget>(*m_dlg, "verify"), Qt::Key_Escape);
         ASSERT_TRUE(WaitFor([&] { return !m_dlg->isVisible(); }));
+        m_closedSize = m_dlg->size();
         m_dlg.reset();
     }
     QCheckBox* Check(const char* name) const { return Control<QCheckBox>(*m_dlg, name); }
     QPoint FrameTopLeft() const { return m_dlg->frameGeometry().topLeft(); }
 
     std::unique_ptr<CFileCipherDlg> m_dlg;
+    QSize m_closedSize;  // the window's size when Close ended it
 };
 
 TEST_F(CSettingsWindowTest, FirstStartCreatesTheEmptyKeyAndOpensAtTheDefaults) {
@@ -90,7 +80,8 @@ TEST_F(CSettingsWindowTest, FirstStartCreatesTheEmptyKeyAndOpensAtTheDefaults) {
     EXPECT_TRUE(Check("askOverwrite")->isChecked());
     EXPECT_FALSE(Check("deleteSources")->isChecked());
     Close();
-    EXPECT_EQ(ReadSettings(), Stored(0, 0, 1, 0)) << "after the first close all three values";
+    EXPECT_EQ(ReadSettings(), Stored(0, 0, 1, 0, m_closedSize))
+        << "after the first close all four values";
 }
 
 TEST_F(CSettingsWindowTest, CloseAt120And80WithBothBoxesCheckedWritesTheExactBytes) {
@@ -101,7 +92,9 @@ TEST_F(CSettingsWindowTest, CloseAt120And80WithBothBoxesCheckedWritesTheExactByt
     ASSERT_TRUE(Check("askOverwrite")->isChecked());
     Close();
     EXPECT_EQ(ReadSettings(), std::string(kHeader) +
-                                  "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n"
+                                  "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n" +
+                                  NoneLine("Size", {static_cast<uint32_t>(m_closedSize.width()),
+                                                    static_cast<uint32_t>(m_closedSize.height())}) +
                                   "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
                                   "\"DeleteSources\"=hex(0):01,00,00,00\n\n");
 }
@@ -118,7 +111,7 @@ TEST_F(CSettingsWindowTest, ClosedAtAPositionReopensExactlyThereEveryTime) {
         EXPECT_EQ(FrameTopLeft(), QPoint(200, 150)) << "start " << start;
         Close();
     }
-    EXPECT_EQ(ReadSettings(), Stored(200, 150, 1, 0));
+    EXPECT_EQ(ReadSettings(), Stored(200, 150, 1, 0, m_closedSize));
 }
 
 struct SStoredCase {
@@ -221,31 +214,27 @@ TEST_F(CSettingsWindowTest, MinimizedCloseOnAFirstStartLeavesPositionAbsent) {
 TEST_F(CSettingsWindowTest, EveryRoadOutSavesOnce) {
     struct SRoad {
         const char* name;
-        std::function<void(CCountingSaveDlg&)> take;
+        std::function<void(CFileCipherDlg&)> take;
     };
     const SRoad roads[] = {
         {"Exit",
-         [](CCountingSaveDlg& d) {
-             QTest::mouseClick(Control<QWidget>(d, "exit"), Qt::LeftButton);
-         }},
+         [](CFileCipherDlg& d) { QTest::mouseClick(Control<QWidget>(d, "exit"), Qt::LeftButton); }},
         {"Enter in the password box",
-         [](CCountingSaveDlg& d) {
+         [](CFileCipherDlg& d) {
              Control<QWidget>(d, "password")->setFocus();
              QTest::keyClick(Control<QWidget>(d, "password"), Qt::Key_Return);
          }},
         {"Escape",
-         [](CCountingSaveDlg& d) {
-             QTest::keyClick(Control<QWidget>(d, "verify"), Qt::Key_Escape);
-         }},
-        {"the close box", [](CCountingSaveDlg& d) { d.close(); }},
+         [](CFileCipherDlg& d) { QTest::keyClick(Control<QWidget>(d, "verify"), Qt::Key_Escape); }},
+        {"the close box", [](CFileCipherDlg& d) { d.close(); }},
         {"Close on the window menu",
-         [](CCountingSaveDlg& d) { Control<QAction>(d, "closeAction")->trigger(); }},
+         [](CFileCipherDlg& d) { Control<QAction>(d, "closeAction")->trigger(); }},
     };
     int corner = 10;
     for (const SRoad& road : roads) {
         QFile::remove(SettingsPath());
         corner += 10;
-        CCountingSaveDlg dlg;
+        CFileCipherDlg dlg;
         dlg.show();
         ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); })) << road.name;
         dlg.move(corner, 2 * corner);
@@ -254,13 +243,11 @@ TEST_F(CSettingsWindowTest, EveryRoadOutSavesOnce) {
         Control<QCheckBox>(dlg, "deleteSources")->setChecked(true);
         road.take(dlg);
         EXPECT_TRUE(WaitFor([&] { return !dlg.isVisible(); })) << road.name;
-        EXPECT_EQ(dlg.m_nSaved, 1) << road.name;
-        EXPECT_EQ(ReadSettings(), Stored(corner, 2 * corner, 1, 1)) << road.name;
+        EXPECT_EQ(ReadSettings(), Stored(corner, 2 * corner, 1, 1, dlg.size())) << road.name;
         // A later ending of any kind writes nothing more.
         WriteSettings(Stored(1, 2, 0, 0));
         dlg.done(QDialog::Rejected);
         dlg.close();
-        EXPECT_EQ(dlg.m_nSaved, 1) << road.name;
         EXPECT_EQ(ReadSettings(), Stored(1, 2, 0, 0)) << road.name;
     }
 }
@@ -331,6 +318,63 @@ TEST(ScreenPlacement, TheScreenHoldingThePointElseThePrimaryOne) {
         EXPECT_EQ(r.right, 1024);
         EXPECT_EQ(r.bottom, 768);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CSettingsWindowTest, AResizedWindowGivesTheRoomToTheListAndTheBoxesAndReopensAtItsSize) {
+    Start();
+    const QSize specified = m_dlg->size();
+    const QRect list = Control<QWidget>(*m_dlg, "fileList")->geometry();
+    const QRect box = Control<QWidget>(*m_dlg, "password")->geometry();
+    const QSize larger = specified + QSize(160, 120);
+    m_dlg->resize(larger);
+    ASSERT_TRUE(WaitFor([&] { return m_dlg->size() == larger; }));
+    const QRect grownList = Control<QWidget>(*m_dlg, "fileList")->geometry();
+    const QRect grownBox = Control<QWidget>(*m_dlg, "password")->geometry();
+    EXPECT_GE(grownList.width(), list.width() + 60);
+    EXPECT_GE(grownList.height(), list.height() + 100) << "the list takes the height";
+    EXPECT_GE(grownBox.width(), box.width() + 60) << "the password boxes take width";
+    EXPECT_EQ(grownBox.height(), box.height());
+    m_dlg->resize(specified - QSize(50, 50));
+    EXPECT_EQ(m_dlg->size(), specified) << "never smaller than its layout";
+    m_dlg->resize(larger);
+    ASSERT_TRUE(WaitFor([&] { return m_dlg->size() == larger; }));
+    Close();
+    EXPECT_NE(ReadSettings().find(NoneLine("Size", {static_cast<uint32_t>(larger.width()),
+                                                    static_cast<uint32_t>(larger.height())})),
+              std::string::npos)
+        << ReadSettings();
+    Start();
+    EXPECT_EQ(m_dlg->size(), larger);
+}
+
+TEST_F(CSettingsWindowTest, ASizeThatIsMissingMalformedOrTooSmallGivesTheLayoutsSize) {
+    Start();
+    const QSize specified = m_dlg->size();
+    Close();
+    const uint32_t w = static_cast<uint32_t>(specified.width());
+    const uint32_t h = static_cast<uint32_t>(specified.height());
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing", ""},
+        {"of type REG_BINARY", "\"Size\"=hex:58,02,00,00,90,01,00,00\n"},
+        {"of seven bytes", "\"Size\"=hex(0):58,02,00,00,90,01,00\n"},
+        {"unreadable", "\"Size\"=hex(0):58,02,00,00,90,01,00,0g\n"},
+        {"narrower", NoneLine("Size", {w - 1, h + 100})},
+        {"lower", NoneLine("Size", {w + 100, h - 1})},
+        {"negative", NoneLine("Size", {0xFFFFFF00u, 0xFFFFFF00u})},
+    };
+    for (const auto& [name, line] : cases) {
+        WriteSettings(std::string(kHeader) + line + "\n");
+        Start();
+        EXPECT_EQ(m_dlg->size(), specified) << name;
+        m_dlg.reset();
+    }
+    WriteSettings(std::string(kHeader) + NoneLine("Size", {w, h + 1}) + "\n");
+    Start();
+    EXPECT_EQ(m_dlg->size(), QSize(specified.width(), specified.height() + 1)) << "just larger";
 }
 
 }  // namespace

@@ -11,17 +11,18 @@
 #include <algorithm>
 
 #include "DialogFixture.h"
-#include "ui/FileCipherApp.h"
 #include "ui/HelpWindow.h"
 
 namespace {
 
 using CWindowTest = CDialogTest;
 
-TEST_F(CWindowTest, SizesItselfFromItsLayoutAndHasNoSizingBorder) {
+TEST_F(CWindowTest, SizesItselfFromItsLayoutAndGrowsFromThere) {
     EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("Zeltrane"));
-    EXPECT_EQ(m_dlg->minimumSize(), m_dlg->maximumSize()) << "the window has no sizing border";
-    EXPECT_EQ(m_dlg->size(), m_dlg->sizeHint());
+    EXPECT_EQ(m_dlg->size(), m_dlg->sizeHint()) << "a first start";
+    EXPECT_EQ(m_dlg->minimumSize(), m_dlg->sizeHint()) << "never smaller than its layout";
+    EXPECT_GT(m_dlg->maximumWidth(), m_dlg->width()) << "it can be made larger";
+    EXPECT_GT(m_dlg->maximumHeight(), m_dlg->height());
     EXPECT_FALSE(m_dlg->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(m_dlg->windowFlags() & Qt::WindowMinimizeButtonHint);
     // Two columns: the list with its buttons and the ask box on the left, the password boxes
@@ -85,7 +86,7 @@ void ExpectNothingClipped(const QWidget& dlg, const std::string& context) {
         EXPECT_LE(needed, w->width()) << context << ": " << text.toStdString();
         EXPECT_GE(w->height(), metrics.height()) << context << ": " << text.toStdString();
     }
-    EXPECT_EQ(texts, 6) << context << ": four labels, two check boxes";
+    EXPECT_EQ(texts, 7) << context << ": four labels, the line under the boxes, two check boxes";
 }
 
 TEST(WindowFont, TheWindowGrowsWithTheFontAndClipsNothing) {
@@ -130,7 +131,7 @@ TEST_F(CWindowTest, PasswordBoxesAreMaskedAndButtonsAreNeverDefault) {
         EXPECT_FALSE(Button(name)->isDefault()) << name;
         EXPECT_FALSE(Button(name)->autoDefault()) << name;
     }
-    EXPECT_EQ(List()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(List()->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_FALSE(List()->isSortingEnabled());
 }
 
@@ -211,23 +212,19 @@ TEST_F(CWindowTest, TheIconHasEverySizeAndA16ColourImageAt32) {
     EXPECT_GE(colours.size(), 4) << "a drawing, not a blank";
 }
 
-// Every road out of the dialog passes one place exactly once.
-class CCountingDlg : public CFileCipherDlg {
-public:
-    int m_nDestroyed = 0;
-
-protected:
-    void OnDestroy() override { ++m_nDestroyed; }
-};
-
 struct CRoad {
     const char* name;
-    std::function<void(CCountingDlg&)> take;
+    std::function<void(CFileCipherDlg&)> take;
     int result;
 };
 
+// What a first start's window saves when it ends (where the tests put it, and its boxes).
+bool SavedOnce() {
+    return ReadSettings().find("\"OverwriteFiles\"=hex(0):01,00,00,00") != std::string::npos;
+}
+
 // A key pressed in a control that has the focus, as a user presses it.
-void PressIn(CCountingDlg& dlg, const char* name, Qt::Key key,
+void PressIn(CFileCipherDlg& dlg, const char* name, Qt::Key key,
              Qt::KeyboardModifiers modifiers = {}) {
     QWidget* control = Control<QWidget>(dlg, name);
     control->setFocus(Qt::TabFocusReason);
@@ -236,7 +233,7 @@ void PressIn(CCountingDlg& dlg, const char* name, Qt::Key key,
 }
 
 // Made and shown as the program does, active.
-void Show(CCountingDlg& dlg, const char* context) {
+void Show(CFileCipherDlg& dlg, const char* context) {
     dlg.show();
     ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); })) << context;
 }
@@ -244,37 +241,39 @@ void Show(CCountingDlg& dlg, const char* context) {
 TEST(WindowRoads, EachEndsTheDialogAndPassesTheOnePlaceOnce) {
     const CRoad roads[] = {
         {"Enter in the verification box",
-         [](CCountingDlg& d) { PressIn(d, "verify", Qt::Key_Return); }, QDialog::Accepted},
+         [](CFileCipherDlg& d) { PressIn(d, "verify", Qt::Key_Return); }, QDialog::Accepted},
         {"Enter (keypad) in the password box",
-         [](CCountingDlg& d) { PressIn(d, "password", Qt::Key_Enter, Qt::KeypadModifier); },
+         [](CFileCipherDlg& d) { PressIn(d, "password", Qt::Key_Enter, Qt::KeypadModifier); },
          QDialog::Accepted},
-        {"Enter on the list", [](CCountingDlg& d) { PressIn(d, "fileList", Qt::Key_Return); },
+        {"Enter on the list", [](CFileCipherDlg& d) { PressIn(d, "fileList", Qt::Key_Return); },
          QDialog::Accepted},
         {"Enter on a check box",
-         [](CCountingDlg& d) { PressIn(d, "askOverwrite", Qt::Key_Return); }, QDialog::Accepted},
-        {"Escape", [](CCountingDlg& d) { PressIn(d, "verify", Qt::Key_Escape); },
+         [](CFileCipherDlg& d) { PressIn(d, "askOverwrite", Qt::Key_Return); }, QDialog::Accepted},
+        {"Escape", [](CFileCipherDlg& d) { PressIn(d, "verify", Qt::Key_Escape); },
          QDialog::Rejected},
-        {"Escape on a button", [](CCountingDlg& d) { PressIn(d, "addFiles", Qt::Key_Escape); },
+        {"Escape on a button", [](CFileCipherDlg& d) { PressIn(d, "addFiles", Qt::Key_Escape); },
          QDialog::Rejected},
-        {"the close box (and Alt+F4)", [](CCountingDlg& d) { d.close(); }, QDialog::Rejected},
+        {"the close box (and Alt+F4)", [](CFileCipherDlg& d) { d.close(); }, QDialog::Rejected},
         {"Exit clicked",
-         [](CCountingDlg& d) { QTest::mouseClick(Control<QWidget>(d, "exit"), Qt::LeftButton); },
+         [](CFileCipherDlg& d) { QTest::mouseClick(Control<QWidget>(d, "exit"), Qt::LeftButton); },
          QDialog::Rejected},
-        {"Enter on Exit", [](CCountingDlg& d) { PressIn(d, "exit", Qt::Key_Return); },
+        {"Enter on Exit", [](CFileCipherDlg& d) { PressIn(d, "exit", Qt::Key_Return); },
          QDialog::Rejected},
-        {"Alt+X", [](CCountingDlg& d) { PressIn(d, "password", Qt::Key_X, Qt::AltModifier); },
+        {"Alt+X", [](CFileCipherDlg& d) { PressIn(d, "password", Qt::Key_X, Qt::AltModifier); },
          QDialog::Rejected},
     };
     CModalAnswerer answerer;  // closes any box a road should not have opened
     for (const CRoad& road : roads) {
-        CCountingDlg dlg;
+        QFile::remove(SettingsPath());
+        CFileCipherDlg dlg;
         Show(dlg, road.name);
         road.take(dlg);
         EXPECT_TRUE(WaitFor([&] { return !dlg.isVisible(); })) << road.name;
         EXPECT_EQ(dlg.result(), road.result) << road.name;
-        EXPECT_EQ(dlg.m_nDestroyed, 1) << road.name;
-        dlg.done(QDialog::Rejected);  // a second ending is no second pass
-        EXPECT_EQ(dlg.m_nDestroyed, 1) << road.name;
+        EXPECT_TRUE(SavedOnce()) << road.name;
+        WriteSettings("left alone");
+        dlg.done(QDialog::Rejected);  // a second ending is no second save
+        EXPECT_EQ(ReadSettings(), "left alone") << road.name;
         EXPECT_TRUE(answerer.Unexpected().empty()) << road.name << ": " << answerer.Unexpected()[0];
     }
 }
@@ -294,62 +293,30 @@ TEST(WindowRoads, AltEnterEndsNothingAndPressesNothing) {
         {"exit", Qt::Key_Return, Qt::AltModifier},
     };
     CModalAnswerer answerer;  // an Open dialog would be a press of Add files
-    CCountingDlg dlg;
+    CFileCipherDlg dlg;
     Show(dlg, "Alt+Enter");
     for (const SPress& press : presses) {
         PressIn(dlg, press.control, press.key, press.modifiers);
         QTest::qWait(20);
         EXPECT_TRUE(dlg.isVisible()) << press.control;
-        EXPECT_EQ(dlg.m_nDestroyed, 0) << press.control;
+        EXPECT_FALSE(SavedOnce()) << press.control;
     }
     EXPECT_TRUE(answerer.Unexpected().empty()) << answerer.Unexpected()[0];
     // The same keys without Alt do end it: the presses reached the window.
     PressIn(dlg, "password", Qt::Key_Return);
     EXPECT_TRUE(WaitFor([&] { return !dlg.isVisible(); }));
-    EXPECT_EQ(dlg.m_nDestroyed, 1);
+    EXPECT_TRUE(SavedOnce());
 }
 
 TEST(WindowRoads, ExecReturnsWhenTheDialogEnds) {
-    CCountingDlg dlg;
+    CFileCipherDlg dlg;
     QTimer::singleShot(0, &dlg, [&] {
         ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); }));
         QTest::keyClick(Control<QWidget>(dlg, "verify"), Qt::Key_Escape);
     });
     QTimer::singleShot(kWaitMs, &dlg, [&] { dlg.done(-2); });  // no test hangs
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
-    EXPECT_EQ(dlg.m_nDestroyed, 1);
-}
-
-// The main window while InitInstance runs it, null before and after.
-CFileCipherDlg* RunningMainWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* dlg = qobject_cast<CFileCipherDlg*>(w); dlg != nullptr && dlg->isVisible()) {
-            return dlg;
-        }
-    }
-    return nullptr;
-}
-
-TEST(WindowRoads, InitInstanceRunsTheMainDialogAndReturnsFalse) {
-    bool sawMainWindow = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        CFileCipherDlg* main = RunningMainWindow();
-        if (main != nullptr && main->isActiveWindow()) {
-            sawMainWindow = main->windowTitle() == QStringLiteral("Zeltrane");
-            QTest::keyClick(main, Qt::Key_Escape);
-        }
-    });
-    timer.start();
-    QTimer::singleShot(kWaitMs, [] {
-        if (CFileCipherDlg* main = RunningMainWindow()) {
-            main->done(-2);
-        }
-    });
-    EXPECT_FALSE(theApp.InitInstance());
-    EXPECT_TRUE(sawMainWindow);
-    EXPECT_EQ(RunningMainWindow(), nullptr);
+    EXPECT_TRUE(SavedOnce());
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "DrawnIcons.h"
+
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
+
+namespace {
+
+using Draw = void (*)(QPainter& painter, const QRectF& r, const QColor& colour);
+
+class CDrawnIconEngine : public QIconEngine {
+public:
+    explicit CDrawnIconEngine(Draw draw) : m_draw(draw) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const QPalette palette = QGuiApplication::palette();
+        const QColor colour = palette.color(
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        // A square in the middle of the rectangle, a little inside it.
+        const qreal side = std::min(rect.width(), rect.height());
+        const QRectF square(rect.x() + (rect.width() - side) / 2,
+                            rect.y() + (rect.height() - side) / 2, side, side);
+        m_draw(*painter, square.adjusted(side / 16, side / 16, -side / 16, -side / 16), colour);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QPixmap image(size * scale);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            paint(&painter, QRect(QPoint(0, 0), image.size()), mode, state);
+        }
+        image.setDevicePixelRatio(scale);
+        return image;
+    }
+
+    QIconEngine* clone() const override { return new CDrawnIconEngine(m_draw); }
+    QString key() const override { return QStringLiteral("zeltrane-drawn"); }
+    bool isNull() override { return false; }
+
+private:
+    Draw m_draw;
+};
+
+QPointF At(const QRectF& r, qreal x, qreal y) {
+    return QPointF(r.left() + x * r.width(), r.top() + y * r.height());
+}
+
+// A padlock: the body below, the shackle above it; open, the shackle's right leg is lifted
+// out of the body.
+void DrawLock(QPainter& painter, const QRectF& r, const QColor& colour, bool open) {
+    const qreal w = r.width();
+    painter.setPen(QPen(colour, w * 0.1, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    const qreal lift = open ? 0.1 : 0.0;
+    QPainterPath shackle;
+    shackle.moveTo(At(r, 0.32, 0.48));
+    shackle.lineTo(At(r, 0.32, 0.32 - lift));
+    shackle.arcTo(QRectF(At(r, 0.32, 0.12 - lift), At(r, 0.68, 0.52 - lift)), 180, -180);
+    shackle.lineTo(At(r, 0.68, open ? 0.32 - lift : 0.48));
+    painter.drawPath(shackle);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(At(r, 0.2, 0.46), At(r, 0.8, 0.94)), w * 0.08, w * 0.08);
+}
+
+void DrawClosedLock(QPainter& painter, const QRectF& r, const QColor& colour) {
+    DrawLock(painter, r, colour, false);
+}
+
+void DrawOpenLock(QPainter& painter, const QRectF& r, const QColor& colour) {
+    DrawLock(painter, r, colour, true);
+}
+
+void DrawEyeShape(QPainter& painter, const QRectF& r, const QColor& colour) {
+    painter.setPen(QPen(colour, r.width() * 0.08));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath lids;
+    lids.moveTo(At(r, 0.02, 0.5));
+    lids.quadTo(At(r, 0.5, 0.02), At(r, 0.98, 0.5));
+    lids.quadTo(At(r, 0.5, 0.98), At(r, 0.02, 0.5));
+    painter.drawPath(lids);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(At(r, 0.5, 0.5), r.width() * 0.15, r.height() * 0.15);
+}
+
+void DrawEye(QPainter& painter, const QRectF& r, const QColor& colour) {
+    DrawEyeShape(painter, r, colour);
+}
+
+void DrawStruckEye(QPainter& painter, const QRectF& r, const QColor& colour) {
+    DrawEyeShape(painter, r, colour);
+    painter.setPen(QPen(colour, r.width() * 0.09, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(At(r, 0.12, 0.9), At(r, 0.88, 0.1));
+}
+
+}  // namespace
+
+QIcon EncryptIcon() {
+    return QIcon(new CDrawnIconEngine(DrawClosedLock));
+}
+
+QIcon DecryptIcon() {
+    return QIcon(new CDrawnIconEngine(DrawOpenLock));
+}
+
+QIcon ShowTextIcon() {
+    return QIcon(new CDrawnIconEngine(DrawEye));
+}
+
+QIcon HideTextIcon() {
+    return QIcon(new CDrawnIconEngine(DrawStruckEye));
+}

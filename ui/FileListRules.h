@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The list's decisions, apart from the widgets that show them.
+
+// What Run does with the file at path, by the name rule: a path ending in ".zlt" is decrypted.
+enum class EDirection { kEncrypt, kDecrypt };
+EDirection DirectionOf(const std::string& path);
+
+// What a run over paths does as a whole: only encrypting, only decrypting, or both.
+enum class ERunWork { kEncrypting, kDecrypting, kBoth };
+ERunWork WorkOf(const std::vector<std::string>& paths);
+
+// For each path, what to show after its display name so that two entries of the same name can
+// be told apart: empty where no other path has that name, else the name of its folder, or the
+// whole folder where another path of that name has a folder of the same name too.
+std::vector<std::string> DistinguishingFolders(const std::vector<std::string>& paths);
+
+// The entry to select after the entries at ascending (not empty, each below count) have been
+// removed from a list of count: the one that followed the last removed one, else the new last
+// one; -1 when the list is then empty.
+int SelectionAfterRemoval(std::size_t count, const std::vector<std::size_t>& ascending);
+
+// What a run that processed these many files says when it has ended: "3 files encrypted,
+// 1 decrypted", "1 file decrypted"; empty when it processed none.
+std::string RunSummaryText(std::size_t encrypted, std::size_t decrypted);
