@@ -28,6 +28,19 @@ std::string DeleteFailedText(const std::string& input) {
     return "Could not delete \"" + input + "\".";
 }
 
+std::string WrongPasswordText(const std::string& input) {
+    return "The password does not open \"" + input + "\".";
+}
+
+std::string DamagedText(const std::string& input) {
+    return "\"" + input + "\" is damaged or incomplete.";
+}
+
+std::string PalindromeText() {
+    return "This password reads the same backwards, so it would leave the files unencrypted. "
+           "Choose another password.";
+}
+
 std::string NotRegularFileReason() {
     return "Not a regular file";
 }

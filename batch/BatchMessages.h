@@ -12,6 +12,12 @@ std::string OutputNotOpenText(const std::string& output);
 std::string StreamsText();
 std::string NotProcessedText(const std::string& input);
 std::string DeleteFailedText(const std::string& input);
+// A strong file whose first chunk does not open with the run's password.
+std::string WrongPasswordText(const std::string& input);
+// Any other refusal of a strong file.
+std::string DamagedText(const std::string& input);
+// Classic encryption with a password whose key is all zeros, refused before any file.
+std::string PalindromeText();
 
 // Reasons given with a message when the program itself refused, not the system.
 std::string NotRegularFileReason();

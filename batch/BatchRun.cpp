@@ -23,11 +23,19 @@
 #include "cipher/FileStreams.h"
 #include "cipher/SecretMemory.h"
 #include "cipher/StreamCipher.h"
+#include "cipher/StrongCipher.h"
+#include "cipher/StrongFormat.h"
+#include "cipher/StrongKeys.h"
 #include "cipher/TargetName.h"
 #include "posix/LeftoverSweep.h"
 #include "posix/PosixCalls.h"
 
 namespace {
+
+// The name rule encrypts a path by adding the suffix.
+bool IsEncryption(const std::string& path) {
+    return !path.empty() && OutputNameFor(path).size() > path.size();
+}
 
 // How many outputs a group may hold open: each holds its output's descriptor and may hold a
 // folder's, and the run keeps some for itself.
@@ -76,7 +84,7 @@ enum class EEntryResult { kProcessed, kFailed, kPending, kStopped };
 // list order.
 class CBatchRun {
 public:
-    CBatchRun(CBatchHost& host, bool askOverwrite, bool deleteSources)
+    CBatchRun(CBatchHost& host, bool askOverwrite, bool deleteSources, bool strong)
         : m_host(host),
           m_bAskOverwrite(askOverwrite),
           m_bDeleteSources(deleteSources),
@@ -84,6 +92,7 @@ public:
           m_bOwner(m_bKeepAttributes && ::geteuid() == 0),
           m_euid(::geteuid()),
           m_egid(::getegid()),
+          m_bStrong(strong),
           m_group(host, askOverwrite, GroupEntryLimit()) {}
 
     // Processes entries 0 to count - 1 in order; returns their indices in ascending order.
@@ -94,6 +103,7 @@ private:
     EEntryResult ProcessEntry(std::size_t index);
     bool Look(SRunEntry& entry, const CInputStream& input);
     EEntryResult Write(SRunEntry& entry, CInputStream& input);
+    EEntryResult Transform(const SRunEntry& entry, CInputStream& input, COutputStream& stream);
     EEntryResult Commit(SRunEntry entry);
     void Tell(const std::string& text, const std::string& reason);
     bool Ask(const std::string& output);
@@ -106,7 +116,10 @@ private:
     const bool m_bOwner;           // the owner too: the run has root's rights
     const uid_t m_euid;            // who owns a new file
     const gid_t m_egid;
+    const bool m_bStrong;  // files the run encrypts get the strong format
     CStreamCipher m_engine;
+    CStrongKeys m_keys;
+    CStrongCipher m_strong{m_keys};
     COutputStream m_output;  // one for the run: its buffer serves every entry
     CFolders m_folders;
     CLeftoverSweep m_sweep;
@@ -148,14 +161,27 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
         Tell(InvalidPasswordText(), std::string());
         return m_processed;
     }
+    // Such a key would write every file it encrypts unchanged: refused before any file.
+    if (!m_bStrong && ReadsTheSameBackwards(password)) {
+        for (std::size_t index = 0; index < count; ++index) {
+            if (IsEncryption(m_host.PathAt(index))) {
+                Tell(PalindromeText(), std::string());
+                return m_processed;
+            }
+        }
+    }
+    // Without memory for its copy every strong file of the run fails and says so.
+    static_cast<void>(m_keys.SetPassword(password.data(), password.size()));
     m_progress.entryCount = count;
-    m_engine.SetBlockHook([this](std::size_t bytes) {
+    const auto hook = [this](std::size_t bytes) {
         m_progress.fileDone += bytes;
         m_progress.runDone += bytes;
         TakeSizeWhenDue(m_progress.entry + 1);
         Report();
         return !m_host.StopRequested();
-    });
+    };
+    m_engine.SetBlockHook(hook);
+    m_strong.SetBlockHook(hook);
 
     m_processed.reserve(count);
     m_start = std::chrono::steady_clock::now();
@@ -276,14 +302,9 @@ EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
         Tell(StreamsText(), std::string());
         return EEntryResult::kFailed;
     }
-    if (!m_engine.Transform()) {
-        if (m_engine.WasStopped()) {
-            return EEntryResult::kStopped;
-        }
-        const bool bReadFailed = (input.State() & kStreamBad) != 0;
-        Tell(NotProcessedText(entry.input),
-             ReasonText(bReadFailed ? input.LastError() : stream.LastError()));
-        return EEntryResult::kFailed;
+    const EEntryResult transformed = Transform(entry, input, stream);
+    if (transformed != EEntryResult::kProcessed) {
+        return transformed;
     }
     // The output stands for the source only if the source stayed as it was read; a source
     // that is to go must also still be the file at its path.
@@ -315,6 +336,68 @@ EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
         KeepTimesAndOwner(entry.file.Fd(), source, bOwner);
     }
     return EEntryResult::kPending;
+}
+
+// The engine the entry needs, from the open input into stream: kProcessed when it completed;
+// kFailed (told) or kStopped when the output is not to be kept. The name says which way; a file
+// to decrypt says by its first bytes which format.
+EEntryResult CBatchRun::Transform(const SRunEntry& entry, CInputStream& input,
+                                  COutputStream& stream) {
+    const bool bDecrypt = !IsEncryption(entry.input);
+    bool bStrong = m_bStrong && !bDecrypt;
+    if (bDecrypt) {
+        unsigned char head[kStrongMagicSize];
+        const std::size_t got = input.Peek(head, sizeof head);
+        if (input.State() != kStreamGood) {
+            const int error = input.LastError();
+            Tell(NotProcessedText(entry.input), ReasonText(error != 0 ? error : ENOMEM));
+            return EEntryResult::kFailed;
+        }
+        bStrong = HasStrongMagic(head, got);
+    }
+    if (!bStrong) {
+        if (m_engine.Transform()) {
+            return EEntryResult::kProcessed;
+        }
+        if (m_engine.WasStopped()) {
+            return EEntryResult::kStopped;
+        }
+        const bool bReadFailed = (input.State() & kStreamBad) != 0;
+        Tell(NotProcessedText(entry.input),
+             ReasonText(bReadFailed ? input.LastError() : stream.LastError()));
+        return EEntryResult::kFailed;
+    }
+    if (!m_strong.SetStreams(&input, &stream)) {
+        Tell(StreamsText(), std::string());
+        return EEntryResult::kFailed;
+    }
+    if (bDecrypt ? m_strong.Decrypt() : m_strong.Encrypt()) {
+        return EEntryResult::kProcessed;
+    }
+    // Nothing of a refused strong file is kept: its output is discarded, its source stays.
+    switch (m_strong.Result()) {
+        case EStrongResult::kStopped:
+            return EEntryResult::kStopped;
+        case EStrongResult::kWrongPassword:
+            Tell(WrongPasswordText(entry.input), std::string());
+            break;
+        case EStrongResult::kDamaged:
+        case EStrongResult::kNotStrong:
+            Tell(DamagedText(entry.input), std::string());
+            break;
+        case EStrongResult::kReadFailed:
+            Tell(NotProcessedText(entry.input), ReasonText(input.LastError()));
+            break;
+        case EStrongResult::kWriteFailed:
+            Tell(NotProcessedText(entry.input), ReasonText(stream.LastError()));
+            break;
+        case EStrongResult::kNoMemory:
+        case EStrongResult::kNotRun:
+        case EStrongResult::kDone:
+            Tell(NotProcessedText(entry.input), ReasonText(ENOMEM));
+            break;
+    }
+    return EEntryResult::kFailed;
 }
 
 // Step 3: with delete sources off the output takes its name at once; with it on it joins the
@@ -365,16 +448,23 @@ void RunChecked(CBatchHost& host, const std::string& password, const std::string
     const std::size_t count = host.EntryCount();
     const bool askOverwrite = host.AskOverwrite();
     const bool deleteSources = host.DeleteSources();
+    const bool strong = host.StrongEncryption();
 
     // The run's engine, streams and password copy are gone before the list changes.
     RaiseDescriptorLimit();
     const std::vector<std::size_t> processed =
-        CBatchRun(host, askOverwrite, deleteSources).ProcessAll(password, count);
+        CBatchRun(host, askOverwrite, deleteSources, strong).ProcessAll(password, count);
 
     host.RemoveEntries(processed);
 }
 
 }  // namespace
+
+bool RefusesClassicKey(const std::string& password, bool bStrong,
+                       const std::vector<std::string>& paths) {
+    return !bStrong && ReadsTheSameBackwards(password) &&
+           std::any_of(paths.begin(), paths.end(), IsEncryption);
+}
 
 void RunBatch(CBatchHost& host) {
     std::string password = host.PasswordText();

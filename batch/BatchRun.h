@@ -29,6 +29,8 @@ public:
     virtual std::string VerifyText() const = 0;    // whole text of the verification box
     virtual bool AskOverwrite() const = 0;         // the ask-before-overwriting check box
     virtual bool DeleteSources() const = 0;        // the delete-source-files check box
+    // The strong-encryption check box: files the run encrypts are written in the strong format.
+    virtual bool StrongEncryption() const = 0;
 
     virtual std::size_t EntryCount() const = 0;
     virtual std::string PathAt(std::size_t index) const = 0;  // full path of entry index
@@ -59,6 +61,12 @@ public:
     // gzip keeps them). The window leaves outputs new: the times of now, the user's own.
     virtual bool KeepSourceAttributes() const { return false; }
 };
+
+// True when a run over paths would encrypt some file in the classic format (strong off) with a
+// password that reads the same backwards: its key is all zeros, the output would be the
+// plaintext. Such a run is refused before any file is touched.
+bool RefusesClassicKey(const std::string& password, bool bStrong,
+                       const std::vector<std::string>& paths);
 
 // The Run command: processes every entry of the host's list in order.
 void RunBatch(CBatchHost& host);

@@ -194,6 +194,43 @@ std::size_t CInputStream::Read(unsigned char* buffer, std::size_t size) {
     return done;
 }
 
+std::size_t CInputStream::Peek(unsigned char* buffer, std::size_t size) {
+    if (!IsOpen() || m_state != kStreamGood || size > kStreamBufferSize) {
+        m_state |= kStreamFail;
+        return 0;
+    }
+    if (m_buffer == nullptr && !m_bBufferTried) {
+        m_bBufferTried = true;
+        m_buffer = AllocateBuffer();
+    }
+    if (m_buffer == nullptr) {
+        m_state |= kStreamFail;
+        return 0;
+    }
+    if (m_end - m_begin < size && m_begin > 0) {
+        std::memmove(m_buffer, m_buffer + m_begin, m_end - m_begin);
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    while (m_end - m_begin < size) {
+        const ssize_t got = RetryOnInterrupt(
+            [&] { return ::read(m_fd.Get(), m_buffer + m_end, kStreamBufferSize - m_end); });
+        if (got == 0) {
+            break;
+        }
+        if (got < 0) {
+            m_error = errno;
+            m_state |= kStreamFail | kStreamBad;
+            return 0;
+        }
+        m_end += static_cast<std::size_t>(got);
+        m_bytesRead += static_cast<std::uint64_t>(got);
+    }
+    const std::size_t take = std::min(size, m_end - m_begin);
+    std::memcpy(buffer, m_buffer + m_begin, take);
+    return take;
+}
+
 bool CInputStream::SameFileAs(const std::string& path) const {
     return SameFileAt(AT_FDCWD, path);
 }

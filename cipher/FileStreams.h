@@ -54,6 +54,11 @@ public:
     // Up to size bytes into buffer; returns how many. Returns fewer than size only at the end
     // of the file (eof and fail set) or on a read error (fail and bad set).
     std::size_t Read(unsigned char* buffer, std::size_t size);
+    // Up to size bytes (at most the buffer's size) from the current position, left to be read
+    // again: how the run tells a strong file by its first bytes. Fewer only at the end of the
+    // file, which sets no flag (the next Read finds it), or on a read error or without memory
+    // for the buffer (fail set, and bad for the error).
+    std::size_t Peek(unsigned char* buffer, std::size_t size);
 
     // True when path names the very file this stream has open (same device and inode).
     bool SameFileAs(const std::string& path) const;

@@ -24,6 +24,16 @@ void ReleasePassword(char*& password, std::size_t& length) {
 
 }  // namespace
 
+bool ReadsTheSameBackwards(const std::string& password) {
+    const std::size_t size = password.size();
+    for (std::size_t i = 0; i < size / 2; ++i) {
+        if (password[i] != password[size - 1 - i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 CStreamCipher::CStreamCipher(CInputStream* input, COutputStream* output)
     : m_input(input),
       m_output(output),

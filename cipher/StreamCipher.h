@@ -9,6 +9,10 @@
 class CInputStream;
 class COutputStream;
 
+// True when password reads the same backwards, byte for byte: its key is all zeros, so the
+// cipher would write the plaintext unchanged.
+bool ReadsTheSameBackwards(const std::string& password);
+
 // The password stream cipher: each byte of the input is XORed with one byte of a key as long
 // as the password, repeated over the file. Its own inverse. The engine borrows its streams and
 // owns a copy of the password, which is wiped before it is released.

@@ -19,6 +19,7 @@ CCliHost::CCliHost(const std::vector<std::string>& paths, const SCliOptions& opt
       m_bOverwrite(options.bOverwrite),
       m_bDeleteSources(options.bDeleteSources),
       m_bVerbose(options.bVerbose),
+      m_bStrong(options.bStrong),
       m_errorFd(errorFd),
       m_pQuestions(questions),
       m_pProgress(progress),
@@ -40,6 +41,10 @@ bool CCliHost::AskOverwrite() const {
 
 bool CCliHost::DeleteSources() const {
     return m_bDeleteSources;
+}
+
+bool CCliHost::StrongEncryption() const {
+    return m_bStrong;
 }
 
 std::size_t CCliHost::EntryCount() const {

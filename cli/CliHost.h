@@ -28,6 +28,7 @@ public:
     std::string VerifyText() const override;
     bool AskOverwrite() const override;
     bool DeleteSources() const override;
+    bool StrongEncryption() const override;
 
     std::size_t EntryCount() const override;
     std::string PathAt(std::size_t index) const override;
@@ -61,6 +62,7 @@ private:
     const bool m_bOverwrite;
     const bool m_bDeleteSources;
     const bool m_bVerbose;
+    const bool m_bStrong;
     const int m_errorFd;
     const CTerminal* const m_pQuestions;
     CProgressDisplay* const m_pProgress;

@@ -13,7 +13,13 @@
 #include <optional>
 #include <string_view>
 
+#include "batch/BatchMessages.h"
 #include "batch/BatchRun.h"
+#include "cipher/ByteIo.h"
+#include "cipher/StreamCipher.h"
+#include "cipher/StrongCipher.h"
+#include "cipher/StrongFormat.h"
+#include "cipher/StrongKeys.h"
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
@@ -155,15 +161,102 @@ std::string SummaryLine(std::size_t encrypted, std::size_t decrypted, std::size_
            Seconds(elapsed);
 }
 
-// Standard input onto standard output.
-int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::time_point start) {
-    const std::unique_ptr<CFilterTransform> transform = MakeClassicFilter(password.Bytes());
-    if (!transform) {
+// Reads up to size bytes of standard input (fewer only at its end), to tell its format; false
+// with errno set when a read fails or a stop signal came.
+bool ReadHead(std::string& head, std::size_t size) {
+    head.assign(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(STDIN_FILENO, head.data() + got, size - got);
+        if (n < 0 && errno == EINTR && StopSignal() == 0) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    return true;
+}
+
+// The strong format through the filter: its engine pulls from standard input itself.
+int RunStrongFilter(bool bEncrypt, const CSecret& password, const std::string& head,
+                    std::uint64_t& bytes) {
+    CStrongKeys keys;
+    if (!keys.SetPassword(password.Bytes().data(), password.Size())) {
         TellLine("Not enough memory for the key.");
         return kExitFailed;
     }
-    const SFilterResult result =
-        RunFilter(STDIN_FILENO, STDOUT_FILENO, *transform, [] { return StopSignal() != 0; });
+    CStrongCipher engine(keys);
+    engine.SetBlockHook([&bytes](std::size_t size) {
+        bytes += size;
+        return StopSignal() == 0;
+    });
+    CFdSource input(STDIN_FILENO);
+    CFdSink output(STDOUT_FILENO);
+    const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
+    if (bEncrypt ? engine.Encrypt(input, output)
+                 : engine.Decrypt(input, output, headBytes, head.size())) {
+        return kExitProcessed;
+    }
+    switch (engine.Result()) {
+        case EStrongResult::kStopped:
+            return StoppedStatus();
+        case EStrongResult::kWrongPassword:
+            TellLine(PrintableText(WrongPasswordText("standard input")));
+            break;
+        case EStrongResult::kReadFailed:
+            TellLine(MessageLine("Could not read standard input.", ReasonText(input.Error())));
+            break;
+        case EStrongResult::kWriteFailed:
+            TellLine(MessageLine("Could not write standard output.", ReasonText(output.Error())));
+            break;
+        case EStrongResult::kNoMemory:
+            TellLine("Not enough memory for the strong format.");
+            break;
+        default:
+            TellLine(PrintableText(DamagedText("standard input")));
+            break;
+    }
+    return kExitFailed;
+}
+
+// Standard input onto standard output: encrypted in the format asked for, decrypted in the
+// format its first bytes show.
+int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::time_point start) {
+    const bool bEncrypt = options.direction == EDirection::kEncrypt;
+    if (bEncrypt && !options.bStrong && ReadsTheSameBackwards(password.Bytes())) {
+        TellLine(PalindromeText());
+        return kExitUsage;
+    }
+    std::string head;
+    if (!bEncrypt && !ReadHead(head, kStrongMagicSize)) {
+        if (StopSignal() != 0) {
+            return StoppedStatus();
+        }
+        TellLine(MessageLine("Could not read standard input.", ReasonText(errno)));
+        return kExitFailed;
+    }
+    const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
+    SFilterResult result;
+    if (bEncrypt ? options.bStrong : HasStrongMagic(headBytes, head.size())) {
+        const int status = RunStrongFilter(bEncrypt, password, head, result.bytesIn);
+        if (status != kExitProcessed) {
+            return status;
+        }
+    } else {
+        const std::unique_ptr<CFilterTransform> transform = MakeClassicFilter(password.Bytes());
+        if (!transform) {
+            TellLine("Not enough memory for the key.");
+            return kExitFailed;
+        }
+        result = RunFilter(
+            STDIN_FILENO, STDOUT_FILENO, *transform, [] { return StopSignal() != 0; }, head);
+    }
     switch (result.outcome) {
         case EFilterOutcome::kDone:
             break;
@@ -176,14 +269,12 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
             TellLine(MessageLine("Could not write standard output.", ReasonText(result.error)));
             return kExitFailed;
         case EFilterOutcome::kRefused:
-            TellLine(PrintableText(transform->Refusal()));
             return kExitFailed;
         case EFilterOutcome::kNoMemory:
             TellLine("Not enough memory for the filter's block.");
             return kExitFailed;
     }
     if (options.bVerbose) {
-        const bool bEncrypt = options.direction == EDirection::kEncrypt;
         TellLine("standard input -> standard output");
         TellLine(SummaryLine(bEncrypt ? 1 : 0, bEncrypt ? 0 : 1, 0, result.bytesIn,
                              Clock::now() - start));
@@ -236,6 +327,12 @@ int RunFileMode(const SCliOptions& options, Clock::time_point start) {
     }
     if (StopSignal() != 0) {
         return StoppedStatus();
+    }
+    // A usage error: the run would refuse it before any file, as the window's does.
+    if (RefusesClassicKey(password.Bytes(), options.bStrong, files)) {
+        TellLine(PalindromeText());
+        password.Wipe();
+        return kExitUsage;
     }
 
     // The question needs someone at the terminal: standard input is that terminal.

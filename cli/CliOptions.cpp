@@ -15,6 +15,7 @@ enum : int {
     kDeleteSources = 256,
     kPasswordFd,
     kPasswordFile,
+    kStrong,
 };
 
 constexpr char kShortOptions[] = ":edrfqvhV";
@@ -25,6 +26,7 @@ constexpr struct option kLongOptions[] = {
     {"recursive", no_argument, nullptr, 'r'},
     {"overwrite", no_argument, nullptr, 'f'},
     {"delete-sources", no_argument, nullptr, kDeleteSources},
+    {"strong", no_argument, nullptr, kStrong},
     {"quiet", no_argument, nullptr, 'q'},
     {"verbose", no_argument, nullptr, 'v'},
     {"password-fd", required_argument, nullptr, kPasswordFd},
@@ -187,6 +189,9 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
             case kDeleteSources:
                 options.bDeleteSources = true;
                 break;
+            case kStrong:
+                options.bStrong = true;
+                break;
             case 'q':
                 options.bQuiet = true;
                 break;
@@ -248,6 +253,7 @@ std::string HelpText() {
            "                          and special files are skipped\n"
            "  -f, --overwrite         replace existing outputs without asking\n"
            "      --delete-sources    delete each FILE once its output is safely written\n"
+           "      --strong            encrypt in the strong format (needs Zeltrane 2)\n"
            "  -q, --quiet             show no progress line\n"
            "  -v, --verbose           tell each file done, and a summary at the end\n"
            "      --password-fd N     read the password as one line from file descriptor N\n"
@@ -255,6 +261,10 @@ std::string HelpText() {
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"
            "      --                  take every later argument as a FILE\n"
+           "\n"
+           "The classic format keeps out a casual reader and is what older programs open;\n"
+           "the strong one (--strong) protects the file and tells a wrong password. A .zlt\n"
+           "FILE is decrypted in the format it is in.\n"
            "\n"
            "A password line ends at a line feed or a carriage return and line feed; a\n"
            "password with a NUL byte is refused. An existing output is replaced only after\n"
@@ -264,7 +274,8 @@ std::string HelpText() {
            "\n"
            "Exit status: 0 when every FILE was processed, 1 when any failed, was left alone,\n"
            "was not overwritten or kept its source against --delete-sources, 2 for a usage or\n"
-           "password error. A stop signal (Ctrl+C) ends the program by that signal.\n";
+           "password error (also a password that reads the same backwards for classic\n"
+           "encryption). A stop signal (Ctrl+C) ends the program by that signal.\n";
 }
 
 std::string VersionText() {

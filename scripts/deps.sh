@@ -3,7 +3,8 @@
 # arguments; run on its own (bash scripts/deps.sh [PACKAGE...]) it does the same.
 zeltrane_deps() {
     local wanted=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev
-        libxcb1-dev libwayland-dev libgtest-dev strace util-linux fonts-dejavu-core "$@")
+        libxcb1-dev libwayland-dev libsodium-dev libgtest-dev strace util-linux
+        fonts-dejavu-core "$@")
     local missing=() p
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||

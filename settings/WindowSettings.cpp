@@ -47,6 +47,9 @@ SWindowSettings RestoreSettings(CSettingsKey& key) {
     if (auto block = ReadAccepted(key, "DeleteSources", 4)) {
         settings.m_nDeleteSources = LoadLe32(block.get());
     }
+    if (auto block = ReadAccepted(key, "StrongEncryption", 4)) {
+        settings.m_nStrongEncryption = LoadLe32(block.get());
+    }
     return settings;
 }
 
@@ -62,7 +65,9 @@ void SaveSettings(CSettingsKey& key, const SWindowSettings& settings, bool bMini
     StoreLe32(ask, settings.m_nAskOverwrite);
     unsigned char remove[4];
     StoreLe32(remove, settings.m_nDeleteSources);
-    SSettingsValue values[4];
+    unsigned char strong[4];
+    StoreLe32(strong, settings.m_nStrongEncryption);
+    SSettingsValue values[5];
     std::size_t count = 0;
     // A minimized window keeps the last position at which it was closed while shown.
     if (!bMinimized && bPositionKnown) {
@@ -73,6 +78,7 @@ void SaveSettings(CSettingsKey& key, const SWindowSettings& settings, bool bMini
     }
     values[count++] = {"OverwriteFiles", ask, sizeof ask, REG_NONE};
     values[count++] = {"DeleteSources", remove, sizeof remove, REG_NONE};
+    values[count++] = {"StrongEncryption", strong, sizeof strong, REG_NONE};
     // All of them in one rewrite, so that they are saved together or not at all.
     (void)key.WriteValues({values, count});
 }

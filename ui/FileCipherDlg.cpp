@@ -136,6 +136,7 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     const SWindowSettings settings = RestoreSettings(key);
     m_ui->askOverwrite->setChecked(settings.m_nAskOverwrite != 0);
     m_ui->deleteSources->setChecked(settings.m_nDeleteSources != 0);
+    m_ui->strongEncryption->setChecked(settings.m_nStrongEncryption != 0);
     // Room for the longest reason, so that the window does not change its size as they come.
     int widest = 0;
     for (ERunHint hint :
@@ -281,6 +282,7 @@ void CFileCipherDlg::SaveWindowSettings() {
     settings.m_nHeight = height();
     settings.m_nAskOverwrite = m_ui->askOverwrite->isChecked() ? 1 : 0;
     settings.m_nDeleteSources = m_ui->deleteSources->isChecked() ? 1 : 0;
+    settings.m_nStrongEncryption = m_ui->strongEncryption->isChecked() ? 1 : 0;
     SaveSettings(key, settings, isMinimized(),
                  PlatformKnowsWindowPositions(QGuiApplication::platformName()));
 }
@@ -504,6 +506,10 @@ bool CFileCipherDlg::AskOverwrite() const {
 
 bool CFileCipherDlg::DeleteSources() const {
     return m_ui->deleteSources->isChecked();
+}
+
+bool CFileCipherDlg::StrongEncryption() const {
+    return m_ui->strongEncryption->isChecked();
 }
 
 std::size_t CFileCipherDlg::EntryCount() const {

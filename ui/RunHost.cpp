@@ -69,6 +69,12 @@ bool CRunHost::DeleteSources() const {
     return remove;
 }
 
+bool CRunHost::StrongEncryption() const {
+    bool strong = false;
+    OnWindowThread([&] { strong = m_window.StrongEncryption(); });
+    return strong;
+}
+
 std::size_t CRunHost::EntryCount() const {
     return m_paths.size();
 }

@@ -29,6 +29,7 @@ public:
     std::string VerifyText() const override;
     bool AskOverwrite() const override;
     bool DeleteSources() const override;
+    bool StrongEncryption() const override;
     std::size_t EntryCount() const override;
     std::string PathAt(std::size_t index) const override;
     void RemoveEntries(const std::vector<std::size_t>& ascending) override;

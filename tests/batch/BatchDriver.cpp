@@ -1,5 +1,6 @@
 // Runs one batch over the paths given, with the scripted window, and prints what it saw:
-//   batch_driver [--ask] [--delete] [--password=TEXT] [--verify=TEXT] [--answers=YN...] PATH...
+//   batch_driver [--ask] [--delete] [--strong] [--password=TEXT] [--verify=TEXT] [--answers=YN...]
+//   PATH...
 // One line per message box: "MESSAGE <caption> <text>" with line feeds written as \n, each
 // followed by "REASON <reason>" (empty when none), then one line "LEFT <path>" per entry still
 // listed, then "UNSCRIPTED <count>".
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
             host.m_bAskOverwrite = true;
         } else if (options && arg == "--delete") {
             host.m_bDeleteSources = true;
+        } else if (options && arg == "--strong") {
+            host.m_bStrong = true;
         } else if (options && arg.starts_with("--password=")) {
             host.m_password = arg.substr(11);
         } else if (options && arg.starts_with("--verify=")) {

@@ -122,26 +122,25 @@ TEST_F(BatchRunTest, EmptyPasswordShowsInvalidPasswordAndTouchesNoFile) {
 
 // Short passwords run too when the command is reached directly; sizes straddle any buffer.
 TEST_F(BatchRunTest, WritesTheCipherOfEachInputByteForByte) {
+    // A password that reads the same backwards (one byte, too) has a key of zeros: the output
+    // equals the input. Encrypting with it is refused; decrypting works as it always has.
     const struct {
         std::string password;
         std::size_t size;
+        bool decrypt = false;
     } cases[] = {
-        {"a", 1000},  // one byte: key of zeros, output equals input
-        {"ab", 4096},
-        {"abcde", 777},
-        {"level", 5000},  // reads the same backwards: output equals input
-        {kPassword, 1},
-        {kPassword, 511},
-        {kPassword, 513},
-        {kPassword, 65536 + 7},
-        {kPassword, (3u << 20) + 5},
+        {"a", 1000, true},          {"ab", 4096},           {"abcde", 777},
+        {"level", 5000, true},      {kPassword, 1},         {kPassword, 511},
+        {kPassword, 513},           {kPassword, 65536 + 7}, {kPassword, (3u << 20) + 5},
         {"\xff\x01\x80 z", 100000},  // bytes of every kind
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE("password length " + std::to_string(c.password.size()) + ", size " +
                      std::to_string(c.size));
-        const std::string source = RowFolder(row) + "/data.bin";
+        const std::string folder = RowFolder(row);
+        const std::string source = folder + (c.decrypt ? "/data.bin.zlt" : "/data.bin");
+        const std::string output = c.decrypt ? folder + "/data.bin" : source + ".zlt";
         WriteFile(source, PatternBytes(c.size, static_cast<unsigned>(row)));
         const std::string plain = ReadFile(source);
         CScriptedHost host;
@@ -154,7 +153,7 @@ TEST_F(BatchRunTest, WritesTheCipherOfEachInputByteForByte) {
         EXPECT_EQ(host.m_events, kQuietRun);
         EXPECT_TRUE(host.m_paths.empty());
         EXPECT_TRUE(host.m_names.empty());
-        const std::string written = ReadFile(source + ".zlt");
+        const std::string written = ReadFile(output);
         ASSERT_EQ(written.size(), plain.size());
         EXPECT_TRUE(written == ReferenceCipher(plain, c.password));
         EXPECT_EQ(ReadFile(source), plain);  // delete sources is off

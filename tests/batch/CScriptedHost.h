@@ -34,6 +34,7 @@ public:
     std::string VerifyText() const override { return m_verify; }
     bool AskOverwrite() const override { return m_bAskOverwrite; }
     bool DeleteSources() const override { return m_bDeleteSources; }
+    bool StrongEncryption() const override { return m_bStrong; }
 
     std::size_t EntryCount() const override { return m_names.size(); }
     std::string PathAt(std::size_t index) const override { return m_paths.at(index); }
@@ -51,6 +52,7 @@ public:
     std::string m_verify;
     bool m_bAskOverwrite = true;
     bool m_bDeleteSources = false;
+    bool m_bStrong = false;
     std::vector<std::string> m_names;  // the list box: display names
     std::vector<std::string> m_paths;  // the path list, paired with m_names by index
 

@@ -220,6 +220,7 @@ public:
     std::string VerifyText() const override { return m_password; }
     bool AskOverwrite() const override { return false; }
     bool DeleteSources() const override { return false; }
+    bool StrongEncryption() const override { return false; }
     std::size_t EntryCount() const override { return m_bListed ? 1 : 0; }
     std::string PathAt(std::size_t) const override { return m_path; }
     void RemoveEntries(const std::vector<std::size_t>& ascending) override {

@@ -205,6 +205,11 @@ TEST_F(CliProgramTest, UsageAndPasswordErrorsTouchNoFile) {
          "secret12\n",
          {"zeltrane-cli: option '--password-fd' needs a file descriptor number, not 'x'",
           "Try 'zeltrane-cli --help'."}},
+        {"a password that reads the same backwards",
+         "",
+         "racecar\n",
+         {"zeltrane-cli: This password reads the same backwards, so it would leave the files "
+          "unencrypted. Choose another password."}},
     };
     const std::string plain = PatternBytes(100, 10);
     WriteFile(Work("data"), plain);
@@ -293,6 +298,38 @@ TEST_F(CliProgramTest, PasswordInputsFromADescriptorOrAFile) {
             }
         }
     }
+}
+
+// --strong writes the strong format; any run reads a .zlt file as what it is, and a wrong
+// password or a damaged file is one line each, exit 1, nothing written, the source kept.
+TEST_F(CliProgramTest, StrongEncryptionAndItsRefusals) {
+    const std::string plain = PatternBytes(200000, 13);
+    WriteFile(Work("data"), plain);
+    const SCliRun strong = Run("--strong --delete-sources " + Quoted(Work("data")), "racecar\n");
+    EXPECT_EQ(strong.status, 0);
+    EXPECT_TRUE(strong.errors.empty());
+    const std::string sealed = ReadFile(Work("data.zlt"));
+    EXPECT_EQ(sealed.substr(0, 8), std::string("\x89ZLT\r\n\x1a\n", 8));
+    EXPECT_EQ(sealed.size(), 52 + plain.size() + 4 * 16);
+
+    WriteFile(Work("damaged.zlt"), sealed.substr(0, sealed.size() - 1));
+    const SCliRun wrong =
+        Run("--delete-sources " + Quoted(Work("data.zlt")) + " " + Quoted(Work("damaged.zlt")),
+            "not the password\n");
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.errors,
+              (Lines{"zeltrane-cli: The password does not open \"" + Work("data.zlt") + "\".",
+                     "zeltrane-cli: The password does not open \"" + Work("damaged.zlt") + "\"."}));
+    const SCliRun damaged = Run("--delete-sources " + Quoted(Work("damaged.zlt")), "racecar\n");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.errors,
+              Lines{"zeltrane-cli: \"" + Work("damaged.zlt") + "\" is damaged or incomplete."});
+    EXPECT_EQ(ListFolder(m_work), (Lines{"damaged.zlt", "data.zlt"}));
+
+    const SCliRun back = Run("--delete-sources " + Quoted(Work("data.zlt")), "racecar\n");
+    EXPECT_EQ(back.status, 0);
+    EXPECT_TRUE(ReadFile(Work("data")) == plain);
+    EXPECT_EQ(ListFolder(m_work), (Lines{"damaged.zlt", "data"}));
 }
 
 TEST_F(CliProgramTest, WithoutAnyTerminalThePasswordMustComeFromADescriptor) {

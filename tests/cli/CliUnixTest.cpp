@@ -183,6 +183,36 @@ TEST_F(CliUnixTest, FilterMemoryIsBounded) {
     EXPECT_LT(large - small, 8 * 1024) << small << " KiB against " << large << " KiB";
 }
 
+// The filter carries either format: --strong encrypts strong, and decryption reads what the
+// stream is; a wrong password on a strong stream is told, exit 1; a password that reads the
+// same backwards is refused for classic encryption, exit 2.
+TEST_F(CliUnixTest, FilterCarriesEitherFormat) {
+    WriteFile(Work("plain"), PatternBytes(300000, 12));
+    const SShellRun round =
+        Shell(Cli() + " -e --strong <plain >strong.zlt && " + Cli() + " -d <strong.zlt >back && " +
+              Cli() + " -e <plain | " + Cli() + " -d >classic");
+    EXPECT_EQ(round.status, 0);
+    EXPECT_EQ(round.errors, Lines{});
+    EXPECT_EQ(ReadFile(Work("strong.zlt")).substr(0, 8), std::string("\x89ZLT\r\n\x1a\n", 8));
+    EXPECT_TRUE(ReadFile(Work("back")) == ReadFile(Work("plain")));
+    EXPECT_TRUE(ReadFile(Work("classic")) == ReadFile(Work("plain")));
+
+    WriteFile(Work("wrong"), "not the password\n");
+    const SShellRun wrong =
+        Shell(Quoted(ZELTRANE_CLI) + " --password-file wrong -d <strong.zlt >out");
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.errors, Lines{"zeltrane-cli: The password does not open \"standard input\"."});
+    EXPECT_EQ(ReadFile(Work("out")), "") << "nothing of a stream that does not open";
+
+    WriteFile(Work("palindrome"), "racecar\n");
+    const SShellRun palindrome =
+        Shell(Quoted(ZELTRANE_CLI) + " --password-file palindrome -e <plain >out");
+    EXPECT_EQ(palindrome.status, 2);
+    EXPECT_EQ(palindrome.errors,
+              Lines{"zeltrane-cli: This password reads the same backwards, so it would leave the "
+                    "files unencrypted. Choose another password."});
+}
+
 // Where the filter's output cannot go: the reason, exit 1; ciphertext never onto a terminal.
 TEST_F(CliUnixTest, FilterFailedWritesAreErrors) {
     WriteFile(Work("big"), PatternBytes(4 << 20, 3));
@@ -707,10 +737,11 @@ TEST(CliDocsTest, CompletionOffersOptionsAndTheDirectionsFiles) {
         return RunProgram({"bash", "-c", script}).output;
     };
     EXPECT_EQ(complete("zeltrane-cli --pass"), "--password-fd\n--password-file\n");
-    EXPECT_EQ(complete("zeltrane-cli -"),
-              "--\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
-              "--password-fd\n--password-file\n--quiet\n--recursive\n--verbose\n--version\n"
-              "-V\n-d\n-e\n-f\n-h\n-q\n-r\n-v\n");
+    EXPECT_EQ(
+        complete("zeltrane-cli -"),
+        "--\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
+        "--password-fd\n--password-file\n--quiet\n--recursive\n--strong\n--verbose\n--version\n"
+        "-V\n-d\n-e\n-f\n-h\n-q\n-r\n-v\n");
     EXPECT_EQ(complete("zeltrane-cli -q "), "a.zlt\nb\nsub\n");
     EXPECT_EQ(complete("zeltrane-cli -d "), "a.zlt\nsub\n");
     EXPECT_EQ(complete("zeltrane-cli --password-file "), "a.zlt\nb\nsub\n");

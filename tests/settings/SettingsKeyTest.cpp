@@ -30,6 +30,7 @@ void ExpectDefaults(const SWindowSettings& s) {
     EXPECT_EQ(s.m_nTop, 0);
     EXPECT_EQ(s.m_nAskOverwrite, 1u);
     EXPECT_EQ(s.m_nDeleteSources, 0u);
+    EXPECT_EQ(s.m_nStrongEncryption, 0u);
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -62,6 +63,8 @@ TEST_F(SettingsKey, FirstStartCreatesEmptyKeyAndGivesDefaults) {
     EXPECT_EQ(type, REG_NONE);
     EXPECT_EQ(Read(key, "OverwriteFiles", type), (std::vector<unsigned char>{1, 0, 0, 0}));
     EXPECT_EQ(Read(key, "DeleteSources", type), (std::vector<unsigned char>{0, 0, 0, 0}));
+    EXPECT_EQ(Read(key, "StrongEncryption", type), (std::vector<unsigned char>{0, 0, 0, 0}));
+    EXPECT_EQ(type, REG_NONE);
 }
 
 // XDG_CONFIG_HOME unset, empty or relative: ~/.config, as the XDG rules say.
@@ -88,6 +91,7 @@ struct SLayoutCase {
     std::vector<unsigned char> m_position;
     std::vector<unsigned char> m_ask;
     std::vector<unsigned char> m_delete;
+    std::vector<unsigned char> m_strong;
     const char* m_szFile;
 };
 void PrintTo(const SLayoutCase& c, std::ostream* os) {
@@ -111,40 +115,49 @@ TEST_P(ByteLayout, SaveWritesAndRestoreReadsBack) {
     EXPECT_EQ(type, REG_NONE);
     EXPECT_EQ(Read(key, "DeleteSources", type), c.m_delete);
     EXPECT_EQ(type, REG_NONE);
+    EXPECT_EQ(Read(key, "StrongEncryption", type), c.m_strong);
+    EXPECT_EQ(type, REG_NONE);
     SWindowSettings back = RestoreSettings(key);
     EXPECT_EQ(back.m_nLeft, c.m_settings.m_nLeft);
     EXPECT_EQ(back.m_nTop, c.m_settings.m_nTop);
     EXPECT_EQ(back.m_nAskOverwrite, c.m_settings.m_nAskOverwrite);
     EXPECT_EQ(back.m_nDeleteSources, c.m_settings.m_nDeleteSources);
+    EXPECT_EQ(back.m_nStrongEncryption, c.m_settings.m_nStrongEncryption);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, ByteLayout,
-    testing::Values(SLayoutCase{{120, 80, 1, 1},
+    testing::Values(SLayoutCase{{120, 80, 1, 1, 1},
                                 {0x78, 0x00, 0x00, 0x00, 0x50, 0x00, 0x00, 0x00},
+                                {0x01, 0x00, 0x00, 0x00},
                                 {0x01, 0x00, 0x00, 0x00},
                                 {0x01, 0x00, 0x00, 0x00},
                                 "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
                                 "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n"
                                 "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
-                                "\"DeleteSources\"=hex(0):01,00,00,00\n\n"},
-                    SLayoutCase{{-4, -4, 0, 0},
+                                "\"DeleteSources\"=hex(0):01,00,00,00\n"
+                                "\"StrongEncryption\"=hex(0):01,00,00,00\n\n"},
+                    SLayoutCase{{-4, -4, 0, 0, 0},
                                 {0xfc, 0xff, 0xff, 0xff, 0xfc, 0xff, 0xff, 0xff},
+                                {0x00, 0x00, 0x00, 0x00},
                                 {0x00, 0x00, 0x00, 0x00},
                                 {0x00, 0x00, 0x00, 0x00},
                                 "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
                                 "\"Position\"=hex(0):fc,ff,ff,ff,fc,ff,ff,ff\n"
                                 "\"OverwriteFiles\"=hex(0):00,00,00,00\n"
-                                "\"DeleteSources\"=hex(0):00,00,00,00\n\n"},
+                                "\"DeleteSources\"=hex(0):00,00,00,00\n"
+                                "\"StrongEncryption\"=hex(0):00,00,00,00\n\n"},
                     // Extremes of both fields, and check states that are not range-checked.
-                    SLayoutCase{{INT32_MIN, INT32_MAX, 0x01020304u, 0xffffffffu},
+                    SLayoutCase{{INT32_MIN, INT32_MAX, 0x01020304u, 0xffffffffu, 0x80000002u},
                                 {0x00, 0x00, 0x00, 0x80, 0xff, 0xff, 0xff, 0x7f},
                                 {0x04, 0x03, 0x02, 0x01},
                                 {0xff, 0xff, 0xff, 0xff},
+                                {0x02, 0x00, 0x00, 0x80},
                                 "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
                                 "\"Position\"=hex(0):00,00,00,80,ff,ff,ff,7f\n"
                                 "\"OverwriteFiles\"=hex(0):04,03,02,01\n"
-                                "\"DeleteSources\"=hex(0):ff,ff,ff,ff\n\n"}));
+                                "\"DeleteSources\"=hex(0):ff,ff,ff,ff\n"
+                                "\"StrongEncryption\"=hex(0):02,00,00,80\n\n"}));
 
 // Values stored with another type or size, written through the key itself: each one gives its
 // own default and leaves the others as stored.
@@ -164,7 +177,7 @@ class RefusedValues : public CSettingsFixture, public testing::WithParamInterfac
 TEST_P(RefusedValues, FallBackToTheirDefault) {
     const SRefusedCase& c = GetParam();
     CSettingsKey key(kSettingsSubKey);
-    // Accepted values in all three places first, then the case's value over one of them.
+    // Accepted values in all four places first, then the case's value over one of them.
     SaveSettings(key, SWindowSettings{7, 9, 0, 1}, false);
     ASSERT_TRUE(key.WriteValue(c.m_szName, c.m_data.data(), static_cast<uint32_t>(c.m_data.size()),
                                c.m_nType));
@@ -173,6 +186,7 @@ TEST_P(RefusedValues, FallBackToTheirDefault) {
     EXPECT_EQ(s.m_nTop, c.m_expected.m_nTop) << c.m_szWhat;
     EXPECT_EQ(s.m_nAskOverwrite, c.m_expected.m_nAskOverwrite) << c.m_szWhat;
     EXPECT_EQ(s.m_nDeleteSources, c.m_expected.m_nDeleteSources) << c.m_szWhat;
+    EXPECT_EQ(s.m_nStrongEncryption, c.m_expected.m_nStrongEncryption) << c.m_szWhat;
 }
 
 const std::vector<unsigned char> kEight = {0x78, 0, 0, 0, 0x50, 0, 0, 0};
@@ -215,7 +229,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "DeleteSources",
                      REG_NONE,
                      {2, 0, 0, 0},
-                     {7, 9, 0, 2}}),
+                     {7, 9, 0, 2}},
+        SRefusedCase{"StrongEncryption REG_NONE 1",
+                     "StrongEncryption",
+                     REG_NONE,
+                     {1, 0, 0, 0},
+                     {7, 9, 0, 1, 1}},
+        SRefusedCase{"StrongEncryption as REG_DWORD 1",
+                     "StrongEncryption",
+                     REG_DWORD,
+                     {1, 0, 0, 0},
+                     {7, 9, 0, 1, 0}},
+        SRefusedCase{"StrongEncryption of 3 bytes",
+                     "StrongEncryption",
+                     REG_NONE,
+                     {1, 0, 0},
+                     {7, 9, 0, 1, 0}},
+        SRefusedCase{"StrongEncryption of 5 bytes",
+                     "StrongEncryption",
+                     REG_NONE,
+                     {1, 0, 0, 0, 0},
+                     {7, 9, 0, 1, 0}},
+        SRefusedCase{"StrongEncryption REG_NONE 2 kept as is",
+                     "StrongEncryption",
+                     REG_NONE,
+                     {2, 0, 0, 0},
+                     {7, 9, 0, 1, 2}}),
     CaseName<SRefusedCase>);
 
 // A hand-edited file is judged value by value.
@@ -280,6 +319,7 @@ TEST_F(SettingsKey, SaveKeepsWhatOthersWrote) {
                                     "@=\"default\"\n"
                                     "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
                                     "\"DeleteSources\"=hex(0):00,00,00,00\n"
+                                    "\"StrongEncryption\"=hex(0):00,00,00,00\n"
                                     "\n");
     uint32_t type = 0;
     EXPECT_EQ(Read(key, "Unknown", type), (std::vector<unsigned char>{0x41, 0, 0, 0}));

@@ -32,13 +32,15 @@ constexpr const char* kSection = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zelt
 const std::string kStored = std::string(kSection) +
                             "\"Position\"=hex(0):78,00,00,00,50,00,00,00\n"
                             "\"OverwriteFiles\"=hex(0):00,00,00,00\n"
-                            "\"DeleteSources\"=hex(0):01,00,00,00\n\n";
+                            "\"DeleteSources\"=hex(0):01,00,00,00\n"
+                            "\"StrongEncryption\"=hex(0):00,00,00,00\n\n";
 // What a close at 30,40 with ask off and delete on writes, into a fresh file as over kStored:
 // the layout of a first close.
 const std::string kFresh = std::string(kSection) +
                            "\"Position\"=hex(0):1e,00,00,00,28,00,00,00\n"
                            "\"OverwriteFiles\"=hex(0):00,00,00,00\n"
-                           "\"DeleteSources\"=hex(0):01,00,00,00\n\n";
+                           "\"DeleteSources\"=hex(0):01,00,00,00\n"
+                           "\"StrongEncryption\"=hex(0):00,00,00,00\n\n";
 
 std::string Driver() {
     return SETTINGS_DRIVER;
@@ -349,9 +351,9 @@ TEST_F(SettingsRecovery, CloseSavesAllThreeInOneRewrite) {
     }
 }
 
-// The one rewrite lays the file out byte for byte as the three writes one after the other
+// The one rewrite lays the file out byte for byte as the four writes one after the other
 // did, whatever the file held before.
-TEST_F(SettingsRecovery, OneRewriteKeepsTheLayoutOfThreeWrites) {
+TEST_F(SettingsRecovery, OneRewriteKeepsTheLayoutOfFourWrites) {
     const char* const before[] = {
         "",
         "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n\n",
@@ -362,7 +364,7 @@ TEST_F(SettingsRecovery, OneRewriteKeepsTheLayoutOfThreeWrites) {
         "\"OverwriteFiles\"=hex(0):01,00,00,00\n[HKEY_CURRENT_USER\\Software\\Zeltrane]\n"
         "\"Position\"=hex(0):00\n",
     };
-    const SWindowSettings settings{-4, 70000, 0, 7};
+    const SWindowSettings settings{-4, 70000, 0, 7, 1};
     for (const char* text : before) {
         for (bool minimized : {false, true}) {
             SCOPED_TRACE(std::string(text) + (minimized ? " minimized" : ""));
@@ -379,11 +381,13 @@ TEST_F(SettingsRecovery, OneRewriteKeepsTheLayoutOfThreeWrites) {
                 const unsigned char position[8] = {0xfc, 0xff, 0xff, 0xff, 0x70, 0x11, 0x01, 0};
                 const unsigned char ask[4] = {0, 0, 0, 0};
                 const unsigned char remove[4] = {7, 0, 0, 0};
+                const unsigned char strong[4] = {1, 0, 0, 0};
                 if (!minimized) {
                     ASSERT_TRUE(key.WriteValue("Position", position, 8, REG_NONE));
                 }
                 ASSERT_TRUE(key.WriteValue("OverwriteFiles", ask, 4, REG_NONE));
                 ASSERT_TRUE(key.WriteValue("DeleteSources", remove, 4, REG_NONE));
+                ASSERT_TRUE(key.WriteValue("StrongEncryption", strong, 4, REG_NONE));
             }
             EXPECT_EQ(once, ReadFile(File()));
         }

@@ -182,4 +182,36 @@ TEST_F(CRunTest, OverwriteQuestionEndedWithoutAnAnswerMeansNo) {
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
 }
 
+// The third box writes the strong format; decrypting follows the file, whatever the box says,
+// and a wrong password is one error box with nothing written.
+TEST_F(CRunTest, TheStrongBoxWritesTheStrongFormatAndAWrongPasswordIsTold) {
+    ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
+    m_dlg->AppendPath(PathOf("a.txt"));
+    Check("askOverwrite")->setChecked(false);
+    Check("deleteSources")->setChecked(true);
+    Check("strongEncryption")->setChecked(true);
+    SetPasswords(QStringLiteral("racecar"));  // reads the same backwards: strong takes it
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    EXPECT_TRUE(m_answerer.Unexpected().empty());
+    const std::string sealed = ReadFile(PathOf("a.txt.zlt"));
+    EXPECT_EQ(sealed.substr(0, 8), std::string("\x89ZLT\r\n\x1a\n", 8));
+    EXPECT_EQ(sealed.size(), 52u + 5u + 16u);
+    EXPECT_FALSE(FileExists(PathOf("a.txt")));
+
+    Check("strongEncryption")->setChecked(false);
+    m_dlg->AppendPath(PathOf("a.txt.zlt"));
+    SetPasswords(QStringLiteral("racecars"));
+    Answer(QMessageBox::Ok);
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    ASSERT_TRUE(m_answerer.Done());
+    ASSERT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(m_seen[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(m_seen[0].text, "The password does not open \"" + m_dir.path() + "/a.txt.zlt\".");
+    EXPECT_EQ(m_seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(m_seen[0].buttons, QMessageBox::Ok);
+    EXPECT_FALSE(FileExists(PathOf("a.txt")));
+    EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), sealed);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt.zlt")}));
+}
+
 }  // namespace

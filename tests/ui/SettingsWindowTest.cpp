@@ -47,7 +47,8 @@ protected:
                (size.isValid() ? NoneLine("Size", {static_cast<uint32_t>(size.width()),
                                                    static_cast<uint32_t>(size.height())})
                                : std::string()) +
-               NoneLine("OverwriteFiles", {ask}) + NoneLine("DeleteSources", {del}) + "\n";
+               NoneLine("OverwriteFiles", {ask}) + NoneLine("DeleteSources", {del}) +
+               NoneLine("StrongEncryption", {0}) + "\n";
     }
 
     // Starts the dialog as the program does and waits until it is shown and framed.
@@ -79,6 +80,7 @@ TEST_F(CSettingsWindowTest, FirstStartCreatesTheEmptyKeyAndOpensAtTheDefaults) {
     EXPECT_EQ(FrameTopLeft(), QPoint(0, 0));
     EXPECT_TRUE(Check("askOverwrite")->isChecked());
     EXPECT_FALSE(Check("deleteSources")->isChecked());
+    EXPECT_FALSE(Check("strongEncryption")->isChecked());
     Close();
     EXPECT_EQ(ReadSettings(), Stored(0, 0, 1, 0, m_closedSize))
         << "after the first close all four values";
@@ -89,6 +91,7 @@ TEST_F(CSettingsWindowTest, CloseAt120And80WithBothBoxesCheckedWritesTheExactByt
     m_dlg->move(120, 80);
     ASSERT_TRUE(WaitFor([&] { return FrameTopLeft() == QPoint(120, 80); }));
     Check("deleteSources")->setChecked(true);
+    Check("strongEncryption")->setChecked(true);
     ASSERT_TRUE(Check("askOverwrite")->isChecked());
     Close();
     EXPECT_EQ(ReadSettings(), std::string(kHeader) +
@@ -96,7 +99,8 @@ TEST_F(CSettingsWindowTest, CloseAt120And80WithBothBoxesCheckedWritesTheExactByt
                                   NoneLine("Size", {static_cast<uint32_t>(m_closedSize.width()),
                                                     static_cast<uint32_t>(m_closedSize.height())}) +
                                   "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
-                                  "\"DeleteSources\"=hex(0):01,00,00,00\n\n");
+                                  "\"DeleteSources\"=hex(0):01,00,00,00\n"
+                                  "\"StrongEncryption\"=hex(0):01,00,00,00\n\n");
 }
 
 TEST_F(CSettingsWindowTest, ClosedAtAPositionReopensExactlyThereEveryTime) {
@@ -120,6 +124,7 @@ struct SStoredCase {
     QPoint frame;
     bool ask;
     bool del;
+    bool strong = false;
 };
 // Rows show by their name in test lists and failures.
 void PrintTo(const SStoredCase& c, std::ostream* os) {
@@ -170,6 +175,14 @@ const SStoredCase kStoredCases[] = {
      true,
      true},
     {"position missing", "\"OverwriteFiles\"=hex(0):00,00,00,00\n", {0, 0}, false, false},
+    {"strong accepted", "\"StrongEncryption\"=hex(0):01,00,00,00\n", {0, 0}, true, false, true},
+    {"strong stored as a DWORD 1",
+     "\"StrongEncryption\"=dword:00000001\n",
+     {0, 0},
+     true,
+     false,
+     false},
+    {"strong of three bytes", "\"StrongEncryption\"=hex(0):01,00,00\n", {0, 0}, true, false, false},
 };
 
 class CStoredValues : public CSettingsWindowTest,
@@ -182,6 +195,7 @@ TEST_P(CStoredValues, EachValueIsJudgedByItself) {
     EXPECT_EQ(FrameTopLeft(), c.frame);
     EXPECT_EQ(Check("askOverwrite")->isChecked(), c.ask);
     EXPECT_EQ(Check("deleteSources")->isChecked(), c.del);
+    EXPECT_EQ(Check("strongEncryption")->isChecked(), c.strong);
     EXPECT_EQ(ReadSettings(), std::string(kHeader) + c.text + "\n")
         << "reading leaves every value as it was";
 }
@@ -208,7 +222,8 @@ TEST_F(CSettingsWindowTest, MinimizedCloseOnAFirstStartLeavesPositionAbsent) {
     ASSERT_TRUE(WaitFor([&] { return m_dlg->isMinimized(); }));
     m_dlg->done(QDialog::Rejected);
     EXPECT_EQ(ReadSettings(), std::string(kHeader) + NoneLine("OverwriteFiles", {1}) +
-                                  NoneLine("DeleteSources", {0}) + "\n");
+                                  NoneLine("DeleteSources", {0}) +
+                                  NoneLine("StrongEncryption", {0}) + "\n");
 }
 
 TEST_F(CSettingsWindowTest, EveryRoadOutSavesOnce) {

@@ -51,6 +51,9 @@ TEST_F(CWindowTest, SizesItselfFromItsLayoutAndGrowsFromThere) {
     EXPECT_GT(top("addFiles"), List()->geometry().bottom());
     EXPECT_GT(top("askOverwrite"), Button("addFiles")->geometry().bottom());
     EXPECT_EQ(top("askOverwrite"), top("deleteSources"));
+    // The strong box sits under both options, from the left column.
+    EXPECT_GT(top("strongEncryption"), Check("askOverwrite")->geometry().bottom());
+    EXPECT_EQ(left("strongEncryption"), left("askOverwrite"));
 }
 
 // Every label and check box shows its whole text, inside the window, overlapping nothing.
@@ -86,7 +89,7 @@ void ExpectNothingClipped(const QWidget& dlg, const std::string& context) {
         EXPECT_LE(needed, w->width()) << context << ": " << text.toStdString();
         EXPECT_GE(w->height(), metrics.height()) << context << ": " << text.toStdString();
     }
-    EXPECT_EQ(texts, 7) << context << ": four labels, the line under the boxes, two check boxes";
+    EXPECT_EQ(texts, 8) << context << ": four labels, the line under the boxes, three check boxes";
 }
 
 TEST(WindowFont, TheWindowGrowsWithTheFontAndClipsNothing) {
@@ -146,7 +149,8 @@ TEST_F(CWindowTest, RightAfterStartFocusOnAddFilesAndGuardedButtonsOff) {
 TEST_F(CWindowTest, TabWalksTheControlsInTemplateOrder) {
     // Run and Remove file are disabled at start and so are passed over.
     const char* const expected[] = {"addFiles", "askOverwrite", "password",      "verify",
-                                    "exit",     "fileList",     "deleteSources", "addFiles"};
+                                    "exit",     "fileList",     "deleteSources", "strongEncryption",
+                                    "addFiles"};
     for (const char* name : expected) {
         EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(*m_dlg, name))
             << "expected " << name;
@@ -161,6 +165,7 @@ TEST_F(CWindowTest, MnemonicsComeFromTheButtonTexts) {
     EXPECT_EQ(Button("run")->shortcut(), QKeySequence(QStringLiteral("Alt+U")));
     EXPECT_EQ(Button("exit")->shortcut(), QKeySequence(QStringLiteral("Alt+X")));
     EXPECT_TRUE(Check("deleteSources")->shortcut().isEmpty());
+    EXPECT_EQ(Check("strongEncryption")->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
 }
 
 TEST_F(CWindowTest, EnterOnAddFilesOpensTheOpenDialog) {
