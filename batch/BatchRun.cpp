@@ -21,6 +21,7 @@
 #include "batch/RunEntry.h"
 #include "batch/RunPlaces.h"
 #include "cipher/FileStreams.h"
+#include "cipher/SecretMemory.h"
 #include "cipher/StreamCipher.h"
 #include "cipher/StrongCipher.h"
 #include "cipher/StrongFormat.h"
@@ -87,6 +88,10 @@ public:
         : m_host(host),
           m_bAskOverwrite(askOverwrite),
           m_bDeleteSources(deleteSources),
+          m_bKeepAttributes(host.KeepSourceAttributes()),
+          m_bOwner(m_bKeepAttributes && ::geteuid() == 0),
+          m_euid(::geteuid()),
+          m_egid(::getegid()),
           m_bStrong(strong),
           m_group(host, askOverwrite, GroupEntryLimit()) {}
 
@@ -107,6 +112,10 @@ private:
     CBatchHost& m_host;
     const bool m_bAskOverwrite;
     const bool m_bDeleteSources;
+    const bool m_bKeepAttributes;  // the source's times (and owner) on each output
+    const bool m_bOwner;           // the owner too: the run has root's rights
+    const uid_t m_euid;            // who owns a new file
+    const gid_t m_egid;
     const bool m_bStrong;  // files the run encrypts get the strong format
     CStreamCipher m_engine;
     CStrongKeys m_keys;
@@ -148,7 +157,7 @@ void CBatchRun::TakeSizeWhenDue(std::size_t next) {
 }
 
 std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std::size_t count) {
-    if (!m_engine.SetPassword(password.c_str())) {
+    if (!m_engine.SetPassword(password)) {
         Tell(InvalidPasswordText(), std::string());
         return m_processed;
     }
@@ -192,6 +201,7 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
         }
         if (result == EEntryResult::kProcessed) {
             m_processed.push_back(index);
+            m_host.EntryProcessed(index);
         }
         runBefore += m_progress.fileSize;
     }
@@ -313,6 +323,17 @@ EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
     if (!entry.file.IsOpen()) {
         Tell(NotProcessedText(entry.input), ReasonText(entry.file.LastError()));
         return EEntryResult::kFailed;
+    }
+    if (m_bKeepAttributes) {
+        // After the last write, and before the name: the output never shows as the run's. A
+        // new file is the run's own, with the group of a folder that has the set-group-id bit:
+        // the owner is changed only where the source's differs from that.
+        const struct stat& source = input.StatAtOpen();
+        const bool bFolderGroup =
+            !entry.outputPlace.folder || entry.outputPlace.folder->SetsGroup();
+        const bool bOwner =
+            m_bOwner && (source.st_uid != m_euid || source.st_gid != m_egid || bFolderGroup);
+        KeepTimesAndOwner(entry.file.Fd(), source, bOwner);
     }
     return EEntryResult::kPending;
 }
@@ -452,4 +473,6 @@ void RunBatch(CBatchHost& host) {
     // The run's copies of the password go with it, however it ended.
     WipeString(password);
     WipeString(verification);
+    // And what a signal or the dynamic linker saved of the vector registers on this stack.
+    WipeStackBelow();
 }

@@ -52,6 +52,14 @@ public:
     // Polled from that thread between blocks and entries: true stops the run as Cancel does
     // (the current entry's new output discarded, it and the later entries kept listed).
     virtual bool StopRequested() const { return false; }
+
+    // Called once for each entry as soon as it counts as processed (its output named, its
+    // source deleted if that was asked), before any later message: for a log of the run.
+    virtual void EntryProcessed(std::size_t index) { static_cast<void>(index); }
+    // Read once at the start: outputs get their source's access and modification times and,
+    // when the run has root's rights, its owner and group, before they take their names (as
+    // gzip keeps them). The window leaves outputs new: the times of now, the user's own.
+    virtual bool KeepSourceAttributes() const { return false; }
 };
 
 // True when a run over paths would encrypt some file in the classic format (strong off) with a

@@ -168,6 +168,7 @@ void CPendingGroup::Conclude(std::size_t first, std::size_t end,
         }
         if (m_linked[i] && entry.told.empty() && DeleteSource(entry)) {
             processed.push_back(entry.index);
+            m_host.EntryProcessed(entry.index);
         }
         Tell(entry);
     }

@@ -27,6 +27,7 @@ CFolderHandle::CFolderHandle(const std::string& folder) {
     struct stat info {};
     if (m_fd.IsOpen() && ::fstat(m_fd.Get(), &info) == 0) {
         m_identity = FileIdOf(info);
+        m_bSetsGroup = (info.st_mode & S_ISGID) != 0;
     } else {
         m_fd.Reset();
     }

@@ -35,9 +35,12 @@ public:
     bool IsOpen() const { return m_fd.IsOpen(); }
     int Fd() const { return m_fd.Get(); }
     const SFileId& Identity() const { return m_identity; }
+    // True when the folder has the set-group-id bit: a file made in it gets its group.
+    bool SetsGroup() const { return m_bSetsGroup; }
 
 private:
     CUniqueFd m_fd;
+    bool m_bSetsGroup = false;
     SFileId m_identity;
 };
 

@@ -85,6 +85,7 @@ bool CInputStream::OpenAt(int folder, const std::string& name) {
     m_mode = info.st_mode;
     m_sizeAtOpen = static_cast<std::uint64_t>(info.st_size);
     m_mtimeAtOpen = info.st_mtim;
+    m_atOpen = info;
     m_bytesRead = 0;
     m_begin = 0;
     m_end = 0;

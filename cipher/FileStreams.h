@@ -78,6 +78,8 @@ public:
     // True when the open file was read to its end exactly as it was at open: the bytes read
     // equal its size at open, and its size and modification time are still those of the open.
     bool UnchangedSinceOpen() const;
+    // The file as the open found it, before any read (its access time among the rest).
+    const struct stat& StatAtOpen() const { return m_atOpen; }
     // What the last UnchangedSinceOpen saw (size, times, links): the file as it was when its
     // reading ended, for a look just before the source is deleted.
     const struct stat& StatAtEnd() const { return m_atEnd; }
@@ -99,6 +101,7 @@ private:
     mode_t m_mode = 0;
     std::uint64_t m_sizeAtOpen = 0;
     struct timespec m_mtimeAtOpen {};
+    struct stat m_atOpen {};
     mutable struct stat m_atEnd {};
     std::uint64_t m_bytesRead = 0;
     unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction

@@ -2,7 +2,6 @@
 
 #include <string.h>  // explicit_bzero
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -10,87 +9,9 @@
 #include <utility>
 
 #include "cipher/FileStreams.h"
-
-// Where the processor has them, 32-byte vectors are chosen at load time: the combining loop
-// then costs about half as much.
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define ZELTRANE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#endif
-#endif
-#ifndef ZELTRANE_WIDE_VECTORS
-#define ZELTRANE_WIDE_VECTORS
-#endif
+#include "cipher/KeyStream.h"
 
 namespace {
-
-// The key is laid out repeatedly over a run of whole key lengths of at least this many bytes,
-// so that a block is combined with it in long straight runs the compiler vectorizes.
-constexpr std::size_t kKeyRun = 4096;
-
-// Key bytes laid out as K[j mod L] for j = 0 .. run + L - 1; wiped before it is released.
-class CKeyStream {
-public:
-    CKeyStream(const char* password, std::size_t length) : m_length(length) {
-        m_run = length * ((kKeyRun + length - 1) / length);
-        m_size = m_run + length;
-        m_bytes = new (std::nothrow) unsigned char[m_size];
-        if (m_bytes == nullptr) {
-            return;
-        }
-        const auto* p = reinterpret_cast<const unsigned char*>(password);
-        for (std::size_t i = 0; i < length; ++i) {
-            m_bytes[i] = static_cast<unsigned char>(p[length - 1 - i] ^ p[i]);
-        }
-        // The rest repeats the first L bytes; copying in doubling steps keeps a call cheap.
-        for (std::size_t filled = length; filled < m_size; filled *= 2) {
-            std::memcpy(m_bytes + filled, m_bytes, std::min(filled, m_size - filled));
-        }
-    }
-    ~CKeyStream() {
-        if (m_bytes != nullptr) {
-            explicit_bzero(m_bytes, m_size);
-            delete[] m_bytes;
-        }
-    }
-    CKeyStream(const CKeyStream&) = delete;
-    CKeyStream& operator=(const CKeyStream&) = delete;
-
-    bool IsValid() const { return m_bytes != nullptr; }
-
-    // Combines size bytes of data with the key from key position position (< L), and returns
-    // the key position of the byte after them.
-    std::size_t Apply(unsigned char* data, std::size_t size, std::size_t position) const {
-        while (size > 0) {
-            const std::size_t run = size < m_run ? size : m_run;
-            XorRun(data, m_bytes + position, run);
-            data += run;
-            size -= run;
-            position = (position + run) % m_length;
-        }
-        return position;
-    }
-
-private:
-    ZELTRANE_WIDE_VECTORS static void XorRun(unsigned char* __restrict data,
-                                             const unsigned char* __restrict key,
-                                             std::size_t size) {
-        // Fixed 64-byte rounds are vectorized even where the compiler's cost model is cautious.
-        for (; size >= 64; size -= 64, data += 64, key += 64) {
-            for (std::size_t j = 0; j < 64; ++j) {
-                data[j] ^= key[j];
-            }
-        }
-        for (std::size_t j = 0; j < size; ++j) {
-            data[j] ^= key[j];
-        }
-    }
-
-    std::size_t m_length;
-    std::size_t m_run = 0;
-    std::size_t m_size = 0;
-    unsigned char* m_bytes = nullptr;
-};
 
 void ReleasePassword(char*& password, std::size_t& length) {
     if (password != nullptr) {
@@ -122,14 +43,18 @@ CStreamCipher::CStreamCipher(CInputStream* input, COutputStream* output)
 
 CStreamCipher::~CStreamCipher() {
     ReleasePassword(m_password, m_passwordLength);
-    std::free(m_block);
+    if (m_block != nullptr) {
+        // It held the last block's bytes, and of an all-zero block the key itself.
+        explicit_bzero(m_block, kStreamBufferSize);
+        std::free(m_block);
+    }
 }
 
-bool CStreamCipher::SetPassword(const char* text) {
-    if (text == nullptr || text[0] == '\0') {
+bool CStreamCipher::SetPassword(std::string_view text) {
+    const std::size_t length = text.size();
+    if (length == 0) {
         return false;
     }
-    const std::size_t length = std::strlen(text);
     // Bounded so that the key stream's size cannot overflow.
     if (length > SIZE_MAX / 4) {
         return false;
@@ -138,7 +63,7 @@ bool CStreamCipher::SetPassword(const char* text) {
     if (copy == nullptr) {
         return false;  // the password held before stays
     }
-    std::memcpy(copy, text, length);
+    std::memcpy(copy, text.data(), length);
     ReleasePassword(m_password, m_passwordLength);
     m_password = copy;
     m_passwordLength = length;
@@ -162,12 +87,16 @@ bool CStreamCipher::Transform() {
     }
     bool bRead = false;
     {
-        const CKeyStream key(m_password, m_passwordLength);
+        const CKeyStream key(std::string_view(m_password, m_passwordLength));
         if (!key.IsValid()) {
             return false;  // never run with a missing key
         }
         // The block serves every call of the run; without memory for it a small one does.
         unsigned char fallback[512];
+        struct SWipeOnExit {
+            unsigned char* bytes;
+            ~SWipeOnExit() { explicit_bzero(bytes, sizeof fallback); }
+        } const wipeFallback{fallback};
         if (m_block == nullptr) {
             void* memory = nullptr;
             if (posix_memalign(&memory, 4096, kStreamBufferSize) == 0) {

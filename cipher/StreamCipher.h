@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class CInputStream;
@@ -22,8 +23,10 @@ public:
     CStreamCipher(const CStreamCipher&) = delete;
     CStreamCipher& operator=(const CStreamCipher&) = delete;
 
-    // Keeps a copy of text. Null or empty: false, and a password held before stays.
-    [[nodiscard]] bool SetPassword(const char* text);
+    // Keeps a copy of all of text's bytes, NUL bytes included. Empty: false, and a password
+    // held before stays. A C string is refused at compile time: it would end at its first NUL.
+    [[nodiscard]] bool SetPassword(std::string_view text);
+    bool SetPassword(const char* text) = delete;
     // Attaches both streams. Either missing or not open: false, the earlier streams stay.
     [[nodiscard]] bool SetStreams(CInputStream* input, COutputStream* output);
     // Transforms the input from its current position to its end into the output and flushes

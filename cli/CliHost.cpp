@@ -1,24 +1,29 @@
 #include "cli/CliHost.h"
 
 #include "batch/BatchMessages.h"
+#include "cipher/TargetName.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
+#include "cli/FolderWalk.h"
 #include "cli/ProgressDisplay.h"
 #include "cli/Secret.h"
 #include "cli/StopSignals.h"
 #include "cli/Terminal.h"
 #include "posix/PosixCalls.h"
 
-CCliHost::CCliHost(const SCliOptions& options, const CSecret& password, int errorFd,
-                   const CTerminal* questions, CProgressDisplay* progress)
-    : m_paths(options.files),
+CCliHost::CCliHost(const std::vector<std::string>& paths, const SCliOptions& options,
+                   const CSecret& password, int errorFd, const CTerminal* questions,
+                   CProgressDisplay* progress)
+    : m_paths(paths),
       m_password(password),
       m_bOverwrite(options.bOverwrite),
       m_bDeleteSources(options.bDeleteSources),
+      m_bVerbose(options.bVerbose),
       m_bStrong(options.bStrong),
       m_errorFd(errorFd),
       m_pQuestions(questions),
-      m_pProgress(progress) {}
+      m_pProgress(progress),
+      m_sizes(paths.size(), 0) {}
 
 std::string CCliHost::PasswordText() const {
     return m_password.Bytes();
@@ -51,7 +56,32 @@ std::string CCliHost::PathAt(std::size_t index) const {
 }
 
 void CCliHost::RemoveEntries(const std::vector<std::size_t>& ascending) {
-    m_nProcessed = ascending.size();
+    m_processed = ascending;
+}
+
+std::size_t CCliHost::DecryptedCount() const {
+    std::size_t count = 0;
+    for (const std::size_t index : m_processed) {
+        if (index < m_paths.size() && EndsInSuffix(m_paths[index])) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void CCliHost::EntryProcessed(std::size_t index) {
+    if (m_bVerbose && index < m_paths.size()) {
+        const std::string& input = m_paths[index];
+        WriteLine(PrintableText(input) + " -> " + PrintableText(OutputNameFor(input)));
+    }
+}
+
+std::uint64_t CCliHost::ProcessedBytes() const {
+    std::uint64_t bytes = 0;
+    for (const std::size_t index : m_processed) {
+        bytes += index < m_sizes.size() ? m_sizes[index] : 0;
+    }
+    return bytes;
 }
 
 void CCliHost::ShowError(const std::string& text, const std::string& reason) {
@@ -70,8 +100,8 @@ bool CCliHost::ConfirmOverwrite(const std::string& output) {
         m_pProgress->Clear();
     }
     CSecret answer;
-    const ELineResult result =
-        m_pQuestions->ReadAnswer(PrintableText(OverwriteQuestionText(output)) + " [y/N] ", answer);
+    const ELineResult result = m_pQuestions->ReadAnswer(
+        "zeltrane-cli: " + PrintableText(OverwriteQuestionText(output)) + " [y/N] ", answer);
     if (m_pProgress != nullptr) {
         m_pProgress->RestartRate();
     }
@@ -79,6 +109,9 @@ bool CCliHost::ConfirmOverwrite(const std::string& output) {
 }
 
 void CCliHost::ReportProgress(const SBatchProgress& progress) {
+    if (progress.entry < m_sizes.size() && progress.fileDone == 0) {
+        m_sizes[progress.entry] = progress.fileSize;
+    }
     if (m_pProgress != nullptr && progress.entry < m_paths.size()) {
         m_pProgress->Report(progress, m_paths[progress.entry]);
     }
@@ -89,13 +122,13 @@ bool CCliHost::StopRequested() const {
 }
 
 bool CCliHost::AllProcessed() const {
-    return m_nProcessed == m_paths.size() && m_nTold == 0;
+    return m_processed.size() == m_paths.size() && m_nTold == 0;
 }
 
 void CCliHost::WriteLine(const std::string& line) {
     if (m_pProgress != nullptr) {
         m_pProgress->Clear();
     }
-    const std::string withEnd = line + "\n";
+    const std::string withEnd = "zeltrane-cli: " + line + "\n";
     static_cast<void>(WriteAll(m_errorFd, withEnd.data(), withEnd.size()));
 }

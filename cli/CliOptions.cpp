@@ -1,12 +1,40 @@
 #include "cli/CliOptions.h"
 
+#include <getopt.h>
+
 #include <charconv>
-#include <climits>
+#include <cstring>
 #include <string_view>
 
 #include "ZeltraneVersion.h"
 
 namespace {
+
+// Values of the options that have no short form.
+enum : int {
+    kDeleteSources = 256,
+    kPasswordFd,
+    kPasswordFile,
+    kStrong,
+};
+
+constexpr char kShortOptions[] = ":edrfqvhV";
+
+constexpr struct option kLongOptions[] = {
+    {"encrypt", no_argument, nullptr, 'e'},
+    {"decrypt", no_argument, nullptr, 'd'},
+    {"recursive", no_argument, nullptr, 'r'},
+    {"overwrite", no_argument, nullptr, 'f'},
+    {"delete-sources", no_argument, nullptr, kDeleteSources},
+    {"strong", no_argument, nullptr, kStrong},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"verbose", no_argument, nullptr, 'v'},
+    {"password-fd", required_argument, nullptr, kPasswordFd},
+    {"password-file", required_argument, nullptr, kPasswordFile},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
 
 bool ParseDescriptor(std::string_view text, int& fd) {
     int value = -1;
@@ -19,94 +47,235 @@ bool ParseDescriptor(std::string_view text, int& fd) {
     return true;
 }
 
+// The long option's name as written, without "--" and "=value".
+std::string_view WrittenName(const char* arg) {
+    std::string_view name(arg);
+    name.remove_prefix(2);
+    return name.substr(0, name.find('='));
+}
+
+// glibc's own words for what getopt_long refused; it does not say which it was, so an
+// unrecognised long option is told apart from an ambiguous one here.
+std::string RefusalText(const char* arg, int optionChar, bool bMissingArgument) {
+    const bool bLong = arg != nullptr && std::strncmp(arg, "--", 2) == 0;
+    if (!bLong) {
+        std::string quoted(1, '\'');
+        quoted += static_cast<char>(optionChar);
+        quoted += '\'';
+        return bMissingArgument ? "option requires an argument -- " + quoted
+                                : "invalid option -- " + quoted;
+    }
+    const std::string_view name = WrittenName(arg);
+    std::string candidates;
+    int matches = 0;
+    for (const struct option* o = kLongOptions; o->name != nullptr; ++o) {
+        if (std::string_view(o->name).starts_with(name)) {
+            candidates += std::string(" '--") + o->name + "'";
+            ++matches;
+        }
+    }
+    std::string written("--");
+    written += name;
+    if (bMissingArgument) {
+        for (const struct option* o = kLongOptions; o->name != nullptr; ++o) {
+            if (o->val == optionChar) {
+                written = std::string("--") + o->name;
+            }
+        }
+        return "option '" + written + "' requires an argument";
+    }
+    if (optionChar != 0) {
+        for (const struct option* o = kLongOptions; o->name != nullptr; ++o) {
+            if (o->val == optionChar) {
+                written = std::string("--") + o->name;
+            }
+        }
+        return "option '" + written + "' doesn't allow an argument";
+    }
+    if (matches > 1) {
+        return "option '" + written + "' is ambiguous; possibilities:" + candidates;
+    }
+    std::string unknown("unrecognized option '");
+    unknown += arg;
+    unknown += '\'';
+    return unknown;
+}
+
+// The rules between options that getopt_long cannot know; empty when they hold.
+std::string Conflict(const SCliOptions& options, bool bEncrypt, bool bDecrypt) {
+    if (bEncrypt && bDecrypt) {
+        return "--encrypt and --decrypt exclude each other";
+    }
+    if (options.passwordFd >= 0 && !options.passwordFile.empty()) {
+        return "--password-fd and --password-file exclude each other";
+    }
+    if (options.bHelp || options.bVersion) {
+        return std::string();
+    }
+    for (const std::string& file : options.files) {
+        if (file.empty()) {
+            // The run would skip it without a word; a script should hear of its empty variable.
+            return "empty file name";
+        }
+        if (file == "-" && options.files.size() > 1) {
+            return "'-' (standard input) must be the only FILE";
+        }
+    }
+    if (options.bRecursive && options.direction == EDirection::kByName) {
+        // One run never turns a tree's files both ways.
+        return "--recursive needs --encrypt or --decrypt";
+    }
+    if (!options.IsFilter()) {
+        return std::string();
+    }
+    if (options.direction == EDirection::kByName) {
+        return options.files.empty() ? "no file given"
+                                     : "standard input needs --encrypt or --decrypt";
+    }
+    if (options.bRecursive) {
+        return "--recursive needs a folder, not standard input";
+    }
+    if (options.bDeleteSources) {
+        return "--delete-sources needs files, not standard input";
+    }
+    if (options.passwordFd == 0) {
+        return "--password-fd 0 is standard input, which carries the data";
+    }
+    return std::string();
+}
+
 }  // namespace
 
 bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
                      std::string& error) {
     options = SCliOptions();
-    bool bOptions = true;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.empty()) {
-            // The run would skip it without a word; a script should hear of its empty variable.
-            error = "empty file name";
-            return false;
+    // getopt_long permutes its array, never the strings: these copies are the program's own.
+    std::vector<std::string> copies;
+    copies.reserve(args.size() + 1);
+    copies.emplace_back("zeltrane-cli");
+    copies.insert(copies.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& copy : copies) {
+        argv.push_back(copy.data());
+    }
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(copies.size());
+
+    bool bEncrypt = false;
+    bool bDecrypt = false;
+    optind = 0;  // glibc: start afresh, also on a second parse
+    opterr = 0;  // the refusals are told in the program's shape, below
+    for (;;) {
+        const int previous = optind;
+        const int c = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+        if (c == -1) {
+            break;
         }
-        if (!bOptions || arg.size() < 2 || arg[0] != '-') {
-            options.files.push_back(arg);  // "-" is a file like any other
-        } else if (arg == "--") {
-            bOptions = false;
-        } else if (arg == "--help") {
-            options.bHelp = true;
-        } else if (arg == "--version") {
-            options.bVersion = true;
-        } else if (arg == "--overwrite") {
-            options.bOverwrite = true;
-        } else if (arg == "--delete-sources") {
-            options.bDeleteSources = true;
-        } else if (arg == "--quiet") {
-            options.bQuiet = true;
-        } else if (arg == "--strong") {
-            options.bStrong = true;
-        } else if (arg == "--password-fd" || arg.starts_with("--password-fd=")) {
-            std::string_view value;
-            if (arg.size() > 13) {
-                value = std::string_view(arg).substr(14);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                error = "option '--password-fd' needs a file descriptor number";
+        switch (c) {
+            case 'e':
+                bEncrypt = true;
+                options.direction = EDirection::kEncrypt;
+                break;
+            case 'd':
+                bDecrypt = true;
+                options.direction = EDirection::kDecrypt;
+                break;
+            case 'r':
+                options.bRecursive = true;
+                break;
+            case 'f':
+                options.bOverwrite = true;
+                break;
+            case kDeleteSources:
+                options.bDeleteSources = true;
+                break;
+            case kStrong:
+                options.bStrong = true;
+                break;
+            case 'q':
+                options.bQuiet = true;
+                break;
+            case 'v':
+                options.bVerbose = true;
+                break;
+            case kPasswordFd:
+                if (!ParseDescriptor(optarg, options.passwordFd)) {
+                    error = "option '--password-fd' needs a file descriptor number, not '" +
+                            std::string(optarg) + "'";
+                    return false;
+                }
+                break;
+            case kPasswordFile:
+                options.passwordFile = optarg;
+                if (options.passwordFile.empty()) {
+                    error = "option '--password-file' needs a file name";
+                    return false;
+                }
+                break;
+            case 'h':
+                options.bHelp = true;
+                break;
+            case 'V':
+                options.bVersion = true;
+                break;
+            default: {
+                // The refused element: a long option has been stepped over, a short one may
+                // still be current.
+                const int at = optind > previous ? optind - 1 : previous;
+                const char* arg =
+                    at > 0 && at < argc ? argv[static_cast<std::size_t>(at)] : nullptr;
+                error = RefusalText(arg, optopt, c == ':');
                 return false;
             }
-            if (!ParseDescriptor(value, options.passwordFd)) {
-                error = "option '--password-fd' needs a file descriptor number, not '" +
-                        std::string(value) + "'";
-                return false;
-            }
-        } else {
-            error = "unknown option '" + arg + "'";
-            return false;
         }
     }
-    if (options.bHelp || options.bVersion) {
-        return true;
+    for (int i = optind; i < argc; ++i) {
+        options.files.emplace_back(argv[static_cast<std::size_t>(i)]);
     }
-    if (options.files.empty()) {
-        error = "no file given";
-        return false;
-    }
-    return true;
+    error = Conflict(options, bEncrypt, bDecrypt);
+    return error.empty();
 }
 
 std::string HelpText() {
-    return "Usage: zeltrane-cli [OPTION]... FILE...\n"
+    return "Usage: zeltrane-cli [OPTION]... [FILE]...\n"
            "Encrypt or decrypt each FILE with a password, in the order given.\n"
            "A FILE whose name ends in .zlt is decrypted into its name without the suffix;\n"
            "any other FILE is encrypted into its name with .zlt appended.\n"
+           "With -e or -d and no FILE, or FILE -, standard input is transformed onto\n"
+           "standard output.\n"
            "\n"
            "The password is read from the terminal, twice, without echo.\n"
            "\n"
-           "      --password-fd N   read the password as one line from file descriptor N\n"
-           "                        (asked once; the trailing line feed is dropped)\n"
-           "      --overwrite       replace existing outputs without asking\n"
-           "      --delete-sources  delete each FILE once its output is safely written\n"
-           "      --strong          encrypt in the strong format (needs Zeltrane 2 to open)\n"
-           "      --quiet           show no progress line\n"
-           "      --help            show this help and exit\n"
-           "      --version         show the version and exit\n"
+           "  -e, --encrypt           encrypt every FILE; a name ending in .zlt is left alone\n"
+           "  -d, --decrypt           decrypt only names ending in .zlt; others are left alone\n"
+           "  -r, --recursive         walk each folder given (needs -e or -d): every regular\n"
+           "                          file of the direction, sorted by name; symbolic links\n"
+           "                          and special files are skipped\n"
+           "  -f, --overwrite         replace existing outputs without asking\n"
+           "      --delete-sources    delete each FILE once its output is safely written\n"
+           "      --strong            encrypt in the strong format (needs Zeltrane 2)\n"
+           "  -q, --quiet             show no progress line\n"
+           "  -v, --verbose           tell each file done, and a summary at the end\n"
+           "      --password-fd N     read the password as one line from file descriptor N\n"
+           "      --password-file FILE  read the password as the first line of FILE\n"
+           "  -h, --help              show this help and exit\n"
+           "  -V, --version           show the version and exit\n"
+           "      --                  take every later argument as a FILE\n"
            "\n"
            "The classic format keeps out a casual reader and is what older programs open;\n"
            "the strong one (--strong) protects the file and tells a wrong password. A .zlt\n"
            "FILE is decrypted in the format it is in.\n"
            "\n"
-           "An existing output is replaced only after the question on the terminal is\n"
-           "answered y or yes; when standard input is not a terminal it is kept, and that\n"
-           "FILE fails, unless --overwrite is given.\n"
+           "A password line ends at a line feed or a carriage return and line feed; a\n"
+           "password with a NUL byte is refused. An existing output is replaced only after\n"
+           "the question on the terminal is answered y or yes; when standard input is not a\n"
+           "terminal it is kept, and that FILE fails, unless --overwrite is given. Outputs\n"
+           "keep their source's permission bits and times (and, for root, owner and group).\n"
            "\n"
-           "Exit status: 0 when every FILE was processed, 1 when any failed, was not\n"
-           "overwritten or kept its source against --delete-sources, 2 for a usage or\n"
+           "Exit status: 0 when every FILE was processed, 1 when any failed, was left alone,\n"
+           "was not overwritten or kept its source against --delete-sources, 2 for a usage or\n"
            "password error (also a password that reads the same backwards for classic\n"
-           "encryption), 130 when stopped with Ctrl+C.\n";
+           "encryption). A stop signal (Ctrl+C) ends the program by that signal.\n";
 }
 
 std::string VersionText() {

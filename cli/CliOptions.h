@@ -3,21 +3,35 @@
 #include <string>
 #include <vector>
 
+// Which way the files go.
+enum class EDirection {
+    kByName,   // the name decides: .zlt is decrypted, anything else encrypted
+    kEncrypt,  // -e: every file encrypted; a name already ending in .zlt is left alone
+    kDecrypt,  // -d: only names ending in .zlt, decrypted; others left alone
+};
+
 // What the command line asked for.
 struct SCliOptions {
     bool bHelp = false;
     bool bVersion = false;
+    EDirection direction = EDirection::kByName;
+    bool bRecursive = false;      // walk the folders given
     bool bOverwrite = false;      // replace existing outputs without asking
     bool bDeleteSources = false;  // delete each source once its output is safely written
     bool bQuiet = false;          // no progress line
+    bool bVerbose = false;        // a line per file and a summary
     bool bStrong = false;         // encrypt in the strong format
-    int passwordFd = -1;          // read the password from this descriptor; -1: the terminal
+    int passwordFd = -1;          // read the password from this descriptor; -1: see below
+    std::string passwordFile;     // read it from this file; empty: the terminal
     std::vector<std::string> files;
+
+    // True when standard input is to be transformed onto standard output.
+    bool IsFilter() const { return files.empty() || (files.size() == 1 && files[0] == "-"); }
 };
 
-// Parses the arguments after the program's name. Options may come anywhere before "--";
-// everything after "--" is a file. False with a one-line reason in error for a usage error
-// (an unknown option, a bad or missing descriptor, no file when one is needed).
+// Parses the arguments after the program's name with getopt_long: options anywhere before
+// "--", long options abbreviated as long as they stay unambiguous, "-" a file like any other
+// (standard input). False with a one-line reason in error for a usage error.
 [[nodiscard]] bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
                                    std::string& error);
 

@@ -5,9 +5,14 @@
 
 // How the command line turns the run's texts into lines on a terminal or in a log.
 
-// text with every control byte written visibly (\n, \t, \r, \xHH), so that no file name can
-// break a line or send a terminal an escape sequence; every other byte is kept as it is.
+// text with every control character written visibly (\n, \t, \r, \xHH): the C0 controls,
+// DEL, the C1 controls (U+0080 to U+009F) and every byte that is not part of well-formed UTF-8,
+// so that no file name can break a line or send a terminal an escape sequence. Everything else
+// is kept as it is.
 std::string PrintableText(std::string_view text);
+
+// A path as messages name it: in double quotes, written as PrintableText.
+std::string QuotedPath(std::string_view path);
 
 // One line (without its line feed) for a run's message: the text without its trailing line
 // feeds, then the system's reason in parentheses when there is one:

@@ -9,6 +9,7 @@
 
 ELineResult ReadLine(int fd, CSecret& line, std::size_t maxBytes) {
     line.Wipe();
+    bool bAny = false;
     for (;;) {
         if (!WaitReadable(fd)) {
             if (StopSignal() != 0) {
@@ -24,8 +25,17 @@ ELineResult ReadLine(int fd, CSecret& line, std::size_t maxBytes) {
         if (got < 0) {
             return ELineResult::kFailed;
         }
-        if (got == 0 || byte == '\n') {
+        if (got == 0) {
+            return bAny ? ELineResult::kLine : ELineResult::kNoInput;
+        }
+        bAny = true;
+        if (byte == '\n') {
+            line.DropTrailing('\r');
             return ELineResult::kLine;
+        }
+        if (byte == '\0') {
+            line.Wipe();
+            return ELineResult::kNulByte;
         }
         if (line.Size() >= maxBytes) {
             return ELineResult::kTooLong;

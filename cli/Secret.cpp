@@ -26,6 +26,13 @@ void CSecret::Append(char byte) {
     m_bytes.push_back(byte);
 }
 
+void CSecret::DropTrailing(char byte) {
+    if (!m_bytes.empty() && m_bytes.back() == byte) {
+        m_bytes.back() = '\0';
+        m_bytes.pop_back();
+    }
+}
+
 void CSecret::Wipe() {
     WipeString(m_bytes);
 }

@@ -15,6 +15,8 @@ public:
     CSecret& operator=(const CSecret&) = delete;
 
     void Append(char byte);
+    // Removes the last byte when it is byte.
+    void DropTrailing(char byte);
     void Wipe();
     const std::string& Bytes() const { return m_bytes; }
     std::size_t Size() const { return m_bytes.size(); }

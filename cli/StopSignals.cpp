@@ -1,6 +1,8 @@
 #include "cli/StopSignals.h"
 
 #include <poll.h>
+#include <string.h>  // explicit_bzero
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -12,6 +14,9 @@ static_assert(std::atomic<int>::is_always_lock_free, "the handler must not take 
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+// Room for a handler's frame with the processor's whole saved state (AVX-512 included).
+alignas(64) unsigned char g_signalStack[64 * 1024];
+
 extern "C" void OnStopSignal(int signalNumber) {
     int none = 0;
     g_stopSignal.compare_exchange_strong(none, signalNumber);
@@ -19,14 +24,39 @@ extern "C" void OnStopSignal(int signalNumber) {
 
 }  // namespace
 
-void InstallStopHandlers() {
+void InstallStopHandlers(bool bRestart) {
+    stack_t stack{};
+    stack.ss_sp = g_signalStack;
+    stack.ss_size = sizeof g_signalStack;
+    const bool bOwnStack = ::sigaltstack(&stack, nullptr) == 0;
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = (bRestart ? SA_RESTART : 0) | (bOwnStack ? SA_ONSTACK : 0);
     for (const int signalNumber : kStopSignals) {
         ::sigaction(signalNumber, &action, nullptr);
     }
+}
+
+void WipeSignalStack() {
+    explicit_bzero(g_signalStack, sizeof g_signalStack);
+}
+
+void DieByStopSignal() {
+    const int signalNumber = StopSignal();
+    if (signalNumber == 0) {
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signalNumber, &action, nullptr);
+    sigset_t just;
+    sigemptyset(&just);
+    sigaddset(&just, signalNumber);
+    ::sigprocmask(SIG_UNBLOCK, &just, nullptr);
+    ::raise(signalNumber);
+    ::_exit(128 + signalNumber);  // not reached: each stop signal's default ends the process
 }
 
 int StopSignal() {

@@ -22,7 +22,7 @@ CTerminal::~CTerminal() {
     }
 }
 
-bool CTerminal::Open() {
+bool CTerminal::Open(bool bStdinToo) {
     if (IsOpen()) {
         return true;
     }
@@ -33,7 +33,7 @@ bool CTerminal::Open() {
         m_bOwned = true;
         return true;
     }
-    if (::isatty(STDIN_FILENO) == 1) {
+    if (bStdinToo && ::isatty(STDIN_FILENO) == 1) {
         m_readFd = STDIN_FILENO;
         m_writeFd = ::isatty(STDERR_FILENO) == 1 ? STDERR_FILENO : STDIN_FILENO;
         return true;
@@ -48,15 +48,23 @@ void CTerminal::Write(std::string_view text) const {
 }
 
 ELineResult CTerminal::ReadSecret(std::string_view prompt, CSecret& line) const {
+    return ReadSecretFrom(m_readFd, prompt, line);
+}
+
+ELineResult CTerminal::ReadSecretFrom(int fd, std::string_view prompt, CSecret& line) const {
+    const int writeFd = m_writeFd >= 0 ? m_writeFd : fd;
+    const auto write = [writeFd](std::string_view text) {
+        static_cast<void>(WriteAll(writeFd, text.data(), text.size()));
+    };
     ELineResult result = ELineResult::kFailed;
     int readError = 0;
     {
-        CEchoOff echoOff(m_readFd);
-        Write(prompt);
-        result = ReadLine(m_readFd, line, kMaxLineBytes);
+        CEchoOff echoOff(fd);
+        write(prompt);
+        result = ReadLine(fd, line, kMaxLineBytes);
         readError = errno;
     }
-    Write("\n");        // the line feed the user typed was not echoed
+    write("\n");        // the line feed the user typed was not echoed
     errno = readError;  // the reason of a failed read, not of restoring the terminal
     return result;
 }

@@ -238,6 +238,11 @@ bool CLinkableFile::RescueIntoHidden() {
         }
         offset += got;
     }
+    // What was set on the unnamed file (times, owner) goes over with its bytes.
+    struct stat info {};
+    if (::fstat(m_fd.Get(), &info) == 0) {
+        KeepTimesAndOwner(fd.Get(), info, ::geteuid() == 0);
+    }
     m_fd = std::move(fd);
     m_hidden = name;
     m_state = EState::kHidden;

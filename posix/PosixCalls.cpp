@@ -40,6 +40,15 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
+void KeepTimesAndOwner(int fd, const struct stat& source, bool bOwner) {
+    // The owner first: a change of owner by root leaves the times alone.
+    if (bOwner) {
+        static_cast<void>(::fchown(fd, source.st_uid, source.st_gid));
+    }
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    static_cast<void>(::futimens(fd, times));
+}
+
 std::string ReasonText(int error) {
     if (error == 0) {
         return std::string();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <string>
@@ -42,6 +44,11 @@ std::string HiddenTemporaryName();
 // Gives the unnamed file (O_TMPFILE) open on fd the name name in the folder open on dir; 0, or
 // -1 with errno set (EEXIST when the name is taken).
 int LinkDescriptor(int fd, int dir, const std::string& name);
+
+// Gives the file open on fd the access and modification times of source and, with bOwner, its
+// owner and group. Failures are ignored, as gzip ignores them: a filesystem that keeps no
+// owners still gets the file.
+void KeepTimesAndOwner(int fd, const struct stat& source, bool bOwner);
 
 // Overwrites every byte text holds, also those beyond its size, then empties it: for the
 // copies of a password.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/BatchRun.h"
@@ -54,7 +55,7 @@ int Run(const std::string& inputPath, const std::string& outputPath, const char*
         std::fprintf(stderr, "cannot open %s or %s\n", inputPath.c_str(), outputPath.c_str());
         return 1;
     }
-    if (!cipher.SetPassword(password) || !cipher.SetStreams(&input, &output)) {
+    if (!cipher.SetPassword(std::string_view(password)) || !cipher.SetStreams(&input, &output)) {
         std::fprintf(stderr, "cannot set up the cipher\n");
         return 1;
     }

@@ -1,4 +1,5 @@
 // The Run command over real files in a temporary folder, through the scripted window.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,13 @@ using Paths = std::vector<std::string>;
 
 // What the window sees of a run that got past its checks and showed no message.
 const std::vector<std::string> kQuietRun = {"RemoveEntries"};
+
+// The scripted window, but keeping the source's times as the command line does.
+class CKeepingHost : public CScriptedHost {
+public:
+    bool KeepSourceAttributes() const override { return m_bKeep; }
+    bool m_bKeep = false;
+};
 
 class BatchRunTest : public ::testing::Test {
 protected:
@@ -149,6 +157,28 @@ TEST_F(BatchRunTest, WritesTheCipherOfEachInputByteForByte) {
         ASSERT_EQ(written.size(), plain.size());
         EXPECT_TRUE(written == ReferenceCipher(plain, c.password));
         EXPECT_EQ(ReadFile(source), plain);  // delete sources is off
+    }
+}
+
+// The window's outputs are new files: the time of the run, not the source's. Only a host that
+// asks (the command line) gets the source's times.
+TEST_F(BatchRunTest, OutputsHaveNewTimesUnlessTheHostKeepsTheSources) {
+    const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const bool bKeep : {false, true}) {
+        SCOPED_TRACE(bKeep ? "kept" : "new");
+        const std::string source = MakeFile(bKeep ? "kept" : "new", 1000);
+        ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), old, 0), 0);
+        CKeepingHost host;
+        host.m_password = host.m_verify = kPassword;
+        host.m_bKeep = bKeep;
+        host.AddPath(source);
+
+        RunBatch(host);
+
+        struct stat info {};
+        ASSERT_EQ(::stat((source + ".zlt").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mtim.tv_sec == old[1].tv_sec, bKeep);
+        EXPECT_EQ(info.st_atim.tv_sec == old[0].tv_sec, bKeep);
     }
 }
 

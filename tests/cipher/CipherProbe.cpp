@@ -30,6 +30,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
@@ -98,7 +99,8 @@ int Transform(const std::string& inputPath, const std::string& outputPath, const
     CStreamCipher cipher;
     const bool bOpen = input.Open(inputPath) && output.Open(outputPath);
     std::printf("open=%d\n", bOpen ? 1 : 0);
-    if (!bOpen || !cipher.SetPassword(password) || !cipher.SetStreams(&input, &output)) {
+    if (!bOpen || !cipher.SetPassword(std::string_view(password)) ||
+        !cipher.SetStreams(&input, &output)) {
         return 1;
     }
     std::printf("transform=%d\n", cipher.Transform() ? 1 : 0);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "batch/BatchRun.h"
 #include "cipher/FileStreams.h"
@@ -16,6 +17,8 @@
 #include "tests/support/CTempFolder.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -171,10 +174,10 @@ TEST_F(SecretWipe, PasswordCopyIsZeroWhenReplacedAndWhenTheEngineGoes) {
     Watch(true);
     {
         CStreamCipher cipher;
-        ASSERT_TRUE(cipher.SetPassword(kPassword.c_str()));
-        ASSERT_TRUE(cipher.SetPassword("other"));
+        ASSERT_TRUE(cipher.SetPassword(kPassword));
+        ASSERT_TRUE(cipher.SetPassword("other"sv));
         EXPECT_EQ(ZeroBlocks(kPassword.size()), 1) << "the first copy goes at once";
-        ASSERT_TRUE(cipher.SetPassword(kPassword.c_str()));
+        ASSERT_TRUE(cipher.SetPassword(kPassword));
     }
     Watch(false);
     EXPECT_EQ(SecretsLeft(), 0);
@@ -191,7 +194,7 @@ TEST_F(SecretWipe, KeyAndPasswordAreZeroAfterARun) {
         CStreamCipher cipher;
         CInputStream input;
         COutputStream output;
-        ASSERT_TRUE(cipher.SetPassword(kPassword.c_str()));
+        ASSERT_TRUE(cipher.SetPassword(kPassword));
         ASSERT_TRUE(input.Open(m_dir.Path("in")));
         ASSERT_TRUE(output.Open(m_dir.Path("out")));
         ASSERT_TRUE(cipher.SetStreams(&input, &output));

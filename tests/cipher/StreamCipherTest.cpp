@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cipher/FileStreams.h"
@@ -10,6 +11,8 @@
 #include "tests/support/CTempFolder.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -30,7 +33,7 @@ protected:
     bool TransformFile(const std::string& password, const std::string& from,
                        const std::string& to) {
         CStreamCipher cipher;
-        return cipher.SetPassword(password.c_str()) && TransformFile(cipher, from, to);
+        return cipher.SetPassword(password) && TransformFile(cipher, from, to);
     }
 
     CTempFolder m_dir;
@@ -188,7 +191,7 @@ TEST_F(StreamCipherFiles, EveryTransformStartsAtKeyPositionZero) {
     WriteFile(m_dir.Path("a"), std::string("1234567"));
     WriteFile(m_dir.Path("b"), std::string("1234567"));
     CStreamCipher cipher;
-    ASSERT_TRUE(cipher.SetPassword("key"));
+    ASSERT_TRUE(cipher.SetPassword("key"sv));
     ASSERT_TRUE(TransformFile(cipher, m_dir.Path("a"), m_dir.Path("a.zlt")));
     ASSERT_TRUE(TransformFile(cipher, m_dir.Path("b"), m_dir.Path("b.zlt")));
     EXPECT_EQ(ReadFile(m_dir.Path("a.zlt")), ReferenceCipher(std::string("1234567"), "key"));
@@ -206,7 +209,7 @@ TEST_F(StreamCipherFiles, TransformStartsAtTheInputsCurrentPosition) {
         ASSERT_EQ(input.Get(), static_cast<unsigned char>(plain[static_cast<std::size_t>(n)]));
     }
     CStreamCipher cipher(&input, &output);
-    ASSERT_TRUE(cipher.SetPassword("pass"));
+    ASSERT_TRUE(cipher.SetPassword("pass"sv));
     ASSERT_TRUE(cipher.Transform());
     ASSERT_TRUE(output.Close());
     EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(plain.substr(11), "pass"));
@@ -216,18 +219,30 @@ TEST_F(StreamCipherFiles, PasswordIsCopied) {
     WriteFile(m_dir.Path("in"), std::string("copy"));
     char text[] = "first";
     CStreamCipher cipher;
-    ASSERT_TRUE(cipher.SetPassword(text));
+    ASSERT_TRUE(cipher.SetPassword(std::string_view(text)));
     text[0] = 'F';
     text[4] = 'T';
     ASSERT_TRUE(TransformFile(cipher, m_dir.Path("in"), m_dir.Path("out")));
     EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(std::string("copy"), "first"));
 }
 
+// A NUL byte is a byte of the password like any other: "ab\0cdefg" is not "ab".
+TEST_F(StreamCipherFiles, PasswordKeepsItsBytesAfterANul) {
+    const std::string plain = "every byte of the password counts";
+    WriteFile(m_dir.Path("in"), plain);
+    const std::string password("ab\0cdefg", 8);
+    CStreamCipher cipher;
+    ASSERT_TRUE(cipher.SetPassword(password));
+    ASSERT_TRUE(TransformFile(cipher, m_dir.Path("in"), m_dir.Path("out")));
+    EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(plain, password));
+    EXPECT_NE(ReadFile(m_dir.Path("out")), ReferenceCipher(plain, "ab"));
+}
+
 TEST_F(StreamCipherFiles, LaterPasswordReplacesTheEarlierOne) {
     WriteFile(m_dir.Path("in"), std::string("replace me"));
     CStreamCipher cipher;
-    ASSERT_TRUE(cipher.SetPassword("first"));
-    ASSERT_TRUE(cipher.SetPassword("second!"));
+    ASSERT_TRUE(cipher.SetPassword("first"sv));
+    ASSERT_TRUE(cipher.SetPassword("second!"sv));
     ASSERT_TRUE(TransformFile(cipher, m_dir.Path("in"), m_dir.Path("out")));
     EXPECT_EQ(ReadFile(m_dir.Path("out")), ReferenceCipher(std::string("replace me"), "second!"));
 }
@@ -237,9 +252,8 @@ TEST_F(StreamCipherFiles, LaterPasswordReplacesTheEarlierOne) {
 TEST_F(StreamCipherFiles, RefusedPasswordKeepsTheEarlierOne) {
     WriteFile(m_dir.Path("in"), std::string("kept password"));
     CStreamCipher cipher;
-    ASSERT_TRUE(cipher.SetPassword("earlier"));
-    EXPECT_FALSE(cipher.SetPassword(""));
-    EXPECT_FALSE(cipher.SetPassword(nullptr));
+    ASSERT_TRUE(cipher.SetPassword("earlier"sv));
+    EXPECT_FALSE(cipher.SetPassword(""sv));
     ASSERT_TRUE(TransformFile(cipher, m_dir.Path("in"), m_dir.Path("out")));
     EXPECT_EQ(ReadFile(m_dir.Path("out")),
               ReferenceCipher(std::string("kept password"), "earlier"));
@@ -252,7 +266,7 @@ TEST_F(StreamCipherFiles, RefusedStreamsKeepTheEarlierOnes) {
     ASSERT_TRUE(input.Open(m_dir.Path("in")));
     ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher;
-    ASSERT_TRUE(cipher.SetPassword("pw"));
+    ASSERT_TRUE(cipher.SetPassword("pw"sv));
     ASSERT_TRUE(cipher.SetStreams(&input, &output));
 
     CInputStream closedInput;
@@ -298,7 +312,7 @@ TEST_P(StreamCipherCannotRun, TransformReadsAndWritesNothing) {
     ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher(c.bInput ? &input : nullptr, c.bOutput ? &output : nullptr);
     if (c.bPassword) {
-        ASSERT_TRUE(cipher.SetPassword("pw"));
+        ASSERT_TRUE(cipher.SetPassword("pw"sv));
     }
     if (c.bCloseInput) {
         ASSERT_TRUE(input.Close());
@@ -336,7 +350,7 @@ TEST_F(StreamCipherFiles, ReadErrorFailsTheTransform) {
     ASSERT_TRUE(input.Open("/proc/self/mem"));
     ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher(&input, &output);
-    ASSERT_TRUE(cipher.SetPassword("pw"));
+    ASSERT_TRUE(cipher.SetPassword("pw"sv));
     EXPECT_FALSE(cipher.Transform());
     EXPECT_EQ(input.State(), kStreamFail | kStreamBad);
     EXPECT_EQ(output.State(), kStreamGood);
@@ -352,7 +366,7 @@ TEST_F(StreamCipherFiles, FlaggedOutputFailsTheTransform) {
     ASSERT_TRUE(output.Open(m_dir.Path("out")));
     EXPECT_FALSE(output.Open(m_dir.Path("elsewhere")));  // sets fail on the open stream
     CStreamCipher cipher(&input, &output);
-    ASSERT_TRUE(cipher.SetPassword("pw"));
+    ASSERT_TRUE(cipher.SetPassword("pw"sv));
     EXPECT_FALSE(cipher.Transform());
     EXPECT_TRUE(output.Close());
     EXPECT_TRUE(ReadFile(m_dir.Path("out")).empty());
@@ -365,7 +379,7 @@ TEST_F(StreamCipherFiles, InputAlreadyAtItsEndGivesAnEmptyCompleteOutput) {
     ASSERT_TRUE(input.Open(m_dir.Path("in")));
     ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher(&input, &output);
-    ASSERT_TRUE(cipher.SetPassword("pw"));
+    ASSERT_TRUE(cipher.SetPassword("pw"sv));
     ASSERT_TRUE(cipher.Transform());
     EXPECT_EQ(input.State(), kStreamEof | kStreamFail);
     EXPECT_TRUE(cipher.Transform());  // nothing left to read: not an error
@@ -383,7 +397,7 @@ TEST_F(StreamCipherFiles, StreamReopenedAfterAFailedOpenReadsTheWholeFile) {
     ASSERT_TRUE(input.Open(m_dir.Path("in")));
     ASSERT_TRUE(output.Open(m_dir.Path("out")));
     CStreamCipher cipher;
-    ASSERT_TRUE(cipher.SetPassword("again"));
+    ASSERT_TRUE(cipher.SetPassword("again"sv));
     ASSERT_TRUE(cipher.SetStreams(&input, &output));
     ASSERT_TRUE(cipher.Transform());
     ASSERT_TRUE(output.Close());
@@ -406,7 +420,7 @@ TEST_F(StreamCipherFiles, BlockHookSeesEveryBlockAndCanStopBetweenThem) {
          {kStreamBufferSize, kStreamBufferSize, kStreamBufferSize, 17}},
     };
     CStreamCipher cipher;
-    ASSERT_TRUE(cipher.SetPassword("hook"));
+    ASSERT_TRUE(cipher.SetPassword("hook"sv));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         std::vector<std::size_t> seen;

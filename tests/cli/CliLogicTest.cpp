@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ZeltraneVersion.h"
@@ -13,11 +15,15 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
+#include "cli/Filter.h"
 #include "cli/LineInput.h"
 #include "cli/PasswordRule.h"
 #include "cli/ProgressLine.h"
 #include "cli/ProgressPacer.h"
 #include "cli/Secret.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/ReferenceCipher.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestName.h"
 
 namespace {
@@ -32,14 +38,17 @@ struct SOptionsCase {
     const char* errorPart;  // found in the error when not ok
 };
 
-SCliOptions Options(bool overwrite, bool deleteSources, bool quiet, int fd, Args files) {
+// The options parsed from nothing but files, changed by change.
+template <class TChange>
+SCliOptions Expect(Args files, TChange change) {
     SCliOptions options;
-    options.bOverwrite = overwrite;
-    options.bDeleteSources = deleteSources;
-    options.bQuiet = quiet;
-    options.passwordFd = fd;
     options.files = std::move(files);
+    change(options);
     return options;
+}
+
+SCliOptions Files(Args files) {
+    return Expect(std::move(files), [](SCliOptions&) {});
 }
 
 class CliOptionsTest : public ::testing::TestWithParam<SOptionsCase> {};
@@ -58,59 +67,159 @@ TEST_P(CliOptionsTest, Parses) {
     }
     EXPECT_EQ(options.bHelp, c.expected.bHelp);
     EXPECT_EQ(options.bVersion, c.expected.bVersion);
+    EXPECT_EQ(options.direction, c.expected.direction);
+    EXPECT_EQ(options.bRecursive, c.expected.bRecursive);
     EXPECT_EQ(options.bOverwrite, c.expected.bOverwrite);
     EXPECT_EQ(options.bDeleteSources, c.expected.bDeleteSources);
     EXPECT_EQ(options.bQuiet, c.expected.bQuiet);
+    EXPECT_EQ(options.bVerbose, c.expected.bVerbose);
     EXPECT_EQ(options.passwordFd, c.expected.passwordFd);
+    EXPECT_EQ(options.passwordFile, c.expected.passwordFile);
     EXPECT_EQ(options.files, c.expected.files);
 }
 
-SCliOptions Help() {
-    SCliOptions options;
-    options.bHelp = true;
-    return options;
-}
+const auto kEncrypt = [](SCliOptions& o) { o.direction = EDirection::kEncrypt; };
+const auto kDecrypt = [](SCliOptions& o) { o.direction = EDirection::kDecrypt; };
+const auto kRecursive = [](SCliOptions& o) {
+    o.direction = EDirection::kEncrypt;
+    o.bRecursive = true;
+};
+const auto kOverwrite = [](SCliOptions& o) { o.bOverwrite = true; };
+const auto kDelete = [](SCliOptions& o) { o.bDeleteSources = true; };
+const auto kQuiet = [](SCliOptions& o) { o.bQuiet = true; };
+const auto kVerbose = [](SCliOptions& o) { o.bVerbose = true; };
+const auto kHelp = [](SCliOptions& o) { o.bHelp = true; };
+const auto kVersion = [](SCliOptions& o) { o.bVersion = true; };
+const auto kFd3 = [](SCliOptions& o) { o.passwordFd = 3; };
+const auto kFile = [](SCliOptions& o) { o.passwordFile = "pw"; };
 
-SCliOptions Version() {
-    SCliOptions options;
-    options.bVersion = true;
-    return options;
-}
+// Every option in its short, long and abbreviated form gives the same.
+INSTANTIATE_TEST_SUITE_P(
+    EveryForm, CliOptionsTest,
+    ::testing::Values(
+        SOptionsCase{"e", {"-e", "f"}, true, Expect({"f"}, kEncrypt), ""},
+        SOptionsCase{"encrypt", {"--encrypt", "f"}, true, Expect({"f"}, kEncrypt), ""},
+        SOptionsCase{"enc", {"--enc", "f"}, true, Expect({"f"}, kEncrypt), ""},
+        SOptionsCase{"d", {"-d", "f"}, true, Expect({"f"}, kDecrypt), ""},
+        SOptionsCase{"decrypt", {"--decrypt", "f"}, true, Expect({"f"}, kDecrypt), ""},
+        SOptionsCase{"dec", {"--dec", "f"}, true, Expect({"f"}, kDecrypt), ""},
+        SOptionsCase{"r", {"-r", "-e", "f"}, true, Expect({"f"}, kRecursive), ""},
+        SOptionsCase{"recursive", {"--recursive", "-e", "f"}, true, Expect({"f"}, kRecursive), ""},
+        SOptionsCase{"rec", {"--rec", "-e", "f"}, true, Expect({"f"}, kRecursive), ""},
+        SOptionsCase{"f", {"-f", "f"}, true, Expect({"f"}, kOverwrite), ""},
+        SOptionsCase{"overwrite", {"--overwrite", "f"}, true, Expect({"f"}, kOverwrite), ""},
+        SOptionsCase{"over", {"--over", "f"}, true, Expect({"f"}, kOverwrite), ""},
+        SOptionsCase{"delete-sources", {"--delete-sources", "f"}, true, Expect({"f"}, kDelete), ""},
+        SOptionsCase{"del", {"--del", "f"}, true, Expect({"f"}, kDelete), ""},
+        SOptionsCase{"q", {"-q", "f"}, true, Expect({"f"}, kQuiet), ""},
+        SOptionsCase{"quiet", {"--quiet", "f"}, true, Expect({"f"}, kQuiet), ""},
+        SOptionsCase{"qu", {"--qu", "f"}, true, Expect({"f"}, kQuiet), ""},
+        SOptionsCase{"v", {"-v", "f"}, true, Expect({"f"}, kVerbose), ""},
+        SOptionsCase{"verbose", {"--verbose", "f"}, true, Expect({"f"}, kVerbose), ""},
+        SOptionsCase{"verb", {"--verb", "f"}, true, Expect({"f"}, kVerbose), ""},
+        SOptionsCase{"password-fd", {"--password-fd", "3", "f"}, true, Expect({"f"}, kFd3), ""},
+        SOptionsCase{"password-fd=", {"--password-fd=3", "f"}, true, Expect({"f"}, kFd3), ""},
+        SOptionsCase{"password-fd abbreviated", {"--password-f=3", "f"}, false, {}, "ambiguous"},
+        SOptionsCase{"password-fi", {"--password-fi", "pw", "f"}, true, Expect({"f"}, kFile), ""},
+        SOptionsCase{"password-file", {"--password-file=pw", "f"}, true, Expect({"f"}, kFile), ""},
+        SOptionsCase{"h", {"-h"}, true, Expect({}, kHelp), ""},
+        SOptionsCase{"help", {"--help"}, true, Expect({}, kHelp), ""},
+        SOptionsCase{"he", {"--he"}, true, Expect({}, kHelp), ""},
+        SOptionsCase{"V", {"-V"}, true, Expect({}, kVersion), ""},
+        SOptionsCase{"version", {"--version"}, true, Expect({}, kVersion), ""},
+        SOptionsCase{"vers", {"--vers"}, true, Expect({}, kVersion), ""},
+        SOptionsCase{"short ones together",
+                     {"-qvf", "f"},
+                     true,
+                     Expect({"f"},
+                            [](SCliOptions& o) {
+                                kQuiet(o);
+                                kVerbose(o);
+                                kOverwrite(o);
+                            }),
+                     ""}),
+    SByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliOptionsTest,
     ::testing::Values(
-        SOptionsCase{"files in order",
-                     {"b", "a", "b"},
+        SOptionsCase{"files in order", {"b", "a", "b"}, true, Files({"b", "a", "b"}), ""},
+        SOptionsCase{"options anywhere",
+                     {"x", "--overwrite", "--delete-sources", "y", "-q", "--password-fd", "3"},
                      true,
-                     Options(false, false, false, -1, {"b", "a", "b"}),
+                     Expect({"x", "y"},
+                            [](SCliOptions& o) {
+                                kOverwrite(o);
+                                kDelete(o);
+                                kQuiet(o);
+                                kFd3(o);
+                            }),
                      ""},
-        SOptionsCase{"every option, anywhere",
-                     {"x", "--overwrite", "--delete-sources", "y", "--quiet", "--password-fd", "3"},
-                     true,
-                     Options(true, true, true, 3, {"x", "y"}),
-                     ""},
-        SOptionsCase{"descriptor after equals",
+        SOptionsCase{"descriptor 0",
                      {"--password-fd=0", "f"},
                      true,
-                     Options(false, false, false, 0, {"f"}),
+                     Expect({"f"}, [](SCliOptions& o) { o.passwordFd = 0; }),
                      ""},
         SOptionsCase{"double dash ends the options",
                      {"--", "--quiet", "-x", "f"},
                      true,
-                     Options(false, false, false, -1, {"--quiet", "-x", "f"}),
+                     Files({"--quiet", "-x", "f"}),
                      ""},
         SOptionsCase{
-            "a lone dash is a file", {"-"}, true, Options(false, false, false, -1, {"-"}), ""},
-        SOptionsCase{"help needs no file", {"--help"}, true, Help(), ""},
-        SOptionsCase{"version needs no file", {"--version"}, true, Version(), ""},
-        SOptionsCase{"no file", {"--overwrite"}, false, {}, "no file"},
+            "a lone dash is standard input", {"-e", "-"}, true, Expect({"-"}, kEncrypt), ""},
+        SOptionsCase{"no file is standard input", {"-d"}, true, Expect({}, kDecrypt), ""},
+        SOptionsCase{"standard input needs a direction", {"-"}, false, {}, "--encrypt or"},
+        SOptionsCase{"a dash among files", {"-e", "a", "-"}, false, {}, "only FILE"},
+        SOptionsCase{"standard input, password from it",
+                     {"-e", "--password-fd", "0"},
+                     false,
+                     {},
+                     "standard input"},
+        SOptionsCase{"standard input, deleting sources",
+                     {"-e", "--delete-sources"},
+                     false,
+                     {},
+                     "--delete-sources"},
+        SOptionsCase{"standard input, walking", {"-e", "-r"}, false, {}, "--recursive"},
+        SOptionsCase{"both directions", {"-e", "-d", "f"}, false, {}, "exclude each other"},
+        SOptionsCase{"both password sources",
+                     {"--password-fd=3", "--password-file=x", "f"},
+                     false,
+                     {},
+                     "exclude each other"},
+        SOptionsCase{"walk without a direction", {"-r", "f"}, false, {}, "--encrypt or --decrypt"},
+        SOptionsCase{"no file", {"--overwrite"}, false, {}, "no file given"},
+        SOptionsCase{"nothing at all", {}, false, {}, "no file given"},
         SOptionsCase{"empty file name", {"a", "", "b"}, false, {}, "empty file name"},
         SOptionsCase{"empty file name after double dash", {"--", ""}, false, {}, "empty file name"},
-        SOptionsCase{"nothing at all", {}, false, {}, "no file"},
-        SOptionsCase{"unknown option", {"--overwrite-all", "f"}, false, {}, "'--overwrite-all'"},
-        SOptionsCase{"unknown short option", {"-q", "f"}, false, {}, "'-q'"},
-        SOptionsCase{"descriptor missing", {"f", "--password-fd"}, false, {}, "--password-fd"},
+        SOptionsCase{"unknown option",
+                     {"--overwrite-all", "f"},
+                     false,
+                     {},
+                     "unrecognized option '--overwrite-all'"},
+        SOptionsCase{"unknown short option", {"-x", "f"}, false, {}, "invalid option -- 'x'"},
+        SOptionsCase{"unknown in a group", {"-qx", "f"}, false, {}, "invalid option -- 'x'"},
+        SOptionsCase{"ambiguous",
+                     {"--pass=3", "f"},
+                     false,
+                     {},
+                     "option '--pass' is ambiguous; possibilities: '--password-fd' "
+                     "'--password-file'"},
+        SOptionsCase{"argument not allowed",
+                     {"--quiet=yes", "f"},
+                     false,
+                     {},
+                     "option '--quiet' doesn't allow an argument"},
+        SOptionsCase{"descriptor missing",
+                     {"f", "--password-fd"},
+                     false,
+                     {},
+                     "option '--password-fd' requires an argument"},
+        SOptionsCase{"file name missing",
+                     {"f", "--password-file"},
+                     false,
+                     {},
+                     "option '--password-file' requires an argument"},
         SOptionsCase{
             "descriptor not a number", {"--password-fd", "three", "f"}, false, {}, "'three'"},
         SOptionsCase{"descriptor negative", {"--password-fd=-1", "f"}, false, {}, "'-1'"},
@@ -120,12 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--password=secret1", "f"},
                      false,
                      {},
-                     "unknown option"}),
+                     "ambiguous"}),
     SByCaseName());
 
 TEST(CliTextTest, VersionComesFromTheProject) {
     EXPECT_EQ(VersionText(), "zeltrane-cli " ZELTRANE_VERSION "\n" ZELTRANE_COPYING_NOTICE);
-    EXPECT_NE(HelpText().find("Usage: zeltrane-cli [OPTION]... FILE..."), std::string::npos);
+    EXPECT_NE(HelpText().find("Usage: zeltrane-cli [OPTION]... [FILE]..."), std::string::npos);
 }
 
 TEST(CliTextTest, OnlyYOrYesIsYes) {
@@ -159,6 +268,15 @@ TEST(CliTextTest, MessageIsOneLineWithItsReason) {
          "Could not open \"/x/\\x1b[2Jtab\\there\\r\\x7f.zlt\" for output."},
         {InputNotOpenText("/x/caf\xc3\xa9 \\ back"), "",
          "Could not open \"/x/caf\xc3\xa9 \\ back\" for input."},
+        // C1 controls (CSI as U+009B), bytes that are not UTF-8, overlong and cut sequences,
+        // a surrogate; the characters around them kept
+        {InputNotOpenText("/x/\xc2\x9b"
+                          "2J \xc2\xa0nbsp"),
+         "", "Could not open \"/x/\\xc2\\x9b2J \xc2\xa0nbsp\" for input."},
+        {InputNotOpenText("/x/\xff\xfe latin1 \xe9t\xe9"), "",
+         "Could not open \"/x/\\xff\\xfe latin1 \\xe9t\\xe9\" for input."},
+        {InputNotOpenText("/x/\xc0\xaf \xe2\x82 \xed\xa0\x80 \xf0\x9f\x94\x92"), "",
+         "Could not open \"/x/\\xc0\\xaf \\xe2\\x82 \\xed\\xa0\\x80 \xf0\x9f\x94\x92\" for input."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MessageLine(c.text, c.reason), c.line);
@@ -298,18 +416,25 @@ private:
 };
 
 TEST(LineInputTest, OneLineAtATimeAndNothingBeyondIt) {
-    CFilledPipe pipe(std::string("first line\nsecond\0x\n\nlast without line feed", 43));
+    CFilledPipe pipe("first line\nsecond\r\n\nin\rside\r\r\n\rlast without line feed\r");
+    ASSERT_TRUE(pipe.Ok());
+    const char* const lines[] = {"first line", "second", "", "in\rside\r",
+                                 "\rlast without line feed\r"};
+    CSecret line;
+    for (const char* expected : lines) {
+        ASSERT_EQ(ReadLine(pipe.Fd(), line, 100), ELineResult::kLine) << expected;
+        EXPECT_EQ(line.Bytes(), expected);
+    }
+    EXPECT_EQ(ReadLine(pipe.Fd(), line, 100), ELineResult::kNoInput) << "the end, before any byte";
+    EXPECT_EQ(line.Bytes(), "");
+}
+
+// A NUL byte ends the read there and gives nothing of the line.
+TEST(LineInputTest, NulByteIsRefused) {
+    CFilledPipe pipe(std::string("ab\0cdefg\nnext\n", 14));
     ASSERT_TRUE(pipe.Ok());
     CSecret line;
-    ASSERT_EQ(ReadLine(pipe.Fd(), line, 100), ELineResult::kLine);
-    EXPECT_EQ(line.Bytes(), "first line");
-    ASSERT_EQ(ReadLine(pipe.Fd(), line, 100), ELineResult::kLine);
-    EXPECT_EQ(line.Bytes(), std::string("second\0x", 8));
-    ASSERT_EQ(ReadLine(pipe.Fd(), line, 100), ELineResult::kLine);
-    EXPECT_EQ(line.Bytes(), "");
-    ASSERT_EQ(ReadLine(pipe.Fd(), line, 100), ELineResult::kLine);
-    EXPECT_EQ(line.Bytes(), "last without line feed");
-    ASSERT_EQ(ReadLine(pipe.Fd(), line, 100), ELineResult::kLine);
+    EXPECT_EQ(ReadLine(pipe.Fd(), line, 100), ELineResult::kNulByte);
     EXPECT_EQ(line.Bytes(), "");
 }
 
@@ -354,7 +479,7 @@ TEST_F(CliHostTest, PlaysTheWindowsPart) {
     for (const char c : std::string("secret12")) {
         password.Append(c);
     }
-    CCliHost host(options, password, m_fds[1], nullptr, nullptr);
+    CCliHost host(options.files, options, password, m_fds[1], nullptr, nullptr);
     EXPECT_EQ(host.PasswordText(), "secret12");
     EXPECT_EQ(host.VerifyText(), "secret12");
     EXPECT_TRUE(host.AskOverwrite()) << "without --overwrite the window's ask box is set";
@@ -365,7 +490,7 @@ TEST_F(CliHostTest, PlaysTheWindowsPart) {
 
     options.bOverwrite = true;
     options.bDeleteSources = true;
-    CCliHost replacing(options, password, m_fds[1], nullptr, nullptr);
+    CCliHost replacing(options.files, options, password, m_fds[1], nullptr, nullptr);
     EXPECT_FALSE(replacing.AskOverwrite());
     EXPECT_TRUE(replacing.DeleteSources());
 }
@@ -374,14 +499,15 @@ TEST_F(CliHostTest, EachMessageIsOneLineAndCountsAsAFailure) {
     SCliOptions options;
     options.files = {"/x/a", "/x/b"};
     CSecret password;
-    CCliHost host(options, password, m_fds[1], nullptr, nullptr);
+    CCliHost host(options.files, options, password, m_fds[1], nullptr, nullptr);
     host.RemoveEntries({0, 1});
     EXPECT_TRUE(host.AllProcessed());
 
     host.ShowError(InvalidPasswordText(), "");
     host.ShowError(NotProcessedText("/x/a"), "No space left on device");
     EXPECT_EQ(Written(),
-              "Invalid password.\nUnable to process \"/x/a\". (No space left on device)\n");
+              "zeltrane-cli: Invalid password.\nzeltrane-cli: Unable to process \"/x/a\". (No "
+              "space left on device)\n");
     EXPECT_FALSE(host.AllProcessed()) << "a told failure, such as a failed deletion, is exit 1";
 }
 
@@ -389,11 +515,12 @@ TEST_F(CliHostTest, WithoutATerminalAnExistingOutputIsKeptAndTold) {
     SCliOptions options;
     options.files = {"/x/a"};
     CSecret password;
-    CCliHost host(options, password, m_fds[1], nullptr, nullptr);
+    CCliHost host(options.files, options, password, m_fds[1], nullptr, nullptr);
     EXPECT_FALSE(host.ConfirmOverwrite("/x/a.zlt"));
-    EXPECT_EQ(Written(),
-              "Not overwriting \"/x/a.zlt\" (standard input is not a terminal; --overwrite "
-              "replaces it).\n");
+    EXPECT_EQ(
+        Written(),
+        "zeltrane-cli: Not overwriting \"/x/a.zlt\" (standard input is not a terminal; --overwrite "
+        "replaces it).\n");
     host.RemoveEntries({});
     EXPECT_FALSE(host.AllProcessed());
 }
@@ -402,10 +529,39 @@ TEST_F(CliHostTest, AnEntryLeftUnprocessedFailsTheRunEvenUntold) {
     SCliOptions options;
     options.files = {"/x/a", "/x/b", "/x/c"};
     CSecret password;
-    CCliHost host(options, password, m_fds[1], nullptr, nullptr);
+    CCliHost host(options.files, options, password, m_fds[1], nullptr, nullptr);
     host.RemoveEntries({0, 2});
     EXPECT_FALSE(host.AllProcessed());
     EXPECT_EQ(Written(), "");
+}
+
+// The filter's loop over descriptors: the bytes already read (head) and the rest of the input
+// are one stream to the format, key positions counted from its start; memory stays one block.
+TEST(FilterTest, HeadAndRestAreOneStream) {
+    const std::string plain = PatternBytes(300000, 4);  // more than two of the filter's blocks
+    const std::string password = "filter pw";
+    for (const std::size_t headSize : {std::size_t{0}, std::size_t{5}, std::size_t{200000}}) {
+        SCOPED_TRACE(headSize);
+        CTempFolder folder;
+        ASSERT_TRUE(WriteFile(folder.Path("rest"), plain.substr(headSize)));
+        const int input = ::open(folder.Path("rest").c_str(), O_RDONLY | O_CLOEXEC);
+        const int output = ::open(folder.Path("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(input, 0);
+        ASSERT_GE(output, 0);
+        const std::unique_ptr<CFilterTransform> classic = MakeClassicFilter(password);
+        ASSERT_TRUE(classic);
+
+        const SFilterResult result = RunFilter(
+            input, output, *classic, [] { return false; },
+            std::string_view(plain).substr(0, headSize));
+        ::close(input);
+        ::close(output);
+
+        EXPECT_EQ(result.outcome, EFilterOutcome::kDone);
+        EXPECT_EQ(result.bytesIn, plain.size());
+        EXPECT_TRUE(ReadFile(folder.Path("out")) == ReferenceCipher(plain, password));
+    }
+    EXPECT_FALSE(MakeClassicFilter("")) << "no key without a password";
 }
 
 }  // namespace

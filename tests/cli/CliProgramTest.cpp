@@ -156,7 +156,8 @@ TEST_F(CliProgramTest, PasswordIsTheDescriptorsFirstLine) {
         {"line feed dropped", "secret12\n", "secret12"},
         {"no line feed at the end", "secret12", "secret12"},
         {"blanks kept", " two words \n", " two words "},
-        {"carriage return kept", "secret12\r\n", "secret12\r"},
+        {"CRLF ends the line", "secret12\r\n", "secret12"},
+        {"a carriage return inside kept", "sec\rret12\n", "sec\rret12"},
         {"later lines ignored", "secret12\nother line\n", "secret12"},
     };
     const std::string plain = PatternBytes(1000, 9);
@@ -181,31 +182,34 @@ TEST_F(CliProgramTest, UsageAndPasswordErrorsTouchNoFile) {
         std::string input;
         Lines errors;
     } cases[] = {
-        {"short password", "", "secre\n", {"The password must have at least 6 bytes."}},
-        {"empty descriptor", "", "", {"The password must have at least 6 bytes."}},
+        {"short password",
+         "",
+         "secre\n",
+         {"zeltrane-cli: The password must have at least 6 bytes."}},
+        {"empty line", "", "\n", {"zeltrane-cli: The password must have at least 6 bytes."}},
         {"short before the line feed",
          "",
          "abc\nlonger second line\n",
-         {"The password must have at least 6 bytes."}},
+         {"zeltrane-cli: The password must have at least 6 bytes."}},
         {"bad descriptor",
          "--password-fd 9",
          "secret12\n",
-         {"Could not read the password from file descriptor 9. (Bad file descriptor)"}},
+         {"zeltrane-cli: Could not read the password from file descriptor 9. (Bad file "
+          "descriptor)"}},
         {"unknown option",
          "--force",
          "secret12\n",
-         {"zeltrane-cli: unknown option '--force'",
-          "Try 'zeltrane-cli --help' for more information."}},
+         {"zeltrane-cli: unrecognized option '--force'", "Try 'zeltrane-cli --help'."}},
         {"descriptor not a number",
          "--password-fd x",
          "secret12\n",
          {"zeltrane-cli: option '--password-fd' needs a file descriptor number, not 'x'",
-          "Try 'zeltrane-cli --help' for more information."}},
+          "Try 'zeltrane-cli --help'."}},
         {"a password that reads the same backwards",
          "",
          "racecar\n",
-         {"This password reads the same backwards, so it would leave the files unencrypted. "
-          "Choose another password."}},
+         {"zeltrane-cli: This password reads the same backwards, so it would leave the files "
+          "unencrypted. Choose another password."}},
     };
     const std::string plain = PatternBytes(100, 10);
     WriteFile(Work("data"), plain);
@@ -222,6 +226,77 @@ TEST_F(CliProgramTest, UsageAndPasswordErrorsTouchNoFile) {
         EXPECT_EQ(ListFolder(m_work), (Lines{"data", "data.zlt"}));
         EXPECT_TRUE(ReadFile(Work("data")) == plain);
         EXPECT_EQ(ReadFile(Work("data.zlt")), "old");
+    }
+}
+
+// The same inputs through --password-fd and --password-file: a NUL byte, an input that ends
+// before any byte, an unreadable one: each refused with exit 2 before any file is touched; a
+// CRLF line is the password without its CR.
+TEST_F(CliProgramTest, PasswordInputsFromADescriptorOrAFile) {
+    const struct {
+        const char* name;
+        std::string input;  // nullopt-like: "<missing>" for no file at all
+        int status;
+        std::string fdLine;  // the message, "" when the run goes ahead
+        std::string fileLine;
+    } cases[] = {
+        {"NUL byte", std::string("ab\0cdefg\n", 9), 2,
+         "zeltrane-cli: The password from file descriptor 3 holds a NUL byte; a password cannot "
+         "hold one.",
+         "zeltrane-cli: The password from \"<file>\" holds a NUL byte; a password cannot hold "
+         "one."},
+        {"NUL byte at the start", std::string("\0zzzzzzzz\n", 10), 2,
+         "zeltrane-cli: The password from file descriptor 3 holds a NUL byte; a password cannot "
+         "hold one.",
+         "zeltrane-cli: The password from \"<file>\" holds a NUL byte; a password cannot hold "
+         "one."},
+        {"empty input", "", 2,
+         "zeltrane-cli: No password could be read from file descriptor 3: it ended before any "
+         "byte.",
+         "zeltrane-cli: No password could be read from \"<file>\": it ended before any byte."},
+        {"unreadable (a folder)", "<folder>", 2,
+         "zeltrane-cli: Could not read the password from file descriptor 3. (Is a directory)",
+         "zeltrane-cli: Could not read the password from \"<file>\". (Is a directory)"},
+        {"missing", "<missing>", 2, "",
+         "zeltrane-cli: Could not read the password from \"<file>\". (No such file or "
+         "directory)"},
+        {"CRLF", "secret12\r\nsecond line\r\n", 0, "", ""},
+    };
+    const std::string plain = PatternBytes(700, 17);
+    for (const auto& c : cases) {
+        for (const bool bFile : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (bFile ? ", --password-file" : ", --password-fd"));
+            if (!bFile && c.input == "<missing>") {
+                continue;  // the shell cannot open it for the program
+            }
+            WriteFile(Work("data"), plain);
+            ::unlink(Work("data.zlt").c_str());
+            const std::string input = m_folder.Path("input");
+            RunShell("rm -rf " + Quoted(input));
+            if (c.input == "<folder>") {
+                MakeFolder(input);
+            } else if (c.input != "<missing>") {
+                WriteFile(input, c.input);
+            }
+            const std::string errors = m_folder.Path("errors");
+            const std::string passwordArgument =
+                bFile ? "--password-file " + Quoted(input) : "--password-fd 3 3<" + Quoted(input);
+            const SRunResult result =
+                RunShell("setsid -w " + Quoted(ZELTRANE_CLI) + " " + passwordArgument + " " +
+                         Quoted(Work("data")) + " </dev/null 2>" + Quoted(errors));
+
+            EXPECT_EQ(result.exitCode, c.status);
+            std::string line = bFile ? c.fileLine : c.fdLine;
+            if (const auto at = line.find("<file>"); at != std::string::npos) {
+                line.replace(at, 6, input);
+            }
+            EXPECT_EQ(LinesOf(ReadFile(errors)), line.empty() ? Lines{} : Lines{line});
+            if (c.status == 0) {
+                EXPECT_TRUE(ReadFile(Work("data.zlt")) == ReferenceCipher(plain, "secret12"));
+            } else {
+                EXPECT_EQ(ListFolder(m_work), Lines{"data"});
+            }
+        }
     }
 }
 
@@ -242,11 +317,13 @@ TEST_F(CliProgramTest, StrongEncryptionAndItsRefusals) {
         Run("--delete-sources " + Quoted(Work("data.zlt")) + " " + Quoted(Work("damaged.zlt")),
             "not the password\n");
     EXPECT_EQ(wrong.status, 1);
-    EXPECT_EQ(wrong.errors, (Lines{"The password does not open \"" + Work("data.zlt") + "\".",
-                                   "The password does not open \"" + Work("damaged.zlt") + "\"."}));
+    EXPECT_EQ(wrong.errors,
+              (Lines{"zeltrane-cli: The password does not open \"" + Work("data.zlt") + "\".",
+                     "zeltrane-cli: The password does not open \"" + Work("damaged.zlt") + "\"."}));
     const SCliRun damaged = Run("--delete-sources " + Quoted(Work("damaged.zlt")), "racecar\n");
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_EQ(damaged.errors, Lines{"\"" + Work("damaged.zlt") + "\" is damaged or incomplete."});
+    EXPECT_EQ(damaged.errors,
+              Lines{"zeltrane-cli: \"" + Work("damaged.zlt") + "\" is damaged or incomplete."});
     EXPECT_EQ(ListFolder(m_work), (Lines{"damaged.zlt", "data.zlt"}));
 
     const SCliRun back = Run("--delete-sources " + Quoted(Work("data.zlt")), "racecar\n");
@@ -262,14 +339,15 @@ TEST_F(CliProgramTest, WithoutAnyTerminalThePasswordMustComeFromADescriptor) {
                                        Quoted(Work("data")) + " </dev/null 2>" + Quoted(errors));
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(LinesOf(ReadFile(errors)),
-              Lines{"There is no terminal to read the password from (see --password-fd)."});
+              Lines{"zeltrane-cli: There is no terminal to read the password from (see "
+                    "--password-fd and --password-file)."});
     EXPECT_EQ(ListFolder(m_work), Lines{"data"});
 }
 
 TEST_F(CliProgramTest, HelpAndVersionGoToStandardOutput) {
     const SRunResult help = RunProgram({ZELTRANE_CLI, "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.output.starts_with("Usage: zeltrane-cli [OPTION]... FILE...\n"));
+    EXPECT_TRUE(help.output.starts_with("Usage: zeltrane-cli [OPTION]... [FILE]...\n"));
     EXPECT_NE(help.output.find("--password-fd N"), std::string::npos);
     const SRunResult version = RunProgram({ZELTRANE_CLI, "--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -281,8 +359,7 @@ TEST_F(CliProgramTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_NE(version.output.find("There is NO WARRANTY"), std::string::npos);
     const SRunResult none = RunProgram({ZELTRANE_CLI}, ECapture::kOutputAndErrors);
     EXPECT_EQ(none.exitCode, 2);
-    EXPECT_EQ(none.output,
-              "zeltrane-cli: no file given\nTry 'zeltrane-cli --help' for more information.\n");
+    EXPECT_EQ(none.output, "zeltrane-cli: no file given\nTry 'zeltrane-cli --help'.\n");
 }
 
 // A failure concerns its own file: the others are processed in full, the run ends with 1.
@@ -298,10 +375,10 @@ TEST_F(CliProgramTest, AFailedFileAmongGoodOnes) {
                             " " + Quoted(Work("folder")) + " " + Quoted(Work("last")));
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(
-        run.errors,
-        (Lines{"Could not open \"" + Work("gone") + "\" for input. (No such file or directory)",
-               "Could not open \"" + Work("folder.zlt") + "\" for output. (Is a directory)"}));
+    EXPECT_EQ(run.errors, (Lines{"zeltrane-cli: Could not open \"" + Work("gone") +
+                                     "\" for input. (No such file or directory)",
+                                 "zeltrane-cli: Could not open \"" + Work("folder.zlt") +
+                                     "\" for output. (Is a directory)"}));
     EXPECT_EQ(ListFolder(m_work),
               (Lines{"first", "first.zlt", "folder", "folder.zlt/", "last", "last.zlt"}));
     EXPECT_TRUE(ReadFile(Work("first.zlt")) == ReferenceCipher(first, kPassword));
@@ -321,8 +398,8 @@ TEST_F(CliProgramTest, DeleteSourcesRemovesOnlyTheProcessedSources) {
 
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.errors.size(), 1u);
-    EXPECT_TRUE(
-        run.errors[0].starts_with("Could not open \"" + Work("kept.zlt") + "\" for output."))
+    EXPECT_TRUE(run.errors[0].starts_with("zeltrane-cli: Could not open \"" + Work("kept.zlt") +
+                                          "\" for output."))
         << run.errors[0];
     EXPECT_EQ(ListFolder(m_work), (Lines{"kept", "kept.zlt/", "plain.zlt", "secret"}));
     EXPECT_TRUE(ReadFile(Work("plain.zlt")) == ReferenceCipher(plain, kPassword));
@@ -360,10 +437,11 @@ TEST_F(CliProgramTest, ExistingOutputIsKeptUnlessOverwriteIsGiven) {
                                 Quoted(Work("taken")) + " " + Quoted(Work("free")));
 
         EXPECT_EQ(run.status, c.overwrite ? 0 : 1);
-        EXPECT_EQ(run.errors, c.overwrite ? Lines{}
-                                          : Lines{"Not overwriting \"" + Work("taken.zlt") +
-                                                  "\" (standard input is not a terminal; "
-                                                  "--overwrite replaces it)."});
+        EXPECT_EQ(run.errors, c.overwrite
+                                  ? Lines{}
+                                  : Lines{"zeltrane-cli: Not overwriting \"" + Work("taken.zlt") +
+                                          "\" (standard input is not a terminal; "
+                                          "--overwrite replaces it)."});
         EXPECT_TRUE(ReadFile(Work("taken.zlt")) ==
                     (c.overwrite ? ReferenceCipher(plain, kPassword) : "an older output"));
         EXPECT_TRUE(ReadFile(Work("free.zlt")) == ReferenceCipher(plain, kPassword));
@@ -381,7 +459,7 @@ TEST_F(CliProgramTest, NothingButMessagesWhenStandardErrorIsNotATerminal) {
     const SCliRun run = Run(Quoted(big) + " " + Quoted(Work("missing")));
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors, Lines{"Could not open \"" + Work("missing") +
+    EXPECT_EQ(run.errors, Lines{"zeltrane-cli: Could not open \"" + Work("missing") +
                                 "\" for input. (No such file or directory)"});
     EXPECT_EQ(run.out, "");
     struct stat info {};
@@ -395,8 +473,8 @@ TEST_F(CliProgramTest, MessagesGiveTheSystemsReason) {
     ASSERT_EQ(::symlink("/proc/self/mem", Work("memory").c_str()), 0);
     const SCliRun unreadable = Run(Quoted(Work("memory")));
     EXPECT_EQ(unreadable.status, 1);
-    EXPECT_EQ(unreadable.errors,
-              Lines{"Unable to process \"" + Work("memory") + "\". (Input/output error)"});
+    EXPECT_EQ(unreadable.errors, Lines{"zeltrane-cli: Unable to process \"" + Work("memory") +
+                                       "\". (Input/output error)"});
     EXPECT_EQ(ListFolder(m_work), Lines{"memory"});
 
     if (!Available("unshare -rm true")) {
@@ -423,9 +501,9 @@ ls -A "$disk" >&2
                  Quoted(disk + "/big") + " 3<" + Quoted(m_folder.Path("password")) +
                  " </dev/null 2>" + Quoted(errors));
     EXPECT_EQ(full.exitCode, 0) << "the listing runs after the program";
-    EXPECT_EQ(LinesOf(ReadFile(errors)),
-              (Lines{"Unable to process \"" + disk + "/big\". (No space left on device)",
-                     "status 1", "big"}));
+    EXPECT_EQ(LinesOf(ReadFile(errors)), (Lines{"zeltrane-cli: Unable to process \"" + disk +
+                                                    "/big\". (No space left on device)",
+                                                "status 1", "big"}));
 }
 
 // Runs the program as an ordinary user (nobody), so that permissions hold; root ignores them.
@@ -468,8 +546,8 @@ TEST_F(CliAsNobodyTest, UnreadableSourceGivesPermissionDenied) {
     const SCliRun run = RunAsNobody(Quoted(Work("private")) + " " + Quoted(Work("open")));
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors,
-              Lines{"Could not open \"" + Work("private") + "\" for input. (Permission denied)"});
+    EXPECT_EQ(run.errors, Lines{"zeltrane-cli: Could not open \"" + Work("private") +
+                                "\" for input. (Permission denied)"});
     EXPECT_EQ(ListFolder(m_work), (Lines{"open", "open.zlt", "private"}));
     EXPECT_TRUE(ReadFile(Work("open.zlt")) == ReferenceCipher("for everybody", kPassword));
 }
@@ -487,7 +565,8 @@ TEST_F(CliAsNobodyTest, SourceThatCannotBeDeletedIsToldAndExitsOne) {
     const SCliRun run = RunAsNobody("--delete-sources " + Quoted(source));
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors, Lines{"Could not delete \"" + source + "\". (Operation not permitted)"});
+    EXPECT_EQ(run.errors, Lines{"zeltrane-cli: Could not delete \"" + source +
+                                "\". (Operation not permitted)"});
     EXPECT_EQ(ReadFile(source), "kept in plain text");
     EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher("kept in plain text", kPassword));
     EXPECT_EQ(ListFolder(locked), (Lines{"data", "data.zlt"}));

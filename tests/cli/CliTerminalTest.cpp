@@ -73,20 +73,18 @@ TEST_F(CliTerminalTest, AsksTwiceWithoutEchoAndRestoresTheTerminal) {
     EXPECT_TRUE(ReadFile(Path("data.zlt")) == ReferenceCipher(plain, kPassword));
 }
 
-// --password-fd on the terminal itself: no prompt, no verification, and still no echo.
+// --password-fd on the terminal itself: the prompt, no verification, and no echo.
 TEST_F(CliTerminalTest, PasswordFromTheTerminalsDescriptorIsNotEchoed) {
     const std::string plain = PatternBytes(3000, 23);
     WriteFile(Path("data"), plain);
     CPtySession session;
     ASSERT_TRUE(session.Start({ZELTRANE_CLI, "--password-fd", "0", Path("data")}));
-    for (int i = 0; i < 500 && session.EchoOn(); ++i) {
-        ::usleep(10000);  // typed before the echo is off, it would show
-    }
+    ASSERT_TRUE(session.WaitFor("Password: ")) << session.Output();
     ASSERT_FALSE(session.EchoOn());
     session.Type(kPassword + "\n");
 
     EXPECT_EQ(session.Finish(), 0) << session.Output();
-    EXPECT_EQ(session.Output(), "");
+    EXPECT_EQ(session.Output(), "Password: \r\n");
     EXPECT_TRUE(session.EchoOn());
     EXPECT_TRUE(ReadFile(Path("data.zlt")) == ReferenceCipher(plain, kPassword));
 }
@@ -99,10 +97,10 @@ TEST_F(CliTerminalTest, PasswordRefusedBeforeAnyFileIsTouched) {
         std::string second;
         std::string line;
     } cases[] = {
-        {"different", "secret12", "secret21", "The passwords do not match."},
-        {"letter case only", "Secret12", "secret12", "The passwords do not match."},
-        {"five bytes", "short", "short", "The password must have at least 6 bytes."},
-        {"empty", "", "", "The password must have at least 6 bytes."},
+        {"different", "secret12", "secret21", "zeltrane-cli: The passwords do not match."},
+        {"letter case only", "Secret12", "secret12", "zeltrane-cli: The passwords do not match."},
+        {"five bytes", "short", "short", "zeltrane-cli: The password must have at least 6 bytes."},
+        {"empty", "", "", "zeltrane-cli: The password must have at least 6 bytes."},
     };
     WriteFile(Path("data"), "plain text");
     WriteFile(Path("data.zlt"), "old");
@@ -124,8 +122,8 @@ TEST_F(CliTerminalTest, PasswordRefusedBeforeAnyFileIsTouched) {
     }
 }
 
-// However the program is stopped at a prompt, the terminal gets its echo back and no file is
-// touched; the status is 128 + the signal.
+// However the program is stopped at a prompt, the terminal gets its echo back, no file is
+// touched, and the program dies by that signal.
 TEST_F(CliTerminalTest, StoppedAtAPromptTheEchoComesBack) {
     const struct {
         const char* name;
@@ -158,6 +156,7 @@ TEST_F(CliTerminalTest, StoppedAtAPromptTheEchoComesBack) {
         }
 
         EXPECT_EQ(session.Finish(), c.status) << session.Output();
+        EXPECT_EQ(session.TermSignal(), c.status - 128);
         EXPECT_TRUE(session.EchoOn());
         EXPECT_EQ(session.Output().find("half"), std::string::npos) << session.Output();
         EXPECT_EQ(ListFolder(m_folder.Root()), Lines{"data"});
@@ -190,7 +189,8 @@ TEST_F(CliTerminalTest, OverwriteQuestionOnTheTerminal) {
         CPtySession session;
         StartAndLogIn(session, {Path("data"), Path("other")});
 
-        ASSERT_TRUE(session.WaitFor("\r\nOverwrite file \"" + Path("data.zlt") + "\"? [y/N] "))
+        ASSERT_TRUE(session.WaitFor("\r\nzeltrane-cli: Overwrite file \"" + Path("data.zlt") +
+                                    "\"? [y/N] "))
             << session.Output();
         session.Type(c.typed);
 

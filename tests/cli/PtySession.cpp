@@ -147,6 +147,10 @@ int CPtySession::Finish(int timeoutMs) {
     m_child = -1;
     while (ReadSome(1000)) {
     }
+    m_termSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if (WIFSIGNALED(status)) {
+        return 128 + WTERMSIG(status);
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -26,9 +26,11 @@ public:
     void Type(std::string_view bytes);
     // Sends the program a signal from outside the terminal.
     void Signal(int signalNumber);
-    // Reads to the end and waits for the program: its exit status, or -1 when it was ended by a
-    // signal or had to be killed after timeoutMs.
+    // Reads to the end and waits for the program: its status as a shell gives it (the exit
+    // status, or 128 + the signal that ended it), or -1 when it had to be killed after timeoutMs.
     int Finish(int timeoutMs = 60000);
+    // The signal that ended the program, 0 when it exited.
+    int TermSignal() const { return m_termSignal; }
 
     // Everything the program wrote to the terminal so far (with the terminal's own echo).
     const std::string& Output() const { return m_output; }
@@ -43,4 +45,5 @@ private:
     std::string m_output;
     std::size_t m_searchFrom = 0;
     bool m_bClosed = false;
+    int m_termSignal = 0;
 };

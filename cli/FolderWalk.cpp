@@ -1,0 +1,129 @@
+#include "cli/FolderWalk.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "cli/CliText.h"
+#include "posix/PosixCalls.h"
+
+namespace {
+
+constexpr char kSuffix[] = ".zlt";
+
+bool Takes(const std::string& path, EDirection direction) {
+    return EndsInSuffix(path) == (direction == EDirection::kDecrypt);
+}
+
+struct SEntry {
+    std::string name;
+    unsigned char type = DT_UNKNOWN;
+};
+
+// The entries of the folder at path, sorted by name; false (errno set) when it cannot be read.
+// bFollow: the folder named by the user may be a link to one; the walk's own never are.
+bool ReadFolder(const std::string& path, bool bFollow, std::vector<SEntry>& entries) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (bFollow ? 0 : O_NOFOLLOW);
+    const int fd = RetryOnInterrupt([&] { return ::open(path.c_str(), flags); });
+    if (fd < 0) {
+        return false;
+    }
+    DIR* const folder = ::fdopendir(fd);
+    if (folder == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    errno = 0;
+    while (const struct dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            entries.push_back({name, entry->d_type});
+        }
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(folder);
+    std::sort(entries.begin(), entries.end(),
+              [](const SEntry& a, const SEntry& b) { return a.name < b.name; });
+    errno = error;
+    return error == 0;
+}
+
+void Walk(const std::string& path, bool bNamed, dev_t device, EDirection direction,
+          std::vector<std::string>& files, const TWalkTell& tell) {
+    std::vector<SEntry> entries;
+    if (!ReadFolder(path, bNamed, entries)) {
+        tell("Could not read the folder " + QuotedPath(path) + ". (" + ReasonText(errno) + ")",
+             true);
+        return;
+    }
+    const std::string prefix = path.ends_with('/') ? path : path + "/";
+    for (const SEntry& entry : entries) {
+        const std::string child = prefix + entry.name;
+        unsigned char type = entry.type;
+        struct stat info {};
+        // A folder's device is needed; a file's type as the folder gave it will do.
+        if (type == DT_UNKNOWN || type == DT_DIR) {
+            if (::lstat(child.c_str(), &info) != 0) {
+                tell("Could not look at " + QuotedPath(child) + ". (" + ReasonText(errno) + ")",
+                     true);
+                continue;
+            }
+            type = S_ISREG(info.st_mode)   ? DT_REG
+                   : S_ISDIR(info.st_mode) ? DT_DIR
+                   : S_ISLNK(info.st_mode) ? DT_LNK
+                                           : DT_UNKNOWN;
+        }
+        if (type == DT_REG) {
+            if (Takes(child, direction)) {
+                files.push_back(child);
+            }
+        } else if (type == DT_DIR) {
+            if (info.st_dev != device) {
+                tell("Skipping " + QuotedPath(child) +
+                         ": another filesystem (name it to include it).",
+                     false);
+            } else {
+                Walk(child, false, device, direction, files, tell);
+            }
+        } else if (type == DT_LNK) {
+            tell("Skipping " + QuotedPath(child) + ": a symbolic link.", false);
+        } else {
+            tell("Skipping " + QuotedPath(child) + ": not a regular file.", false);
+        }
+    }
+}
+
+}  // namespace
+
+bool EndsInSuffix(const std::string& path) {
+    return path.ends_with(kSuffix);
+}
+
+std::string LeftAloneReason(const std::string& path, EDirection direction) {
+    if (direction == EDirection::kEncrypt && EndsInSuffix(path)) {
+        return QuotedPath(path) + " already ends in .zlt, left alone.";
+    }
+    if (direction == EDirection::kDecrypt && !EndsInSuffix(path)) {
+        return QuotedPath(path) + " does not end in .zlt, left alone.";
+    }
+    return std::string();
+}
+
+void WalkFolder(const std::string& folder, EDirection direction, std::vector<std::string>& files,
+                const TWalkTell& tell) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        tell("Could not read the folder " + QuotedPath(folder) + ". (" + ReasonText(errno) + ")",
+             true);
+        return;
+    }
+    Walk(folder, true, info.st_dev, direction, files, tell);
+}
