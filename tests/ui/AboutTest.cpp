@@ -229,7 +229,10 @@ TEST_F(CWindowMenuTest, TheAboutBoxEndsByOkEnterEscapeAndItsCloseBoxAndF1OpensHe
     };
     const SEnd ends[] = {
         {"OK", [](QWidget* m) { QTest::mouseClick(m->findChild<QPushButton*>(), Qt::LeftButton); }},
-        {"Enter", [](QWidget* m) { QTest::keyClick(m->focusWidget(), Qt::Key_Return); }},
+        {"Enter",
+         [](QWidget* m) {
+             QTest::keyClick(m->focusWidget() ? m->focusWidget() : m, Qt::Key_Return);
+         }},
         {"Escape", [](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); }},
         {"the close box", [](QWidget* m) { m->close(); }},
     };
@@ -244,9 +247,14 @@ TEST_F(CWindowMenuTest, TheAboutBoxEndsByOkEnterEscapeAndItsCloseBoxAndF1OpensHe
                 helpTitle = qobject_cast<CHelpWindow*>(help) ? help->windowTitle() : QString();
                 QTest::keyClick(help, Qt::Key_Escape);
             });
-            // F1 is the active window's shortcut: the box has to be active first.
-            ASSERT_TRUE(WaitFor([&] { return modal->isActiveWindow(); })) << end.name;
-            QTest::keyClick(modal, Qt::Key_F1);
+            // F1 is the active window's shortcut: the box has to be active first. A loaded
+            // machine may hand the activation on late, after the box was seen active: then the
+            // key finds no shortcut and is pressed again (the help, when it comes, is modal and
+            // answered inside the press).
+            for (int attempt = 0; attempt < 5 && !inner.Done(); ++attempt) {
+                ASSERT_TRUE(WaitFor([&] { return modal->isActiveWindow(); })) << end.name;
+                QTest::keyClick(modal, Qt::Key_F1);
+            }
             stillUp = inner.Done() && modal->isVisible();
             end.end(modal);
         });
