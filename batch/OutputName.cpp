@@ -83,6 +83,15 @@ ELinkOutcome LinkOutput(SRunEntry& entry, bool askOverwrite, CBatchHost* asker) 
                 break;
             case EVerdict::kReplace:
                 entry.consented = verdict.identity;
+                // A file that came to the name after the output was made: the output gets
+                // no bit that file lacks before it takes its place.
+                if ((entry.mode & verdict.mode) != entry.mode) {
+                    entry.mode &= verdict.mode;
+                    if (RetryOnInterrupt([&] { return ::fchmod(file.Fd(), entry.mode); }) != 0) {
+                        entry.told.push_back({NotProcessedText(entry.input), ReasonText(errno)});
+                        return ELinkOutcome::kFailed;
+                    }
+                }
                 result = file.Replace(verdict.identity);  // fsynced before it replaces
                 break;
             case EVerdict::kAsk:
