@@ -74,7 +74,7 @@ bool CStrongCipher::SetStreams(CInputStream* input, COutputStream* output) {
 }
 
 bool CStrongCipher::Encrypt() {
-    if (m_input == nullptr || m_output == nullptr || !m_input->IsOpen() || !m_output->IsOpen()) {
+    if (!HasOpenStreams()) {
         return Fail(EStrongResult::kNotRun);
     }
     CStreamSource source(*m_input);
@@ -83,12 +83,16 @@ bool CStrongCipher::Encrypt() {
 }
 
 bool CStrongCipher::Decrypt() {
-    if (m_input == nullptr || m_output == nullptr || !m_input->IsOpen() || !m_output->IsOpen()) {
+    if (!HasOpenStreams()) {
         return Fail(EStrongResult::kNotRun);
     }
     CStreamSource source(*m_input);
     CStreamSink sink(*m_output);
     return Decrypt(source, sink);
+}
+
+bool CStrongCipher::HasOpenStreams() const {
+    return m_input != nullptr && m_output != nullptr && m_input->IsOpen() && m_output->IsOpen();
 }
 
 bool CStrongCipher::Fail(EStrongResult result) {

@@ -84,6 +84,7 @@ private:
     bool FinishSeal(SSlot& slot, CByteSink& output);
     bool FinishOpen(SSlot& slot, CByteSink& output);
     bool Report(std::size_t bytes);
+    bool HasOpenStreams() const;
     bool Fail(EStrongResult result);
 
     CStrongKeys& m_keys;

@@ -57,10 +57,6 @@ SDriverRun Parse(const SRunResult& result) {
     return run;
 }
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
 std::string NotProcessed(const std::string& input) {
     return "Error Unable to process \"" + input + "\".";
 }
@@ -104,9 +100,9 @@ cmp -s "$1/small.expected" "$2/small.zlt" && echo small-written
 ls -A "$2" | sed 's/^/LISTED /'
 )");
 
-    const SDriverRun run = Parse(RunShell("unshare -rm sh " + Quoted(m_folder.Path("run.sh")) +
-                                              " " + Quoted(m_folder.Root()) + " " + Quoted(disk) +
-                                              " " + Quoted(BATCH_DRIVER),
+    const SDriverRun run = Parse(RunShell("unshare -rm sh " + ShellQuoted(m_folder.Path("run.sh")) +
+                                              " " + ShellQuoted(m_folder.Root()) + " " +
+                                              ShellQuoted(disk) + " " + ShellQuoted(BATCH_DRIVER),
                                           ECapture::kOutputAndErrors));
 
     ASSERT_EQ(run.status, 0) << run.raw;
@@ -189,13 +185,13 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
         }
         std::string filter;
         if (c.target == kSource || c.target == kSourceAndFolder) {
-            filter += " -P " + Quoted(source);
+            filter += " -P " + ShellQuoted(source);
         }
         if (c.target == kFolder || c.target == kSourceAndFolder) {
-            filter += " -P " + Quoted(folder);
+            filter += " -P " + ShellQuoted(folder);
         }
         if (c.target == kOutput) {
-            filter += " -P " + Quoted(folder) + " -P " + Quoted(output);
+            filter += " -P " + ShellQuoted(folder) + " -P " + ShellQuoted(output);
         }
         std::string injections;
         std::istringstream rules(c.injection);
@@ -204,8 +200,8 @@ TEST_F(BatchFaultTest, InjectedSystemCallFailuresLeaveNothingBehind) {
         }
         // The leak checker does not run under ptrace.
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null" +
-                                    filter + injections + " " + Quoted(BATCH_DRIVER) +
-                                    (c.deleteSources ? " --delete " : " ") + Quoted(source);
+                                    filter + injections + " " + ShellQuoted(BATCH_DRIVER) +
+                                    (c.deleteSources ? " --delete " : " ") + ShellQuoted(source);
 
         const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
 
@@ -284,9 +280,10 @@ TEST_F(BatchFaultTest, OutputsAndTheirNamesReachTheDiskBeforeTheSourcesAreDelete
     const std::string logPath = m_folder.Path("trace.log");
 
     const SDriverRun run = Parse(
-        RunShell("ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + Quoted(logPath) +
+        RunShell("ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + ShellQuoted(logPath) +
                      " -e trace=fsync,fdatasync,syncfs,linkat,rename,renameat2,unlink,unlinkat " +
-                     Quoted(BATCH_DRIVER) + " --delete " + Quoted(first) + " " + Quoted(second),
+                     ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(first) + " " +
+                     ShellQuoted(second),
                  ECapture::kOutputAndErrors));
 
     ASSERT_EQ(run.status, 0) << run.raw;
@@ -342,11 +339,11 @@ TEST_F(BatchFaultTest, FileAppearingBeforeTheNameIsTakenIsNeverReplacedSilently)
         const std::string output = source + ".zlt";
         WriteFile(source, plain);
         const std::string command = "(sleep 1; echo 'written by another program' > " +
-                                    Quoted(output) +
+                                    ShellQuoted(output) +
                                     ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
                                     "inject=linkat:delay_enter=2000000:when=1 " +
-                                    Quoted(BATCH_DRIVER) + " --ask --answers=" + c.answers + " " +
-                                    Quoted(source) + "; wait";
+                                    ShellQuoted(BATCH_DRIVER) + " --ask --answers=" + c.answers +
+                                    " " + ShellQuoted(source) + "; wait";
 
         const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
 
@@ -386,11 +383,12 @@ TEST_F(BatchFaultTest, SourceAppendedToWhileItsGroupWaitsStays) {
         const std::string second = folder + "/second";
         WriteFile(first, plain);
         WriteFile(second, later);
-        const std::string command = "(sleep 1; printf ' edited' >> " + Quoted(first) +
+        const std::string command = "(sleep 1; printf ' edited' >> " + ShellQuoted(first) +
                                     ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null" +
-                                    (c.onSecond ? " -P " + Quoted(second) : std::string()) +
-                                    " -e inject=" + c.injection + " " + Quoted(BATCH_DRIVER) +
-                                    " --delete " + Quoted(first) + " " + Quoted(second) + "; wait";
+                                    (c.onSecond ? " -P " + ShellQuoted(second) : std::string()) +
+                                    " -e inject=" + c.injection + " " + ShellQuoted(BATCH_DRIVER) +
+                                    " --delete " + ShellQuoted(first) + " " + ShellQuoted(second) +
+                                    "; wait";
 
         const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
 
@@ -422,12 +420,12 @@ TEST_F(BatchFaultTest, FolderSwappedForALinkDuringTheLinkIsSyncedWhereTheOutputI
     WriteFile(folder + "/data", plain);
     const std::string logPath = m_folder.Path("trace.log");
     const std::string command =
-        "(sleep 1; mv " + Quoted(folder) + " " + Quoted(moved) + " && ln -s " + Quoted(elsewhere) +
-        " " + Quoted(folder) + ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " +
-        Quoted(logPath) +
+        "(sleep 1; mv " + ShellQuoted(folder) + " " + ShellQuoted(moved) + " && ln -s " +
+        ShellQuoted(elsewhere) + " " + ShellQuoted(folder) +
+        ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + ShellQuoted(logPath) +
         " -e trace=syncfs,fsync,linkat,unlinkat,openat -e "
         "inject=linkat:delay_enter=2000000:when=1 " +
-        Quoted(BATCH_DRIVER) + " --delete " + Quoted(folder + "/data") + "; wait";
+        ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(folder + "/data") + "; wait";
 
     const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
 
@@ -500,14 +498,15 @@ TEST_F(BatchFaultTest, WithoutUnnamedFilesOrLinksTheSamePromisesHold) {
         std::string command = "umask 022; ";
         if (c.atName == kAppears) {
             before = "appeared meanwhile\n";
-            command += "(sleep 1; printf 'appeared meanwhile\\n' > " + Quoted(output) +
-                       "; chmod 0600 " + Quoted(output) +
+            command += "(sleep 1; printf 'appeared meanwhile\\n' > " + ShellQuoted(output) +
+                       "; chmod 0600 " + ShellQuoted(output) +
                        ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
                        "inject=write:delay_enter=2000000:when=1 ";
         }
-        command += Quoted(REFUSE_CALLS) + " tmpfile=EOPNOTSUPP linkat=EPERM noreplace=EINVAL -- " +
-                   Quoted(BATCH_DRIVER) + " --ask --answers=" + c.answers +
-                   (c.deleteSources ? " --delete " : " ") + Quoted(source) + "; wait";
+        command += ShellQuoted(REFUSE_CALLS) +
+                   " tmpfile=EOPNOTSUPP linkat=EPERM noreplace=EINVAL -- " +
+                   ShellQuoted(BATCH_DRIVER) + " --ask --answers=" + c.answers +
+                   (c.deleteSources ? " --delete " : " ") + ShellQuoted(source) + "; wait";
 
         const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
 
@@ -539,10 +538,10 @@ TEST_F(BatchFaultTest, KilledMidFileLeavesNothingVisible) {
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
         "inject=write:delay_enter=5000000:when=3 " +
-        Quoted(BATCH_DRIVER) + " --delete " + Quoted(source) +
+        ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(source) +
         " & tracer=$!; sleep 1; child=$(pgrep -P $tracer); "
         "ls -A " +
-        Quoted(m_folder.Root()) +
+        ShellQuoted(m_folder.Root()) +
         " | sed 's/^/MEANWHILE /'; "
         "kill -9 $child; wait $tracer; echo killed";
 
@@ -584,11 +583,11 @@ TEST_F(BatchFaultTest, HiddenNamesGoWithTheNextRunOnlyWhenTheirRunHasEnded) {
         const std::string command =
             "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
             "inject=rename,renameat,renameat2:delay_enter=3000000:when=1 " +
-            Quoted(BATCH_DRIVER) + " " + Quoted(source) +
+            ShellQuoted(BATCH_DRIVER) + " " + ShellQuoted(source) +
             " > /dev/null & tracer=$!; sleep 1; child=$(pgrep -P $tracer); ls -A " +
-            Quoted(folder) + " | sed 's/^/MEANWHILE /'; " +
-            (c.killed ? "kill -9 $child; wait $tracer; " : "") + Quoted(BATCH_DRIVER) + " " +
-            Quoted(other) + "; wait";
+            ShellQuoted(folder) + " | sed 's/^/MEANWHILE /'; " +
+            (c.killed ? "kill -9 $child; wait $tracer; " : "") + ShellQuoted(BATCH_DRIVER) + " " +
+            ShellQuoted(other) + "; wait";
 
         const SRunResult result = RunShell(command, ECapture::kOutputAndErrors);
 
@@ -612,7 +611,7 @@ protected:
         }
         ASSERT_EQ(::chmod(m_folder.Root().c_str(), 0755), 0);
         m_driver = m_folder.Path("driver");
-        ASSERT_EQ(RunShell("cp " + Quoted(BATCH_DRIVER) + " " + Quoted(m_driver),
+        ASSERT_EQ(RunShell("cp " + ShellQuoted(BATCH_DRIVER) + " " + ShellQuoted(m_driver),
                            ECapture::kOutputAndErrors)
                       .exitCode,
                   0);
@@ -627,8 +626,8 @@ protected:
     }
 
     SDriverRun RunAsNobody(const std::string& arguments) {
-        return Parse(
-            RunShell(AsNobody(Quoted(m_driver) + " " + arguments), ECapture::kOutputAndErrors));
+        return Parse(RunShell(AsNobody(ShellQuoted(m_driver) + " " + arguments),
+                              ECapture::kOutputAndErrors));
     }
 
     // A file of nobody's in the work folder.
@@ -658,7 +657,7 @@ TEST_F(BatchAsUserTest, SourceThatCannotBeDeletedIsToldAndTheEntryLeaves) {
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);  // sticky: only the owner may delete
 
-    const SDriverRun run = RunAsNobody("--delete " + Quoted(source));
+    const SDriverRun run = RunAsNobody("--delete " + ShellQuoted(source));
 
     ASSERT_EQ(run.status, 0) << run.raw;
     EXPECT_EQ(run.messages, Lines{"Error Could not delete \"" + source + "\"."});
@@ -696,8 +695,9 @@ TEST_F(BatchAsUserTest, ExistingOutputsTheUserMayNotReadOrWriteRaiseTheQuestion)
         listing.insert(listing.end(), {name, name + ".zlt"});
         const bool refused = c.old == 0444 && std::string(c.answers) == "Y";
 
-        const SDriverRun run = RunAsNobody(std::string(c.deleteSources ? "--delete " : "") +
-                                           "--ask --answers=" + c.answers + " " + Quoted(source));
+        const SDriverRun run =
+            RunAsNobody(std::string(c.deleteSources ? "--delete " : "") +
+                        "--ask --answers=" + c.answers + " " + ShellQuoted(source));
 
         ASSERT_EQ(run.status, 0) << run.raw;
         Lines messages = {"Warning Overwrite file \"" + output + "\"?"};
@@ -740,10 +740,11 @@ TEST_F(BatchAsUserTest, OutputsKeepTheSourcesPermissionsAgainstOtherUsers) {
         WriteFile(source, plain);
         ASSERT_EQ(::chmod(source.c_str(), c.source), 0);
         const std::string command = "umask " + std::string(c.umask) + " && " +
-                                    Quoted(BATCH_DRIVER) + " --delete " + Quoted(source) + " && " +
-                                    Quoted(BATCH_DRIVER) + " --delete " + Quoted(source + ".zlt");
+                                    ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(source) +
+                                    " && " + ShellQuoted(BATCH_DRIVER) + " --delete " +
+                                    ShellQuoted(source + ".zlt");
         const std::string decrypted =
-            RunShell(command + " && " + Quoted(BATCH_DRIVER) + " " + Quoted(source),
+            RunShell(command + " && " + ShellQuoted(BATCH_DRIVER) + " " + ShellQuoted(source),
                      ECapture::kOutputAndErrors)
                 .output;
 
@@ -756,7 +757,7 @@ TEST_F(BatchAsUserTest, OutputsKeepTheSourcesPermissionsAgainstOtherUsers) {
         EXPECT_TRUE(ReadFile(source) == plain);
         const bool othersMayRead = (c.output & 0004) != 0;
         const SRunResult read =
-            RunShell(AsNobody("cat " + Quoted(source + ".zlt")) + " >/dev/null 2>&1");
+            RunShell(AsNobody("cat " + ShellQuoted(source + ".zlt")) + " >/dev/null 2>&1");
         EXPECT_EQ(read.exitCode == 0, othersMayRead);
     }
 }

@@ -36,14 +36,6 @@ void PrintTo(const SFileSystem& fs, std::ostream* os) {
     *os << fs.name;
 }
 
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
 mode_t ModeOf(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
@@ -81,8 +73,8 @@ protected:
     }
     void TearDown() override {
         if (!m_mount.empty()) {
-            RunShell("fusermount -u " + Quoted(m_mount) + " 2>/dev/null || umount " +
-                     Quoted(m_mount) + " 2>/dev/null");
+            RunShell("fusermount -u " + ShellQuoted(m_mount) + " 2>/dev/null || umount " +
+                     ShellQuoted(m_mount) + " 2>/dev/null");
         }
         if (!m_loop.empty()) {
             RunShell("losetup -d " + m_loop + " 2>/dev/null");
@@ -101,14 +93,15 @@ protected:
         const std::string image = m_dir.Path("image");
         m_mount = m_dir.Path("mnt");
         MakeFolder(m_mount);
-        ASSERT_EQ(RunShell("truncate -s 16M " + Quoted(image) + " && " + maker + " " +
-                           Quoted(image) + " >/dev/null 2>&1")
+        ASSERT_EQ(RunShell("truncate -s 16M " + ShellQuoted(image) + " && " + maker + " " +
+                           ShellQuoted(image) + " >/dev/null 2>&1")
                       .exitCode,
                   0);
         std::string device = image;
         if (!bFat) {
             // exfat-fuse wants a block device.
-            const SRunResult loop = RunShell("losetup -f --show " + Quoted(image) + " 2>/dev/null");
+            const SRunResult loop =
+                RunShell("losetup -f --show " + ShellQuoted(image) + " 2>/dev/null");
             if (loop.exitCode != 0 || loop.output.empty()) {
                 m_mount.clear();
                 GTEST_SKIP() << "no loop device for the exFAT image (needs root)";
@@ -117,8 +110,8 @@ protected:
             device = m_loop;
         }
         const std::string options = bFat ? " -o rw+" : "";
-        if (RunShell(std::string(mounter) + options + " " + Quoted(device) + " " + Quoted(m_mount) +
-                     " >/dev/null 2>&1")
+        if (RunShell(std::string(mounter) + options + " " + ShellQuoted(device) + " " +
+                     ShellQuoted(m_mount) + " >/dev/null 2>&1")
                 .exitCode != 0) {
             m_mount.clear();
             GTEST_SKIP() << mounter << " cannot mount here";
@@ -140,7 +133,7 @@ protected:
     std::string ProbeCommand(const std::vector<std::string>& args) const {
         std::string command;
         for (const std::string& arg : Probe(args)) {
-            command += Quoted(arg) + " ";
+            command += ShellQuoted(arg) + " ";
         }
         return command;
     }
@@ -235,10 +228,10 @@ TEST_P(LinkFallback, KilledRunsLeftoverGoesWithTheNextSweepALiveRunsStays) {
         GTEST_SKIP() << "strace or pgrep cannot run here";
     }
     WriteFile(m_work + "/out", "old bytes");
-    const std::string folder = Quoted(m_work);
-    const std::string held = Quoted(m_dir.Path("held"));
-    const std::string hold =
-        Quoted(kRefuse) + " tmpfile=EOPNOTSUPP -- " + Quoted(kProbe) + " hold " + folder + " 30";
+    const std::string folder = ShellQuoted(m_work);
+    const std::string held = ShellQuoted(m_dir.Path("held"));
+    const std::string hold = ShellQuoted(kRefuse) + " tmpfile=EOPNOTSUPP -- " +
+                             ShellQuoted(kProbe) + " hold " + folder + " 30";
     const std::string script =
         "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null "
         "-e inject=renameat,renameat2:delay_enter=4000000 " +
@@ -255,13 +248,13 @@ TEST_P(LinkFallback, KilledRunsLeftoverGoesWithTheNextSweepALiveRunsStays) {
         held +
         " && break; sleep 0.05; done\n"
         "kill -9 $(pgrep -P $tracer); wait $tracer\n" +
-        Quoted(kProbe) + " sweep " + folder +
+        ShellQuoted(kProbe) + " sweep " + folder +
         " | sed 's/^/FIRST /'\n"
         "ls -A " +
         folder +
         " | sed 's/^/LIVE /'\n"
         "kill $holder; wait $holder\n" +
-        Quoted(kProbe) + " sweep " + folder + " | sed 's/^/SECOND /'\n";
+        ShellQuoted(kProbe) + " sweep " + folder + " | sed 's/^/SECOND /'\n";
     const SRunResult run = RunShell(script, ECapture::kOutputAndErrors);
     std::vector<std::string> killed;
     std::vector<std::string> live;
@@ -296,7 +289,7 @@ TEST_P(LinkFallback, FileRenamedOverTheAgreedOneDuringTheSwapIsKept) {
     }
     WriteFile(m_work + "/out", "agreed to");
     WriteFile(m_dir.Path("intruder"), "renamed over");
-    const std::string folder = Quoted(m_work);
+    const std::string folder = ShellQuoted(m_work);
     const std::string script =
         "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null "
         "-e inject=renameat2:delay_enter=1500000:when=1 " +
@@ -307,7 +300,7 @@ TEST_P(LinkFallback, FileRenamedOverTheAgreedOneDuringTheSwapIsKept) {
         " | grep -q '^[.]zeltrane-' && break; "
         "sleep 0.02; done\n"
         "mv " +
-        Quoted(m_dir.Path("intruder")) + " " + Quoted(m_work + "/out") +
+        ShellQuoted(m_dir.Path("intruder")) + " " + ShellQuoted(m_work + "/out") +
         "\n"
         "wait $probe\n";
     const SRunResult run = RunShell(script, ECapture::kOutputAndErrors);

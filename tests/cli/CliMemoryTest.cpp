@@ -20,10 +20,6 @@ namespace {
 // Odd length and no repeats, so that every window of the key stream is its own.
 const std::string kPassword = "Correct h0rse battery";
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
 // Where in image a secret is found: the password, or 16 key bytes from any key position.
 std::vector<std::string> SecretsIn(const std::string& image) {
     const std::size_t length = kPassword.size();
@@ -74,11 +70,11 @@ protected:
         const std::string script = std::string(ZELTRANE_TEST_DATA) + "/MemoryImage.py";
         // Started through the shell, which makes the redirections.
         const std::string command =
-            "cd " + Quoted(m_folder.Root()) + " && ZELTRANE_IMAGE=" + Quoted(image) +
+            "cd " + ShellQuoted(m_folder.Root()) + " && ZELTRANE_IMAGE=" + ShellQuoted(image) +
             " ASAN_OPTIONS=detect_leaks=0 gdb -batch -nx -ex 'catch syscall exit_group' "
             "-ex 'run --password-file password -q " +
             arguments + " " + redirections + "' -ex 'source " + script + "' -ex kill " +
-            Quoted(ZELTRANE_CLI) + " </dev/null >gdb.log 2>&1";
+            ShellQuoted(ZELTRANE_CLI) + " </dev/null >gdb.log 2>&1";
         RunShell(command, ECapture::kOutput, 120);
         std::string taken = ReadFile(image);
         ::unlink(image.c_str());

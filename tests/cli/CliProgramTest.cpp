@@ -22,25 +22,6 @@ const std::string kPassword = "p\xe4ss w0rd!";  // odd length, a byte above 127,
 
 using Lines = std::vector<std::string>;
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
-Lines LinesOf(const std::string& text) {
-    Lines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start) + "<no line feed>");
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool Available(const std::string& probe) {
     return RunShell(probe + " >/dev/null 2>&1").exitCode == 0;
 }
@@ -69,9 +50,9 @@ protected:
         WriteFile(passwordFile, passwordInput);
         ::chmod(passwordFile.c_str(), 0644);
         const std::string errors = m_folder.Path("errors");
-        const SRunResult result =
-            RunShell("setsid -w " + prefix + " " + Quoted(ZELTRANE_CLI) + " --password-fd 3 " +
-                     arguments + " 3<" + Quoted(passwordFile) + " </dev/null 2>" + Quoted(errors));
+        const SRunResult result = RunShell(
+            "setsid -w " + prefix + " " + ShellQuoted(ZELTRANE_CLI) + " --password-fd 3 " +
+            arguments + " 3<" + ShellQuoted(passwordFile) + " </dev/null 2>" + ShellQuoted(errors));
         SCliRun run;
         run.status = result.exitCode;
         run.out = result.output;
@@ -99,7 +80,7 @@ TEST_F(CliProgramTest, OutputsAreTheFormatByteForByte) {
     Lines listing;
     for (const auto& f : files) {
         WriteFile(Work(f.name), f.plain);
-        arguments += " " + Quoted(Work(f.name));
+        arguments += " " + ShellQuoted(Work(f.name));
         const std::string name = f.name;
         listing.push_back(name);
         listing.push_back(name.ends_with(".zlt") ? name.substr(0, name.size() - 4) : name + ".zlt");
@@ -132,7 +113,7 @@ TEST_F(CliProgramTest, OutputsKeepTheSourcesPermissions) {
     for (const auto& c : cases) {
         WriteFile(Work(c.name), c.name);
         ASSERT_EQ(::chmod(Work(c.name).c_str(), c.source), 0);
-        arguments += " " + Quoted(Work(c.name));
+        arguments += " " + ShellQuoted(Work(c.name));
     }
 
     const SCliRun run = Run(arguments, kPassword + "\n", "sh -c 'umask 022; exec \"$0\" \"$@\"'");
@@ -166,7 +147,7 @@ TEST_F(CliProgramTest, PasswordIsTheDescriptorsFirstLine) {
         WriteFile(Work("data"), plain);
         ::unlink(Work("data.zlt").c_str());
 
-        const SCliRun run = Run(Quoted(Work("data")), c.input);
+        const SCliRun run = Run(ShellQuoted(Work("data")), c.input);
 
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.errors, Lines{});
@@ -217,8 +198,9 @@ TEST_F(CliProgramTest, UsageAndPasswordErrorsTouchNoFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
 
-        const SCliRun run = Run(
-            "--overwrite --delete-sources " + c.arguments + " " + Quoted(Work("data")), c.input);
+        const SCliRun run =
+            Run("--overwrite --delete-sources " + c.arguments + " " + ShellQuoted(Work("data")),
+                c.input);
 
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.errors, c.errors);
@@ -272,18 +254,18 @@ TEST_F(CliProgramTest, PasswordInputsFromADescriptorOrAFile) {
             WriteFile(Work("data"), plain);
             ::unlink(Work("data.zlt").c_str());
             const std::string input = m_folder.Path("input");
-            RunShell("rm -rf " + Quoted(input));
+            RunShell("rm -rf " + ShellQuoted(input));
             if (c.input == "<folder>") {
                 MakeFolder(input);
             } else if (c.input != "<missing>") {
                 WriteFile(input, c.input);
             }
             const std::string errors = m_folder.Path("errors");
-            const std::string passwordArgument =
-                bFile ? "--password-file " + Quoted(input) : "--password-fd 3 3<" + Quoted(input);
+            const std::string passwordArgument = bFile ? "--password-file " + ShellQuoted(input)
+                                                       : "--password-fd 3 3<" + ShellQuoted(input);
             const SRunResult result =
-                RunShell("setsid -w " + Quoted(ZELTRANE_CLI) + " " + passwordArgument + " " +
-                         Quoted(Work("data")) + " </dev/null 2>" + Quoted(errors));
+                RunShell("setsid -w " + ShellQuoted(ZELTRANE_CLI) + " " + passwordArgument + " " +
+                         ShellQuoted(Work("data")) + " </dev/null 2>" + ShellQuoted(errors));
 
             EXPECT_EQ(result.exitCode, c.status);
             std::string line = bFile ? c.fileLine : c.fdLine;
@@ -305,7 +287,8 @@ TEST_F(CliProgramTest, PasswordInputsFromADescriptorOrAFile) {
 TEST_F(CliProgramTest, StrongEncryptionAndItsRefusals) {
     const std::string plain = PatternBytes(200000, 13);
     WriteFile(Work("data"), plain);
-    const SCliRun strong = Run("--strong --delete-sources " + Quoted(Work("data")), "racecar\n");
+    const SCliRun strong =
+        Run("--strong --delete-sources " + ShellQuoted(Work("data")), "racecar\n");
     EXPECT_EQ(strong.status, 0);
     EXPECT_TRUE(strong.errors.empty());
     const std::string sealed = ReadFile(Work("data.zlt"));
@@ -313,20 +296,21 @@ TEST_F(CliProgramTest, StrongEncryptionAndItsRefusals) {
     EXPECT_EQ(sealed.size(), 52 + plain.size() + 4 * 16);
 
     WriteFile(Work("damaged.zlt"), sealed.substr(0, sealed.size() - 1));
-    const SCliRun wrong =
-        Run("--delete-sources " + Quoted(Work("data.zlt")) + " " + Quoted(Work("damaged.zlt")),
-            "not the password\n");
+    const SCliRun wrong = Run("--delete-sources " + ShellQuoted(Work("data.zlt")) + " " +
+                                  ShellQuoted(Work("damaged.zlt")),
+                              "not the password\n");
     EXPECT_EQ(wrong.status, 1);
     EXPECT_EQ(wrong.errors,
               (Lines{"zeltrane-cli: The password does not open \"" + Work("data.zlt") + "\".",
                      "zeltrane-cli: The password does not open \"" + Work("damaged.zlt") + "\"."}));
-    const SCliRun damaged = Run("--delete-sources " + Quoted(Work("damaged.zlt")), "racecar\n");
+    const SCliRun damaged =
+        Run("--delete-sources " + ShellQuoted(Work("damaged.zlt")), "racecar\n");
     EXPECT_EQ(damaged.status, 1);
     EXPECT_EQ(damaged.errors,
               Lines{"zeltrane-cli: \"" + Work("damaged.zlt") + "\" is damaged or incomplete."});
     EXPECT_EQ(ListFolder(m_work), (Lines{"damaged.zlt", "data.zlt"}));
 
-    const SCliRun back = Run("--delete-sources " + Quoted(Work("data.zlt")), "racecar\n");
+    const SCliRun back = Run("--delete-sources " + ShellQuoted(Work("data.zlt")), "racecar\n");
     EXPECT_EQ(back.status, 0);
     EXPECT_TRUE(ReadFile(Work("data")) == plain);
     EXPECT_EQ(ListFolder(m_work), (Lines{"damaged.zlt", "data"}));
@@ -335,8 +319,9 @@ TEST_F(CliProgramTest, StrongEncryptionAndItsRefusals) {
 TEST_F(CliProgramTest, WithoutAnyTerminalThePasswordMustComeFromADescriptor) {
     WriteFile(Work("data"), "plain");
     const std::string errors = m_folder.Path("errors");
-    const SRunResult result = RunShell("setsid -w " + Quoted(ZELTRANE_CLI) + " " +
-                                       Quoted(Work("data")) + " </dev/null 2>" + Quoted(errors));
+    const SRunResult result =
+        RunShell("setsid -w " + ShellQuoted(ZELTRANE_CLI) + " " + ShellQuoted(Work("data")) +
+                 " </dev/null 2>" + ShellQuoted(errors));
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(LinesOf(ReadFile(errors)),
               Lines{"zeltrane-cli: There is no terminal to read the password from (see "
@@ -371,8 +356,9 @@ TEST_F(CliProgramTest, AFailedFileAmongGoodOnes) {
     WriteFile(Work("folder"), "its output name is taken by a folder");
     MakeFolder(Work("folder.zlt"));
 
-    const SCliRun run = Run("--overwrite " + Quoted(Work("first")) + " " + Quoted(Work("gone")) +
-                            " " + Quoted(Work("folder")) + " " + Quoted(Work("last")));
+    const SCliRun run =
+        Run("--overwrite " + ShellQuoted(Work("first")) + " " + ShellQuoted(Work("gone")) + " " +
+            ShellQuoted(Work("folder")) + " " + ShellQuoted(Work("last")));
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, (Lines{"zeltrane-cli: Could not open \"" + Work("gone") +
@@ -393,8 +379,8 @@ TEST_F(CliProgramTest, DeleteSourcesRemovesOnlyTheProcessedSources) {
     WriteFile(Work("kept"), "its output name is taken by a folder");
     MakeFolder(Work("kept.zlt"));
 
-    const SCliRun run = Run("--delete-sources --overwrite " + Quoted(Work("plain")) + " " +
-                            Quoted(Work("kept")) + " " + Quoted(Work("secret.zlt")));
+    const SCliRun run = Run("--delete-sources --overwrite " + ShellQuoted(Work("plain")) + " " +
+                            ShellQuoted(Work("kept")) + " " + ShellQuoted(Work("secret.zlt")));
 
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.errors.size(), 1u);
@@ -410,7 +396,8 @@ TEST_F(CliProgramTest, AllDeletedIsExitZero) {
     WriteFile(Work("a"), "first file");
     WriteFile(Work("b"), "second file");
 
-    const SCliRun run = Run("--delete-sources " + Quoted(Work("a")) + " " + Quoted(Work("b")));
+    const SCliRun run =
+        Run("--delete-sources " + ShellQuoted(Work("a")) + " " + ShellQuoted(Work("b")));
 
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, Lines{});
@@ -434,7 +421,7 @@ TEST_F(CliProgramTest, ExistingOutputIsKeptUnlessOverwriteIsGiven) {
         ::unlink(Work("free.zlt").c_str());
 
         const SCliRun run = Run(std::string(c.overwrite ? "--overwrite " : "") +
-                                Quoted(Work("taken")) + " " + Quoted(Work("free")));
+                                ShellQuoted(Work("taken")) + " " + ShellQuoted(Work("free")));
 
         EXPECT_EQ(run.status, c.overwrite ? 0 : 1);
         EXPECT_EQ(run.errors, c.overwrite
@@ -456,7 +443,7 @@ TEST_F(CliProgramTest, NothingButMessagesWhenStandardErrorIsNotATerminal) {
     ASSERT_TRUE(WriteFile(big, ""));
     ASSERT_EQ(::truncate(big.c_str(), off_t{256} << 20), 0);
 
-    const SCliRun run = Run(Quoted(big) + " " + Quoted(Work("missing")));
+    const SCliRun run = Run(ShellQuoted(big) + " " + ShellQuoted(Work("missing")));
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, Lines{"zeltrane-cli: Could not open \"" + Work("missing") +
@@ -471,7 +458,7 @@ TEST_F(CliProgramTest, NothingButMessagesWhenStandardErrorIsNotATerminal) {
 TEST_F(CliProgramTest, MessagesGiveTheSystemsReason) {
     // A symbolic link to the program's own memory: a regular file whose reads at 0 fail.
     ASSERT_EQ(::symlink("/proc/self/mem", Work("memory").c_str()), 0);
-    const SCliRun unreadable = Run(Quoted(Work("memory")));
+    const SCliRun unreadable = Run(ShellQuoted(Work("memory")));
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.errors, Lines{"zeltrane-cli: Unable to process \"" + Work("memory") +
                                        "\". (Input/output error)"});
@@ -492,14 +479,14 @@ shift 2
 "$@" || echo "status $?" >&2
 ls -A "$disk" >&2
 )");
-    const std::string script = "sh " + Quoted(m_folder.Path("full.sh")) + " " + Quoted(disk) + " " +
-                               Quoted(m_folder.Path("big"));
+    const std::string script = "sh " + ShellQuoted(m_folder.Path("full.sh")) + " " +
+                               ShellQuoted(disk) + " " + ShellQuoted(m_folder.Path("big"));
     const std::string errors = m_folder.Path("errors");
     WriteFile(m_folder.Path("password"), kPassword + "\n");
     const SRunResult full =
-        RunShell("unshare -rm " + script + " " + Quoted(ZELTRANE_CLI) + " --password-fd 3 " +
-                 Quoted(disk + "/big") + " 3<" + Quoted(m_folder.Path("password")) +
-                 " </dev/null 2>" + Quoted(errors));
+        RunShell("unshare -rm " + script + " " + ShellQuoted(ZELTRANE_CLI) + " --password-fd 3 " +
+                 ShellQuoted(disk + "/big") + " 3<" + ShellQuoted(m_folder.Path("password")) +
+                 " </dev/null 2>" + ShellQuoted(errors));
     EXPECT_EQ(full.exitCode, 0) << "the listing runs after the program";
     EXPECT_EQ(LinesOf(ReadFile(errors)), (Lines{"zeltrane-cli: Unable to process \"" + disk +
                                                     "/big\". (No space left on device)",
@@ -517,16 +504,17 @@ protected:
         ASSERT_EQ(::chmod(m_folder.Root().c_str(), 0755), 0);
         ASSERT_EQ(::chown(m_work.c_str(), 65534, 65534), 0);
         m_program = m_folder.Path("zeltrane-cli");
-        ASSERT_EQ(RunShell("cp " + Quoted(ZELTRANE_CLI) + " " + Quoted(m_program)).exitCode, 0);
+        ASSERT_EQ(
+            RunShell("cp " + ShellQuoted(ZELTRANE_CLI) + " " + ShellQuoted(m_program)).exitCode, 0);
     }
 
     SCliRun RunAsNobody(const std::string& arguments) {
         const std::string errors = m_folder.Path("errors");
         WriteFile(m_folder.Path("password"), kPassword + "\n");
-        const SRunResult result =
-            RunShell("setsid -w setpriv --reuid=65534 --regid=65534 --clear-groups " +
-                     Quoted(m_program) + " --password-fd 3 " + arguments + " 3<" +
-                     Quoted(m_folder.Path("password")) + " </dev/null 2>" + Quoted(errors));
+        const SRunResult result = RunShell(
+            "setsid -w setpriv --reuid=65534 --regid=65534 --clear-groups " +
+            ShellQuoted(m_program) + " --password-fd 3 " + arguments + " 3<" +
+            ShellQuoted(m_folder.Path("password")) + " </dev/null 2>" + ShellQuoted(errors));
         SCliRun run;
         run.status = result.exitCode;
         run.out = result.output;
@@ -543,7 +531,7 @@ TEST_F(CliAsNobodyTest, UnreadableSourceGivesPermissionDenied) {
     WriteFile(Work("open"), "for everybody");
     ASSERT_EQ(::chmod(Work("open").c_str(), 0644), 0);
 
-    const SCliRun run = RunAsNobody(Quoted(Work("private")) + " " + Quoted(Work("open")));
+    const SCliRun run = RunAsNobody(ShellQuoted(Work("private")) + " " + ShellQuoted(Work("open")));
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, Lines{"zeltrane-cli: Could not open \"" + Work("private") +
@@ -562,7 +550,7 @@ TEST_F(CliAsNobodyTest, SourceThatCannotBeDeletedIsToldAndExitsOne) {
     WriteFile(source, "kept in plain text");
     ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
 
-    const SCliRun run = RunAsNobody("--delete-sources " + Quoted(source));
+    const SCliRun run = RunAsNobody("--delete-sources " + ShellQuoted(source));
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, Lines{"zeltrane-cli: Could not delete \"" + source +

@@ -25,29 +25,6 @@ const std::string kPassword = "unix w4y, CRLF-proof";
 
 using Lines = std::vector<std::string>;
 
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-Lines LinesOf(const std::string& text) {
-    Lines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start) + "<no line feed>");
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 struct SShellRun {
     int status = -1;
     std::string out;
@@ -67,14 +44,15 @@ protected:
 
     std::string Work(const std::string& name) const { return m_work + "/" + name; }
     std::string Cli() const {
-        return Quoted(ZELTRANE_CLI) + " --password-file " + Quoted(m_passwordFile);
+        return ShellQuoted(ZELTRANE_CLI) + " --password-file " + ShellQuoted(m_passwordFile);
     }
 
     // Runs a shell command (no terminal at all) in the work folder; standard error apart.
     SShellRun Shell(const std::string& command) {
         const std::string errors = m_folder.Path("errors");
-        const SRunResult result = RunShell("cd " + Quoted(m_work) + " && setsid -w sh -c " +
-                                           Quoted(command) + " </dev/null 2>" + Quoted(errors));
+        const SRunResult result =
+            RunShell("cd " + ShellQuoted(m_work) + " && setsid -w sh -c " + ShellQuoted(command) +
+                     " </dev/null 2>" + ShellQuoted(errors));
         return {result.exitCode, result.output, LinesOf(ReadFile(errors))};
     }
 
@@ -199,14 +177,14 @@ TEST_F(CliUnixTest, FilterCarriesEitherFormat) {
 
     WriteFile(Work("wrong"), "not the password\n");
     const SShellRun wrong =
-        Shell(Quoted(ZELTRANE_CLI) + " --password-file wrong -d <strong.zlt >out");
+        Shell(ShellQuoted(ZELTRANE_CLI) + " --password-file wrong -d <strong.zlt >out");
     EXPECT_EQ(wrong.status, 1);
     EXPECT_EQ(wrong.errors, Lines{"zeltrane-cli: The password does not open \"standard input\"."});
     EXPECT_EQ(ReadFile(Work("out")), "") << "nothing of a stream that does not open";
 
     WriteFile(Work("palindrome"), "racecar\n");
     const SShellRun palindrome =
-        Shell(Quoted(ZELTRANE_CLI) + " --password-file palindrome -e <plain >out");
+        Shell(ShellQuoted(ZELTRANE_CLI) + " --password-file palindrome -e <plain >out");
     EXPECT_EQ(palindrome.status, 2);
     EXPECT_EQ(palindrome.errors,
               Lines{"zeltrane-cli: This password reads the same backwards, so it would leave the "
@@ -246,8 +224,9 @@ TEST_F(CliUnixTest, FilterRefusesCiphertextOnATerminal) {
     WriteFile(Work("typed.zlt"), ReferenceCipher(typed, kPassword));
     CPtySession decrypting;
     ASSERT_TRUE(decrypting.Start({"sh", "-c",
-                                  Quoted(ZELTRANE_CLI) + " -d --password-file " +
-                                      Quoted(m_passwordFile) + " <" + Quoted(Work("typed.zlt"))}));
+                                  ShellQuoted(ZELTRANE_CLI) + " -d --password-file " +
+                                      ShellQuoted(m_passwordFile) + " <" +
+                                      ShellQuoted(Work("typed.zlt"))}));
     EXPECT_EQ(decrypting.Finish(), 0);
     EXPECT_EQ(decrypting.Output(), "typed at the terminal\r\n");
 }
@@ -321,7 +300,7 @@ TEST_F(CliUnixTest, WalkStaysOnItsFilesystem) {
     const std::string script =
         "mount -t tmpfs zeltrane-walk top/mnt && echo inside >top/mnt/there && " + Cli() +
         " -r -e top; " + Cli() + " -r -e top/mnt; ls top/mnt";
-    const SShellRun run = Shell("unshare -rm sh -c " + Quoted(script));
+    const SShellRun run = Shell("unshare -rm sh -c " + ShellQuoted(script));
     EXPECT_EQ(run.errors, Lines{"zeltrane-cli: Skipping \"top/mnt\": another filesystem (name it "
                                 "to include it)."});
     EXPECT_EQ(run.out, "there\nthere.zlt\n") << "encrypted when named";
@@ -379,11 +358,11 @@ TEST_F(CliUnixTest, DirectionLeavesOtherNamesAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RunShell("rm -rf " + Quoted(m_work) + " && mkdir " + Quoted(m_work));
+        RunShell("rm -rf " + ShellQuoted(m_work) + " && mkdir " + ShellQuoted(m_work));
         std::string arguments;
         for (const std::string& file : c.files) {
             WriteFile(Work(file), "content of " + file);
-            arguments += " " + Quoted(file);
+            arguments += " " + ShellQuoted(file);
         }
         const SShellRun run = Shell(Cli() + " " + c.option + " --delete-sources" + arguments);
         EXPECT_EQ(run.status, 1);
@@ -404,7 +383,8 @@ TEST_F(CliUnixTest, ControlsAndBrokenUtf8InNamesAreEscaped) {
         "\x1b[31mred\xc2\x9b"
         "2J caf\xc3\xa9 \xff.zlt";
     WriteFile(Work(name), "x");
-    const SShellRun run = Shell(Cli() + " -e " + Quoted(name) + " " + Quoted("gone\ttab"));
+    const SShellRun run =
+        Shell(Cli() + " -e " + ShellQuoted(name) + " " + ShellQuoted("gone\ttab"));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors,
               (Lines{"zeltrane-cli: \"\\x1b[31mred\\xc2\\x9b2J caf\xc3\xa9 \\xff.zlt\" already "
@@ -495,7 +475,7 @@ TEST_F(CliUnixTest, EveryOptionInEveryForm) {
     for (const SForm& c : cases) {
         for (const std::string& form : c.forms) {
             SCOPED_TRACE(form);
-            RunShell("rm -rf " + Quoted(m_work) + " && mkdir " + Quoted(m_work));
+            RunShell("rm -rf " + ShellQuoted(m_work) + " && mkdir " + ShellQuoted(m_work));
             WriteFile(Work("a"), "a");
             WriteFile(Work("a.zlt"), "older");
             MakeFolder(Work("folder"));
@@ -507,10 +487,10 @@ TEST_F(CliUnixTest, EveryOptionInEveryForm) {
     for (const std::string form : {"--password-fd 3", "--password-fd=3", "--password-f 3",
                                    "--password-file=pw", "--password-fi pw"}) {
         SCOPED_TRACE(form);
-        RunShell("rm -rf " + Quoted(m_work) + " && mkdir " + Quoted(m_work));
+        RunShell("rm -rf " + ShellQuoted(m_work) + " && mkdir " + ShellQuoted(m_work));
         WriteFile(Work("pw"), "secret12\n");
         WriteFile(Work("a"), "a");
-        const SShellRun run = Shell(Quoted(ZELTRANE_CLI) + " " + form + " a 3<pw");
+        const SShellRun run = Shell(ShellQuoted(ZELTRANE_CLI) + " " + form + " a 3<pw");
         if (form == "--password-f 3") {
             EXPECT_EQ(run.status, 2) << "ambiguous";
             continue;
@@ -528,7 +508,7 @@ TEST_F(CliUnixTest, OutputsKeepTheSourcesTimesAndOwner) {
     const struct timespec times[2] = {{1000000000, 123456789}, {1200000000, 987654321}};
     for (const char* options : {"", "--delete-sources", "-d", "-d --delete-sources"}) {
         SCOPED_TRACE(options);
-        RunShell("rm -rf " + Quoted(m_work) + " && mkdir " + Quoted(m_work));
+        RunShell("rm -rf " + ShellQuoted(m_work) + " && mkdir " + ShellQuoted(m_work));
         const bool bDecrypt = std::string(options).starts_with("-d");
         const std::string source = Work(bDecrypt ? "data.zlt" : "data");
         const std::string output = Work(bDecrypt ? "data" : "data.zlt");
@@ -537,7 +517,7 @@ TEST_F(CliUnixTest, OutputsKeepTheSourcesTimesAndOwner) {
         if (bRoot) {
             ASSERT_EQ(::chown(source.c_str(), 65534, 65533), 0);
         }
-        const SShellRun run = Shell(Cli() + " " + options + " " + Quoted(source));
+        const SShellRun run = Shell(Cli() + " " + options + " " + ShellQuoted(source));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.errors, Lines{});
         struct stat info {};
@@ -607,7 +587,7 @@ TEST_F(CliUnixTest, TimesAndOwnerComeBeforeTheName) {
 TEST_F(CliUnixTest, VerboseLinesComeInListOrder) {
     for (const char* options : {"-v", "-v --delete-sources"}) {
         SCOPED_TRACE(options);
-        RunShell("rm -rf " + Quoted(m_work) + " && mkdir " + Quoted(m_work));
+        RunShell("rm -rf " + ShellQuoted(m_work) + " && mkdir " + ShellQuoted(m_work));
         WriteFile(Work("a"), "aaaa");
         WriteFile(Work("c.zlt"), "cc");
         const SShellRun run = Shell(Cli() + " " + options + " a missing c.zlt");
@@ -628,7 +608,7 @@ TEST_F(CliUnixTest, VerboseLinesComeInListOrder) {
 TEST_F(CliUnixTest, HelpIntoAFullDiskFails) {
     for (const char* option : {"--help", "--version"}) {
         SCOPED_TRACE(option);
-        const SShellRun run = Shell(Quoted(ZELTRANE_CLI) + " " + option + " >/dev/full");
+        const SShellRun run = Shell(ShellQuoted(ZELTRANE_CLI) + " " + option + " >/dev/full");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.errors, Lines{"zeltrane-cli: write error: No space left on device"});
     }
@@ -726,8 +706,8 @@ TEST(CliDocsTest, CompletionOffersOptionsAndTheDirectionsFiles) {
     MakeFolder(folder.Path("sub"));
     const auto complete = [&](const std::string& line) {
         const std::string script =
-            "cd " + Quoted(folder.Root()) + " && . " + library + " && . " + Quoted(kCompletion) +
-            " && COMP_LINE=" + Quoted(line) +
+            "cd " + ShellQuoted(folder.Root()) + " && . " + library + " && . " +
+            ShellQuoted(kCompletion) + " && COMP_LINE=" + ShellQuoted(line) +
             " && COMP_POINT=${#COMP_LINE} && read -ra COMP_WORDS <<<\"$COMP_LINE\" && "
             "case $COMP_LINE in *' ') COMP_WORDS+=('');; esac && COMP_CWORD=$((${#COMP_WORDS[@]} - "
             "1)) && "

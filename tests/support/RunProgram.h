@@ -30,6 +30,12 @@ SRunResult RunProgram(const std::vector<std::string>& argv, ECapture capture = E
 SRunResult RunShell(const std::string& command, ECapture capture = ECapture::kOutput,
                     int timeoutSeconds = kRunTimeoutSeconds);
 
+// text as one word for /bin/sh, whatever bytes it holds.
+std::string ShellQuoted(const std::string& text);
+
+// The lines of a program's output; a last line without its line feed is marked so.
+std::vector<std::string> LinesOf(const std::string& text);
+
 // True when the program can be found on PATH.
 bool HaveProgram(const std::string& name);
 
