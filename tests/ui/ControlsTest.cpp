@@ -180,34 +180,11 @@ using CShowFromMenuTest = CDialogTest;
 TEST_F(CShowFromMenuTest, TheEyeIsInEachBoxsMenuForTheKeyboard) {
     QLineEdit* box = Edit("verify");
     box->setFocus();
-    QStringList entries;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || !menu->isVisible()) {
-            return;
-        }
-        poll.stop();
-        for (QAction* action : menu->actions()) {
-            entries.push_back(action->text());
-            if (action->text() == QStringLiteral("Show password")) {
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                                  menu->actionGeometry(action).center());
-                return;
-            }
-        }
-        menu->close();
+    const QStringList entries = ChooseFromPopup(QStringLiteral("Show password"), [&] {
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &key);
     });
-    poll.start();
-    QTimer::singleShot(kWaitMs, [] {  // never hang
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-        }
-    });
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                          box->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(box, &key);
     EXPECT_TRUE(entries.contains(QStringLiteral("Show password")))
         << entries.join(',').toStdString();
     EXPECT_EQ(box->echoMode(), QLineEdit::Normal);

@@ -204,38 +204,13 @@ TEST_F(CFileListTest, TheListsMenuRemovesSelectsAllAndClears) {
     // Opens the list's menu with a right click and chooses the entry called text; returns
     // the menu's entries as it showed them.
     const auto choose = [&](const QString& text) {
-        QStringList shown;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr || !menu->isVisible()) {
-                return;
-            }
-            poll.stop();
-            for (QAction* action : menu->actions()) {
-                shown.push_back(action->text() + (action->isEnabled() ? "" : " (off)"));
-            }
-            for (QAction* action : menu->actions()) {
-                if (action->text() == text) {
-                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                                      menu->actionGeometry(action).center());
-                    return;
-                }
-            }
-            menu->close();
+        return ChooseFromPopup(text, [&] {
+            const QPoint at = List()->count() > 1 ? List()->visualItemRect(List()->item(1)).center()
+                                                  : QPoint(5, 5);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at,
+                                    List()->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(List()->viewport(), &click);
         });
-        poll.start();
-        QTimer::singleShot(kWaitMs, [] {  // never hang
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                popup->close();
-            }
-        });
-        const QPoint at =
-            List()->count() > 1 ? List()->visualItemRect(List()->item(1)).center() : QPoint(5, 5);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, List()->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(List()->viewport(), &click);
-        return shown;
     };
     EXPECT_EQ(choose(QStringLiteral("Remove")),
               (QStringList{"Remove", "Select all", "Clear list"}));

@@ -6,9 +6,12 @@
 #include <QtCore/qtestsupport_core.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <deque>
 #include <functional>
 #include <string>
@@ -63,3 +66,38 @@ private:
     std::deque<Action> m_actions;
     std::vector<std::string> m_unexpected;
 };
+
+// Calls open, which is to bring up a popup menu, and clicks its entry called text (none: the
+// menu is closed). Gives the menu's entries as it showed them, a disabled one marked " (off)".
+// A menu that never comes, or stays, is closed after kWaitMs, so a test never hangs.
+inline QStringList ChooseFromPopup(const QString& text, const std::function<void()>& open) {
+    QStringList shown;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        poll.stop();
+        for (QAction* action : menu->actions()) {
+            shown.push_back(action->text() + (action->isEnabled() ? "" : " (off)"));
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                  menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        menu->close();
+    });
+    poll.start();
+    QTimer::singleShot(kWaitMs, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    open();
+    return shown;
+}
