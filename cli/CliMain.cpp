@@ -196,12 +196,16 @@ int RunStrongFilter(bool bEncrypt, const CSecret& password, const std::string& h
         bytes += size;
         return StopSignal() == 0;
     });
-    CFdSource input(STDIN_FILENO);
-    CFdSink output(STDOUT_FILENO);
+    const TStopCheck stop = [] { return StopSignal() != 0; };
+    CFdSource input(STDIN_FILENO, stop);
+    CFdSink output(STDOUT_FILENO, stop);
     const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
     if (bEncrypt ? engine.Encrypt(input, output)
                  : engine.Decrypt(input, output, headBytes, head.size())) {
         return kExitProcessed;
+    }
+    if (StopSignal() != 0) {
+        return StoppedStatus();
     }
     switch (engine.Result()) {
         case EStrongResult::kStopped:
@@ -234,7 +238,7 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
         return kExitUsage;
     }
     std::string head;
-    if (!bEncrypt && !ReadHead(head, kStrongMagicSize)) {
+    if (!bEncrypt && !options.bClassic && !ReadHead(head, kZltProbeSize)) {
         if (StopSignal() != 0) {
             return StoppedStatus();
         }
@@ -242,8 +246,14 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
         return kExitFailed;
     }
     const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
+    const EZltKind kind =
+        bEncrypt || options.bClassic ? EZltKind::kClassic : ClassifyZlt(headBytes, head.size());
+    if (kind == EZltKind::kDamagedStrong) {
+        TellLine(PrintableText(DamagedText("standard input")));
+        return kExitFailed;
+    }
     SFilterResult result;
-    if (bEncrypt ? options.bStrong : HasStrongMagic(headBytes, head.size())) {
+    if (bEncrypt ? options.bStrong : kind == EZltKind::kStrong) {
         const int status = RunStrongFilter(bEncrypt, password, head, result.bytesIn);
         if (status != kExitProcessed) {
             return status;

@@ -107,9 +107,10 @@ TEST_F(CliUnixTest, BatchesFromFindAndXargsAllHaveThePassword) {
     EXPECT_EQ(encrypted.out, "0\n") << "every file encrypted, every source gone";
     EXPECT_TRUE(ReadFile(tree + "/one/f 1.zlt") == ReferenceCipher(PatternBytes(37, 1), kPassword));
 
-    // Printed with NUL ends: a name with a blank stays one name.
+    // Printed with NUL ends: a name with a blank stays one name. The tree's empty file is a
+    // classic .zlt that could be a strong file cut to nothing: --classic reads it.
     const SShellRun decrypted = Shell("find tree -type f -name '*.zlt' -print0 | xargs -0 -n 100 " +
-                                      Cli() + " -d --delete-sources");
+                                      Cli() + " -d --classic --delete-sources");
     EXPECT_EQ(decrypted.status, 0);
     EXPECT_EQ(decrypted.errors, Lines{});
     EXPECT_TRUE(TreeOf(tree) == before) << "byte-identical after both ways";
@@ -182,6 +183,18 @@ TEST_F(CliUnixTest, FilterCarriesEitherFormat) {
     EXPECT_EQ(wrong.errors, Lines{"zeltrane-cli: The password does not open \"standard input\"."});
     EXPECT_EQ(ReadFile(Work("out")), "") << "nothing of a stream that does not open";
 
+    // A stream whose magic is damaged is refused, never decrypted as classic; --classic reads it.
+    std::string damaged = ReadFile(Work("strong.zlt"));
+    damaged[4] = 'x';
+    WriteFile(Work("damaged.zlt"), damaged);
+    const SShellRun refused = Shell(Cli() + " -d <damaged.zlt >out");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors, Lines{"zeltrane-cli: \"standard input\" is damaged or incomplete."});
+    EXPECT_EQ(ReadFile(Work("out")), "");
+    const SShellRun asClassic = Shell(Cli() + " -d --classic <damaged.zlt >out");
+    EXPECT_EQ(asClassic.status, 0);
+    EXPECT_EQ(ReadFile(Work("out")).size(), damaged.size());
+
     WriteFile(Work("palindrome"), "racecar\n");
     const SShellRun palindrome =
         Shell(ShellQuoted(ZELTRANE_CLI) + " --password-file palindrome -e <plain >out");
@@ -218,6 +231,28 @@ TEST_F(CliUnixTest, FilterRefusesCiphertextOnATerminal) {
     EXPECT_EQ(session.Output(),
               "zeltrane-cli: Encrypted data is not written to a terminal; redirect standard "
               "output.\r\n");
+
+    // The terminal that counts is standard output's. On it, with standard error to a file:
+    // refused, and nothing reaches the terminal.
+    const std::string plain = "plain for a file\n";
+    WriteFile(Work("plain"), plain);
+    CPtySession outputOnTerminal;
+    ASSERT_TRUE(outputOnTerminal.Start({"sh", "-c",
+                                        "exec " + Cli() + " -e 2>" + ShellQuoted(Work("errors")) +
+                                            " <" + ShellQuoted(Work("plain"))}));
+    EXPECT_EQ(outputOnTerminal.Finish(), 2);
+    EXPECT_EQ(outputOnTerminal.Output(), "");
+    EXPECT_EQ(ReadFile(Work("errors")),
+              "zeltrane-cli: Encrypted data is not written to a terminal; redirect standard "
+              "output.\n");
+    // Only standard error on the terminal: the ciphertext goes to its file.
+    CPtySession errorsOnTerminal;
+    ASSERT_TRUE(errorsOnTerminal.Start({"sh", "-c",
+                                        "exec " + Cli() + " -e <" + ShellQuoted(Work("plain")) +
+                                            " >" + ShellQuoted(Work("out.zlt"))}));
+    EXPECT_EQ(errorsOnTerminal.Finish(), 0) << errorsOnTerminal.Output();
+    EXPECT_EQ(errorsOnTerminal.Output(), "");
+    EXPECT_EQ(ReadFile(Work("out.zlt")), ReferenceCipher(plain, kPassword));
 
     // Plaintext may go there: what was typed comes back decrypted.
     const std::string typed = "typed at the terminal\n";
@@ -719,7 +754,7 @@ TEST(CliDocsTest, CompletionOffersOptionsAndTheDirectionsFiles) {
     EXPECT_EQ(complete("zeltrane-cli --pass"), "--password-fd\n--password-file\n");
     EXPECT_EQ(
         complete("zeltrane-cli -"),
-        "--\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
+        "--\n--classic\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
         "--password-fd\n--password-file\n--quiet\n--recursive\n--strong\n--verbose\n--version\n"
         "-V\n-d\n-e\n-f\n-h\n-q\n-r\n-v\n");
     EXPECT_EQ(complete("zeltrane-cli -q "), "a.zlt\nb\nsub\n");
