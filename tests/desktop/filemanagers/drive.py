@@ -16,6 +16,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 import pyatspi
 
@@ -184,7 +185,9 @@ class Session:
             if sorted(listed) != sorted(expected):
                 raise Failure(f"listed {listed}, expected {expected}")
             argv = open(f"/proc/{zeltrane_pid}/cmdline", "rb").read().split(b"\0")[1:-1]
-            argv = [a for a in argv if a != b"--"]
+            # A file manager may pass URIs (Dolphin's %U): the bytes they name.
+            argv = [urllib.parse.unquote_to_bytes(a[len(b"file://"):]) if a.startswith(b"file://")
+                    else a for a in argv if a != b"--"]
             if sorted(argv) != sorted(made[k] for k in expect_listed):
                 raise Failure(f"started with {argv}")
             focused = wait_for("the focus in Zeltrane", lambda: focused_in(app), 20)
