@@ -31,6 +31,8 @@ MANAGERS = {
     "thunar": (["thunar"], ["Send", "To"]),
     "pcmanfm-qt": (["pcmanfm-qt"], ["Actions"]),  # a submenu once there are many
     "nautilus": (["nautilus", "--new-window"], None),
+    "pcmanfm": (["pcmanfm", "--new-win"], ["Actions"]),
+    "caja": (["caja", "--no-desktop"], ["Actions"]),
 }
 
 # Names chosen so that each has a word OCR reads well; spaces and a byte that is not UTF-8.

@@ -10,7 +10,7 @@ shift 2
 managers=("$@")
 [ ${#managers[@]} -ne 0 ] || managers=(dolphin nemo thunar pcmanfm-qt nautilus)
 declare -A package=([dolphin]=dolphin [nemo]=nemo [thunar]=thunar [pcmanfm-qt]=pcmanfm-qt
-    [nautilus]="nautilus python3-nautilus")
+    [nautilus]="nautilus python3-nautilus" [pcmanfm]=pcmanfm [caja]="caja caja-actions")
 . "$here/../../../scripts/deps.sh"
 # shellcheck disable=SC2046
 zeltrane_deps xvfb xdotool imagemagick tesseract-ocr tesseract-ocr-eng python3-pyatspi \
