@@ -267,7 +267,8 @@ Lines ReadLines(const std::string& path) {
 }
 
 // With delete sources on, the outputs' bytes reach the disk before they take their names, the
-// names reach the disk before any source goes, and the whole group shares one sync of each.
+// names reach the disk before any source goes, and the whole group shares one sync of each. A
+// source gives up its name to a kept one first, and only that one is then deleted.
 TEST_F(BatchFaultTest, OutputsAndTheirNamesReachTheDiskBeforeTheSourcesAreDeleted) {
     if (!Available("strace -V")) {
         GTEST_SKIP() << "strace is not installed";
@@ -301,9 +302,19 @@ TEST_F(BatchFaultTest, OutputsAndTheirNamesReachTheDiskBeforeTheSourcesAreDelete
     const std::size_t firstNamed = LineWith(log, {"linkat(", inFolder("first.zlt"), "= 0"});
     const std::size_t secondNamed = LineWith(log, {"linkat(", inFolder("second.zlt"), "= 0"});
     const std::size_t namesSynced = LineWith(log, {"syncfs(", "= 0"}, dataSynced + 1);
-    const std::size_t firstDeleted = LineWith(log, {"unlink", inFolder("first"), "= 0"});
-    const std::size_t secondDeleted = LineWith(log, {"unlink", inFolder("second"), "= 0"});
+    const std::size_t firstDeleted =
+        LineWith(log, {"renameat2(", inFolder("first"), ", \".zeltrane-kept-", "= 0"});
+    const std::size_t secondDeleted =
+        LineWith(log, {"renameat2(", inFolder("second"), ", \".zeltrane-kept-", "= 0"});
     const std::string trace = ReadFile(logPath);
+    for (const auto& [source, taken] :
+         {std::pair{"first", firstDeleted}, {"second", secondDeleted}}) {
+        ASSERT_NE(taken, std::string::npos) << trace;
+        const std::string::size_type kept = log[taken].find(".zeltrane-kept-");
+        const std::string keptName = log[taken].substr(kept, log[taken].find('"', kept) - kept);
+        EXPECT_EQ(LineWith(log, {"unlinkat(", inFolder(keptName), "= 0"}), taken + 1) << trace;
+        EXPECT_EQ(LineWith(log, {"unlink", inFolder(source)}), std::string::npos) << trace;
+    }
     ASSERT_NE(dataSynced, std::string::npos) << trace;
     ASSERT_NE(namesSynced, std::string::npos) << trace;
     ASSERT_NE(firstNamed, std::string::npos) << trace;
@@ -423,7 +434,7 @@ TEST_F(BatchFaultTest, FolderSwappedForALinkDuringTheLinkIsSyncedWhereTheOutputI
         "(sleep 1; mv " + ShellQuoted(folder) + " " + ShellQuoted(moved) + " && ln -s " +
         ShellQuoted(elsewhere) + " " + ShellQuoted(folder) +
         ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + ShellQuoted(logPath) +
-        " -e trace=syncfs,fsync,linkat,unlinkat,openat -e "
+        " -e trace=syncfs,fsync,linkat,unlinkat,renameat2,openat -e "
         "inject=linkat:delay_enter=2000000:when=1 " +
         ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(folder + "/data") + "; wait";
 
@@ -437,7 +448,7 @@ TEST_F(BatchFaultTest, FolderSwappedForALinkDuringTheLinkIsSyncedWhereTheOutputI
     EXPECT_EQ(ListFolder(elsewhere), Lines{});
     const Lines log = ReadLines(logPath);
     const std::string trace = ReadFile(logPath);
-    const std::size_t deleted = LineWith(log, {"unlinkat(", "\"data\"", "= 0"});
+    const std::size_t deleted = LineWith(log, {"renameat2(", "\"data\", ", "= 0"});
     ASSERT_NE(deleted, std::string::npos) << trace;
     int syncs = 0;
     for (std::size_t i = 0; i < deleted; ++i) {
@@ -598,6 +609,54 @@ TEST_F(BatchFaultTest, HiddenNamesGoWithTheNextRunOnlyWhenTheirRunHasEnded) {
         EXPECT_TRUE(ReadFile(output) ==
                     (c.killed ? "old output" : ReferenceCipher(plain, kPassword)));
         EXPECT_TRUE(ReadFile(source) == plain);
+    }
+}
+
+// The gap between the last look at a source and its deletion, widened by strace (every rename
+// and unlink waits at its start): a file renamed onto the source's name then is kept under
+// that name and told; the output of what was read stays. Without that file, the source read
+// is deleted and nothing else.
+TEST_F(BatchFaultTest, AFileRenamedOntoTheSourceBeforeItsDeletionIsKeptAndTold) {
+    if (!Available("strace -V") || !Available("pgrep -V")) {
+        GTEST_SKIP() << "strace or pgrep is not installed";
+    }
+    const std::string plain = PatternBytes(30000, 93);
+    for (const bool bIntruder : {true, false}) {
+        SCOPED_TRACE(bIntruder ? "a file renamed onto the name" : "nothing meanwhile");
+        const std::string folder = m_folder.Path(bIntruder ? "with" : "without");
+        MakeFolder(folder);
+        const std::string source = folder + "/data";
+        const std::string intruder = m_folder.Path("intruder");
+        WriteFile(source, plain);
+        WriteFile(intruder, "renamed onto the name");
+        // Waits until the driver is held at the start of a rename or unlink (316, 263 or 82),
+        // then moves the other file onto the source's name.
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
+            "inject=rename,renameat2,unlink,unlinkat:delay_enter=1000000 " +
+            ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(source) + " & tracer=$!\n" +
+            (bIntruder ? "for i in $(seq 500); do child=$(pgrep -P $tracer) && "
+                         "case $(cut -d' ' -f1 /proc/$child/syscall 2>/dev/null) in "
+                         "316|263|82|87) break;; esac; sleep 0.01; done\n"
+                         "mv " +
+                             ShellQuoted(intruder) + " " + ShellQuoted(source) + "\n"
+                       : std::string()) +
+            "wait $tracer\n";
+
+        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+
+        EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher(plain, kPassword));
+        if (bIntruder) {
+            EXPECT_EQ(run.status, 0) << run.raw;
+            EXPECT_EQ(run.messages, Lines{NotProcessed(source)}) << run.raw;
+            EXPECT_EQ(run.reasons, Lines{"The file changed while it was read"});
+            EXPECT_EQ(ReadFile(source), "renamed onto the name");
+            EXPECT_EQ(ListFolder(folder), (Lines{"data", "data.zlt"}));
+        } else {
+            EXPECT_EQ(run.status, 0) << run.raw;
+            EXPECT_TRUE(run.messages.empty()) << run.raw;
+            EXPECT_EQ(ListFolder(folder), Lines{"data.zlt"});
+        }
     }
 }
 
