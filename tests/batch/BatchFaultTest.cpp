@@ -660,6 +660,61 @@ TEST_F(BatchFaultTest, AFileRenamedOntoTheSourceBeforeItsDeletionIsKeptAndTold) 
     }
 }
 
+// On a filesystem that reports a write error only at fsync and close (here a FUSE passthrough
+// of the test's own that drops what a file gets past its first 100,000 bytes, as a share over
+// quota does), an output that did not reach it whole never takes its name: the error is told,
+// nothing is left under the name or a hidden one, and the source stays. A smaller file beside
+// it gets its output (and with delete sources loses its source).
+TEST_F(BatchFaultTest, AWriteErrorToldOnlyAtCloseLeavesNothingUnderTheName) {
+    const std::string filesystem = LATE_ERRORS_FS;
+    if (filesystem.empty() || ::access("/dev/fuse", R_OK | W_OK) != 0 ||
+        !Available("command -v fusermount3")) {
+        GTEST_SKIP() << "no libfuse3 filesystem, /dev/fuse or fusermount3 here";
+    }
+    const std::string large = PatternBytes(300000, 94);
+    const std::string small = PatternBytes(50000, 95);
+    for (const bool bDelete : {false, true}) {
+        SCOPED_TRACE(bDelete ? "delete sources on" : "delete sources off");
+        const std::string backing = m_folder.Path(bDelete ? "backing-delete" : "backing");
+        const std::string mount = m_folder.Path(bDelete ? "mount-delete" : "mount");
+        MakeFolder(backing);
+        MakeFolder(mount);
+        WriteFile(backing + "/a", large);
+        WriteFile(backing + "/b", small);
+        const std::string command = ShellQuoted(filesystem) + " " + ShellQuoted(backing) + " " +
+                                    ShellQuoted(mount) +
+                                    " 100000 & fs=$!\n"
+                                    "for i in $(seq 500); do grep -q " +
+                                    ShellQuoted(" " + mount + " ") +
+                                    " /proc/self/mountinfo && break; sleep 0.01; done\n"
+                                    "grep -q " +
+                                    ShellQuoted(" " + mount + " ") +
+                                    " /proc/self/mountinfo || "
+                                    "{ echo NOT MOUNTED; kill $fs; exit 0; }\n" +
+                                    ShellQuoted(BATCH_DRIVER) + (bDelete ? " --delete " : " ") +
+                                    ShellQuoted(mount + "/a") + " " + ShellQuoted(mount + "/b") +
+                                    "\n"
+                                    "echo STATUS $?\n"
+                                    "fusermount3 -u " +
+                                    ShellQuoted(mount) + "; wait $fs\n";
+
+        const SRunResult result = RunShell(command, ECapture::kOutputAndErrors);
+        if (result.output.find("NOT MOUNTED") != std::string::npos) {
+            GTEST_SKIP() << "the filesystem cannot be mounted here: " << result.output;
+        }
+        const SDriverRun run = Parse(result);
+
+        EXPECT_NE(result.output.find("STATUS 0"), std::string::npos) << result.output;
+        EXPECT_EQ(run.messages, Lines{NotProcessed(mount + "/a")}) << result.output;
+        EXPECT_EQ(run.reasons, Lines{"Disk quota exceeded"});
+        EXPECT_EQ(run.left, Lines{mount + "/a"});
+        EXPECT_EQ(ListFolder(backing),
+                  bDelete ? (Lines{"a", "b.zlt"}) : (Lines{"a", "b", "b.zlt"}));
+        EXPECT_TRUE(ReadFile(backing + "/a") == large);
+        EXPECT_TRUE(ReadFile(backing + "/b.zlt") == ReferenceCipher(small, kPassword));
+    }
+}
+
 // Runs the driver as an ordinary user (nobody), so that permissions hold; root ignores them.
 class BatchAsUserTest : public BatchFaultTest {
 protected:
