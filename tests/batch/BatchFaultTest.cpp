@@ -715,6 +715,69 @@ TEST_F(BatchFaultTest, AWriteErrorToldOnlyAtCloseLeavesNothingUnderTheName) {
     }
 }
 
+// On a FUSE FAT mount (fusefat, not on a block device) syncfs reaches neither the daemon nor the
+// disk its image is on: before any source goes, each output is fsynced, their folder too, and
+// then everything with sync(), so that the image's own writes reach its disk.
+TEST_F(BatchFaultTest, OnFuseFatEachOutputItsFolderAndEverythingAreSyncedBeforeASourceGoes) {
+    if (!Available("strace -V") || ::access("/dev/fuse", R_OK | W_OK) != 0 ||
+        !Available("command -v fusefat") || !Available("command -v mkfs.vfat") ||
+        !Available("command -v fusermount")) {
+        GTEST_SKIP() << "no strace, /dev/fuse, fusefat or mkfs.vfat here";
+    }
+    const std::string image = m_folder.Path("image");
+    const std::string mount = m_folder.Path("mnt");
+    MakeFolder(mount);
+    ASSERT_EQ(RunShell("truncate -s 16M " + ShellQuoted(image) + " && mkfs.vfat " +
+                       ShellQuoted(image) + " >/dev/null 2>&1")
+                  .exitCode,
+              0);
+    if (RunShell("fusefat -o rw+ " + ShellQuoted(image) + " " + ShellQuoted(mount) +
+                 " >/dev/null 2>&1")
+            .exitCode != 0) {
+        GTEST_SKIP() << "fusefat cannot mount here";
+    }
+    const std::string plain = PatternBytes(20000, 96);
+    WriteFile(mount + "/first", plain);
+    WriteFile(mount + "/second", plain);
+    const std::string logPath = m_folder.Path("trace.log");
+    const SDriverRun run = Parse(RunShell(
+        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + ShellQuoted(logPath) +
+            " -e trace=fsync,fdatasync,syncfs,sync,rename,renameat,renameat2,unlink,unlinkat " +
+            ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(mount + "/first") + " " +
+            ShellQuoted(mount + "/second"),
+        ECapture::kOutputAndErrors));
+    const Lines listing = ListFolder(mount);
+    const bool bFirst = ReadFile(mount + "/first.zlt") == ReferenceCipher(plain, kPassword);
+    RunShell("fusermount -u " + ShellQuoted(mount));
+
+    ASSERT_EQ(run.status, 0) << run.raw;
+    EXPECT_TRUE(run.messages.empty()) << run.raw;
+    EXPECT_EQ(listing, (Lines{"first.zlt", "second.zlt"}));
+    EXPECT_TRUE(bFirst);
+    const Lines log = ReadLines(logPath);
+    const std::string trace = ReadFile(logPath);
+    const std::size_t firstGone = LineWith(log, {"rename", "\"first\"", "= 0"});
+    ASSERT_NE(firstGone, std::string::npos) << trace;
+    const std::size_t synced = LineWith(log, {"sync()", "= 0"});
+    ASSERT_NE(synced, std::string::npos) << trace;
+    EXPECT_LT(synced, firstGone) << trace;
+    // Each output's data (an fsync of a hidden temporary), then the folder's, all before sync().
+    std::size_t outputSyncs = 0;
+    std::size_t folderSyncs = 0;
+    for (std::size_t i = 0; i < synced; ++i) {
+        if (log[i].find("fsync(") == std::string::npos || log[i].find("= 0") == std::string::npos) {
+            continue;
+        }
+        if (log[i].find("<" + mount + "/.zeltrane-") != std::string::npos) {
+            ++outputSyncs;
+        } else if (log[i].find("<" + mount + ">") != std::string::npos) {
+            ++folderSyncs;
+        }
+    }
+    EXPECT_GE(outputSyncs, 2u) << trace;
+    EXPECT_EQ(folderSyncs, 1u) << trace;
+}
+
 // Runs the driver as an ordinary user (nobody), so that permissions hold; root ignores them.
 class BatchAsUserTest : public BatchFaultTest {
 protected:
