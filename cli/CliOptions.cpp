@@ -17,6 +17,7 @@ enum : int {
     kPasswordFd,
     kPasswordFile,
     kStrong,
+    kClassic,
 };
 
 constexpr char kShortOptions[] = ":edrfqvhV";
@@ -28,6 +29,7 @@ constexpr struct option kLongOptions[] = {
     {"overwrite", no_argument, nullptr, 'f'},
     {"delete-sources", no_argument, nullptr, kDeleteSources},
     {"strong", no_argument, nullptr, kStrong},
+    {"classic", no_argument, nullptr, kClassic},
     {"quiet", no_argument, nullptr, 'q'},
     {"verbose", no_argument, nullptr, 'v'},
     {"password-fd", required_argument, nullptr, kPasswordFd},
@@ -104,6 +106,9 @@ std::string RefusalText(const char* arg, int optionChar, bool bMissingArgument) 
 std::string Conflict(const SCliOptions& options, bool bEncrypt, bool bDecrypt) {
     if (bEncrypt && bDecrypt) {
         return FillIn(Tr("%1 and %2 exclude each other"), {"--encrypt", "--decrypt"});
+    }
+    if (options.bStrong && options.bClassic) {
+        return FillIn(Tr("%1 and %2 exclude each other"), {"--strong", "--classic"});
     }
     if (options.passwordFd >= 0 && !options.passwordFile.empty()) {
         return FillIn(Tr("%1 and %2 exclude each other"), {"--password-fd", "--password-file"});
@@ -192,6 +197,9 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
             case kStrong:
                 options.bStrong = true;
                 break;
+            case kClassic:
+                options.bClassic = true;
+                break;
             case 'q':
                 options.bQuiet = true;
                 break;
@@ -277,6 +285,9 @@ std::string HelpText() {
            HelpOption("      --delete-sources",
                       N_("delete each FILE once its output is safely written")) +
            HelpOption("      --strong", N_("encrypt in the strong format (needs Zeltrane 2)")) +
+           HelpOption("      --classic",
+                      N_("read every .zlt FILE as classic, also one whose first\n"
+                         "bytes look like a damaged strong file")) +
            HelpOption("  -q, --quiet", N_("show no progress line")) +
            HelpOption("  -v, --verbose", N_("tell each file done, and a summary at the end")) +
            HelpOption("      --password-fd N",
@@ -288,7 +299,9 @@ std::string HelpText() {
            HelpOption("      --", N_("take every later argument as a FILE")) + "\n" +
            Tr("The classic format keeps out a casual reader and is what older programs open;\n"
               "the strong one (--strong) protects the file and tells a wrong password. A .zlt\n"
-              "FILE is decrypted in the format it is in.\n") +
+              "FILE is decrypted in the format it is in; one whose first bytes are a damaged\n"
+              "strong header is refused as damaged, never decrypted as classic (--classic\n"
+              "reads it as classic all the same).\n") +
            "\n" +
            Tr("A password line ends at a line feed or a carriage return and line feed; a\n"
               "password with a NUL byte is refused. An existing output is replaced only after\n"
