@@ -261,7 +261,7 @@ std::string HelpText() {
            "                          and special files are skipped\n"
            "  -f, --overwrite         replace existing outputs without asking\n"
            "      --delete-sources    delete each FILE once its output is safely written\n"
-           "      --strong            encrypt in the strong format (needs Zeltrane 2)\n"
+           "      --strong            encrypt in the strong format (needs Zeltrane 2.1)\n"
            "      --classic           read every .zlt FILE as classic, also one whose first\n"
            "                          bytes look like a damaged strong file\n"
            "  -q, --quiet             show no progress line\n"
