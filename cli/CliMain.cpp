@@ -195,6 +195,7 @@ int RunStrongFilter(bool bEncrypt, const CSecret& password, const std::string& h
         TellLine(Tr("Not enough memory for the key."));
         return kExitFailed;
     }
+    keys.SetStopCheck([] { return StopSignal() != 0; });
     CStrongCipher engine(keys);
     engine.SetBlockHook([&bytes](std::size_t size) {
         bytes += size;

@@ -284,7 +284,7 @@ std::string HelpText() {
            HelpOption("  -f, --overwrite", N_("replace existing outputs without asking")) +
            HelpOption("      --delete-sources",
                       N_("delete each FILE once its output is safely written")) +
-           HelpOption("      --strong", N_("encrypt in the strong format (needs Zeltrane 2)")) +
+           HelpOption("      --strong", N_("encrypt in the strong format (needs Zeltrane 2.1)")) +
            HelpOption("      --classic",
                       N_("read every .zlt FILE as classic, also one whose first\n"
                          "bytes look like a damaged strong file")) +
