@@ -3,6 +3,8 @@
 # that drive.py knows) under its own Xvfb, D-Bus session and accessibility bus; screenshots of
 # every menu land in OUTDIR. Installs what it needs from Debian first.
 #   run.sh BUILD OUTDIR [MANAGER...]
+# ZELTRANE_FM_DRIVER names another script to run in the same session (the benchmark's), with
+# ZELTRANE_FM_ARGS after its manager and folder.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "$1" && pwd)" out="$2"
@@ -43,13 +45,18 @@ for manager in "${managers[@]}"; do
             until gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
                 --method org.a11y.Bus.GetAddress >/dev/null 2>&1; do sleep 0.1; done
             /usr/bin/python3 "$0" "$@"; status=$?
-            kill $launcher; exit $status' "$here/drive.py" "$manager" "$out" >"$log" 2>&1; then
+            kill $launcher; exit $status' "${ZELTRANE_FM_DRIVER:-$here/drive.py}" "$manager" "$out" \
+            ${ZELTRANE_FM_ARGS:-} >"$log" 2>&1; then
         :
+    fi
+    if [ -n "${ZELTRANE_FM_DRIVER:-}" ]; then
+        grep -E "^$manager: " "$log" || { echo "$manager: no result (see $log)"; failed=$((failed + 1)); }
+        continue
     fi
     grep -E '^(PASS|FAIL) ' "$log" || echo "FAIL $manager: no case ran (see $log)"
     passed=$((passed + $(grep -c '^PASS ' "$log" || true)))
     failed=$((failed + $(grep -c '^FAIL ' "$log" || true)))
     grep -q -E '^(PASS|FAIL) ' "$log" || failed=$((failed + 1))
 done
-echo "file managers: $passed passed, $failed failed"
+[ -n "${ZELTRANE_FM_DRIVER:-}" ] || echo "file managers: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
