@@ -130,19 +130,3 @@ int SelectionAfterRemoval(std::size_t count, const std::vector<std::size_t>& asc
     }
     return static_cast<int>(left) - 1;
 }
-
-std::string RunSummaryText(std::size_t encrypted, std::size_t decrypted) {
-    const auto files = [](std::size_t n) {
-        return std::to_string(n) + (n == 1 ? " file " : " files ");
-    };
-    if (encrypted != 0 && decrypted != 0) {
-        return files(encrypted) + "encrypted, " + std::to_string(decrypted) + " decrypted";
-    }
-    if (encrypted != 0) {
-        return files(encrypted) + "encrypted";
-    }
-    if (decrypted != 0) {
-        return files(decrypted) + "decrypted";
-    }
-    return std::string();
-}
