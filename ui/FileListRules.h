@@ -24,3 +24,7 @@ std::vector<std::string> DistinguishingFolders(const std::vector<std::string>& p
 // removed from a list of count: the one that followed the last removed one, else the new last
 // one; -1 when the list is then empty.
 int SelectionAfterRemoval(std::size_t count, const std::vector<std::size_t>& ascending);
+
+// What a run that processed these many files says when it has ended: "3 files encrypted,
+// 1 decrypted", "1 file decrypted"; empty when it processed none.
+std::string RunSummaryText(std::size_t encrypted, std::size_t decrypted);

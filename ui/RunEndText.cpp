@@ -1,19 +1,15 @@
 #include "RunEndText.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <algorithm>
+
+#include "FileListRules.h"
+#include "Translations.h"
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CFileCipherDlg", text);
-}
-
-// The first count of a line names the files ("4 files encrypted"), the later ones do not
-// ("1 failed").
-QString Count(std::size_t n, bool first, const char* one, const char* many, const char* later) {
-    const QString text = first ? (n == 1 ? Tr(one) : Tr(many)) : Tr(later);
-    return text.arg(n);
+long long N(std::size_t count) {
+    return static_cast<long long>(count);
 }
 
 }  // namespace
@@ -21,41 +17,32 @@ QString Count(std::size_t n, bool first, const char* one, const char* many, cons
 QString RunEndText(const SRunTally& tally) {
     const std::size_t done = tally.m_nEncrypted + tally.m_nDecrypted;
     if (tally.m_bCancelled) {
-        return (tally.m_nEntries == 1
-                    ? QCoreApplication::translate("CFileCipherDlg", "Cancelled: %1 of %2 file done")
-                    : QCoreApplication::translate("CFileCipherDlg",
-                                                  "Cancelled: %1 of %2 files done"))
-            .arg(done)
-            .arg(tally.m_nEntries);
+        return QCoreApplication::translate("RunEnd", "Cancelled: %1")
+            .arg(CountedText("RunEnd", QT_TRANSLATE_N_NOOP("RunEnd", "%1 of %n files done"),
+                             "%1 of %n file done", N(tally.m_nEntries))
+                     .arg(done));
     }
     const std::size_t settled = std::min(tally.m_nEntries, done + tally.m_nDeclined);
     const std::size_t failed = tally.m_nEntries - settled;
-    QStringList parts;
-    if (tally.m_nEncrypted != 0) {
-        parts << Count(tally.m_nEncrypted, parts.isEmpty(),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 file encrypted"),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 files encrypted"),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 encrypted"));
-    }
-    if (tally.m_nDecrypted != 0) {
-        parts << Count(tally.m_nDecrypted, parts.isEmpty(),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 file decrypted"),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 files decrypted"),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 decrypted"));
-    }
-    if (failed != 0) {
-        parts << Count(failed, parts.isEmpty(),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 file failed"),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 files failed"),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 failed"));
-    }
-    if (tally.m_nDeclined != 0) {
-        parts << Count(tally.m_nDeclined, parts.isEmpty(),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 file not replaced"),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 files not replaced"),
-                       QT_TRANSLATE_NOOP("CFileCipherDlg", "%1 not replaced"));
-    }
-    return parts.join(QStringLiteral(", "));
+    // The first count of the line names the files ("4 files encrypted"), the later ones do
+    // not ("1 failed").
+    QString line = QString::fromStdString(RunSummaryText(tally.m_nEncrypted, tally.m_nDecrypted));
+    const auto add = [&line](std::size_t n, const char* many, const char* one, const char* later) {
+        if (n == 0) {
+            return;
+        }
+        if (line.isEmpty()) {
+            line = CountedText("RunEnd", many, one, N(n));
+        } else {
+            line = QCoreApplication::translate("RunEnd", "%1, %2")
+                       .arg(line, CountedText("RunEnd", later, later, N(n)));
+        }
+    };
+    add(failed, QT_TRANSLATE_N_NOOP("RunEnd", "%n files failed"), "%n file failed",
+        QT_TRANSLATE_N_NOOP("RunEnd", "%n failed"));
+    add(tally.m_nDeclined, QT_TRANSLATE_N_NOOP("RunEnd", "%n files not replaced"),
+        "%n file not replaced", QT_TRANSLATE_N_NOOP("RunEnd", "%n not replaced"));
+    return line;
 }
 
 bool TellsDesktopOfRunEnd(long long runMs, bool windowActive, long long afterMs) {

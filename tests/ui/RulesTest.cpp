@@ -224,6 +224,15 @@ TEST(FileListRules, TheEntryAfterTheLastRemovedIsSelected) {
     }
 }
 
+TEST(FileListRules, TheSummaryCountsEachWay) {
+    EXPECT_EQ(RunSummaryText(3, 1), "3 files encrypted, 1 decrypted");
+    EXPECT_EQ(RunSummaryText(1, 2), "1 file encrypted, 2 decrypted");
+    EXPECT_EQ(RunSummaryText(1, 0), "1 file encrypted");
+    EXPECT_EQ(RunSummaryText(0, 1), "1 file decrypted");
+    EXPECT_EQ(RunSummaryText(0, 10000), "10000 files decrypted");
+    EXPECT_EQ(RunSummaryText(0, 0), "");
+}
+
 TEST(RunEndText, EveryRunSaysHowItEnded) {
     struct SCase {
         SRunTally tally;  // entries, encrypted, decrypted, declined, cancelled
