@@ -1,12 +1,29 @@
 #include "cipher/ChunkPool.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 CChunkPool::CChunkPool(unsigned threads) {
+    // The workers take no signal, so that a stop signal reaches the thread that reads and
+    // writes, in the very call it waits in. They inherit the mask in force at their start.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    const bool bMasked = ::pthread_sigmask(SIG_BLOCK, &all, &before) == 0;
     m_threads.reserve(threads);
     for (unsigned i = 0; i < threads; ++i) {
-        m_threads.emplace_back([this] { WorkerLoop(); });
+        try {
+            m_threads.emplace_back([this] { WorkerLoop(); });
+        } catch (const std::system_error&) {
+            break;  // the system gives no more threads: fewer work, down to the caller alone
+        }
+    }
+    if (bMasked) {
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
 }
 

@@ -30,7 +30,8 @@ public:
         std::size_t m_users = 0;  // workers that hold the batch (under the pool's mutex)
     };
 
-    // threads workers (0: none, the caller does all the work in Wait).
+    // Up to threads workers (0: none, the caller does all the work in Wait); fewer when the
+    // system refuses to start more, none at worst.
     explicit CChunkPool(unsigned threads);
     ~CChunkPool();  // waits for the workers to end; no batch may be running
     CChunkPool(const CChunkPool&) = delete;

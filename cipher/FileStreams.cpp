@@ -426,16 +426,7 @@ unsigned COutputStream::State() const {
 
 // Hands size bytes to the file, looping over short writes; on a refusal sets fail and bad.
 bool COutputStream::WriteDirect(const unsigned char* data, std::size_t size) {
-    const int fd = Fd();
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t put = RetryOnInterrupt([&] { return ::write(fd, data + done, size - done); });
-        if (put <= 0) {
-            return Failed(put < 0 ? errno : ENOSPC);
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
+    return WriteAll(Fd(), data, size) || Failed(errno);
 }
 
 // Writes the buffered bytes out; what the file refuses is dropped (the file is incomplete).

@@ -196,12 +196,16 @@ int RunStrongFilter(bool bEncrypt, const CSecret& password, const std::string& h
         bytes += size;
         return StopSignal() == 0;
     });
-    CFdSource input(STDIN_FILENO);
-    CFdSink output(STDOUT_FILENO);
+    const TStopCheck stop = [] { return StopSignal() != 0; };
+    CFdSource input(STDIN_FILENO, stop);
+    CFdSink output(STDOUT_FILENO, stop);
     const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
     if (bEncrypt ? engine.Encrypt(input, output)
                  : engine.Decrypt(input, output, headBytes, head.size())) {
         return kExitProcessed;
+    }
+    if (StopSignal() != 0) {
+        return StoppedStatus();
     }
     switch (engine.Result()) {
         case EStrongResult::kStopped:

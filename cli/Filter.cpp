@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "cipher/KeyStream.h"
+#include "posix/ByteStream.h"
 
 namespace {
 
@@ -69,18 +70,10 @@ SFilterResult RunFilter(int input, int output, CFilterTransform& transform,
 
     bool bWriteFailed = false;
     const TFilterWrite write = [&](const unsigned char* data, std::size_t size) {
-        while (size > 0) {
-            const ssize_t put = ::write(output, data, size);
-            if (put < 0 && errno == EINTR && !stop()) {
-                continue;
-            }
-            if (put <= 0) {
-                result.error = put < 0 ? errno : ENOSPC;
-                bWriteFailed = true;
-                return false;
-            }
-            data += put;
-            size -= static_cast<std::size_t>(put);
+        if (!WriteAll(output, data, size, stop)) {
+            result.error = errno;
+            bWriteFailed = true;
+            return false;
         }
         return true;
     };

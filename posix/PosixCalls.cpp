@@ -23,23 +23,6 @@ std::string NameOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-bool WriteAll(int fd, const void* data, std::size_t size) {
-    const char* next = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t put = RetryOnInterrupt([&] { return ::write(fd, next, size); });
-        if (put < 0) {
-            return false;
-        }
-        if (put == 0) {
-            errno = ENOSPC;  // a regular file that takes nothing is full
-            return false;
-        }
-        next += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 void KeepTimesAndOwner(int fd, const struct stat& source, bool bOwner) {
     // The owner first: a change of owner by root leaves the times alone.
     if (bOwner) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "posix/ByteStream.h"  // WriteAll
+
 // The few POSIX steps that the file streams and the settings file both take.
 
 // The folder that holds path: the part before its last '/', "/" for a name in the root, "."
@@ -22,10 +24,6 @@ auto RetryOnInterrupt(TCall call) {
     }
     return result;
 }
-
-// Hands all size bytes to fd, looping over short writes; false (errno set) when the file
-// refuses any of them.
-[[nodiscard]] bool WriteAll(int fd, const void* data, std::size_t size);
 
 // The system's explanation of an errno value in the user's language ("No space left on
 // device"); empty for 0.

@@ -587,8 +587,9 @@ bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Warning"),
                     QString::fromLocal8Bit(OverwriteQuestionText(output)),
                     QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
+    // Return and Escape keep the file: only a deliberate Yes replaces it, and a box closed any
+    // other way keeps it too.
+    box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    // Only an explicit Yes replaces a file; a box closed any other way keeps it.
     return ExecOverRun(box) == QMessageBox::Yes;
 }

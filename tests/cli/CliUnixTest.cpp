@@ -219,6 +219,28 @@ TEST_F(CliUnixTest, FilterRefusesCiphertextOnATerminal) {
               "zeltrane-cli: Encrypted data is not written to a terminal; redirect standard "
               "output.\r\n");
 
+    // The terminal that counts is standard output's. On it, with standard error to a file:
+    // refused, and nothing reaches the terminal.
+    const std::string plain = "plain for a file\n";
+    WriteFile(Work("plain"), plain);
+    CPtySession outputOnTerminal;
+    ASSERT_TRUE(outputOnTerminal.Start({"sh", "-c",
+                                        "exec " + Cli() + " -e 2>" + ShellQuoted(Work("errors")) +
+                                            " <" + ShellQuoted(Work("plain"))}));
+    EXPECT_EQ(outputOnTerminal.Finish(), 2);
+    EXPECT_EQ(outputOnTerminal.Output(), "");
+    EXPECT_EQ(ReadFile(Work("errors")),
+              "zeltrane-cli: Encrypted data is not written to a terminal; redirect standard "
+              "output.\n");
+    // Only standard error on the terminal: the ciphertext goes to its file.
+    CPtySession errorsOnTerminal;
+    ASSERT_TRUE(errorsOnTerminal.Start({"sh", "-c",
+                                        "exec " + Cli() + " -e <" + ShellQuoted(Work("plain")) +
+                                            " >" + ShellQuoted(Work("out.zlt"))}));
+    EXPECT_EQ(errorsOnTerminal.Finish(), 0) << errorsOnTerminal.Output();
+    EXPECT_EQ(errorsOnTerminal.Output(), "");
+    EXPECT_EQ(ReadFile(Work("out.zlt")), ReferenceCipher(plain, kPassword));
+
     // Plaintext may go there: what was typed comes back decrypted.
     const std::string typed = "typed at the terminal\n";
     WriteFile(Work("typed.zlt"), ReferenceCipher(typed, kPassword));

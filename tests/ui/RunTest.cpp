@@ -5,10 +5,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <atomic>
+#include <optional>
+#include <thread>
 
 #include "DialogFixture.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
+#include "ui/RunHost.h"
 
 namespace {
 
@@ -133,18 +137,38 @@ TEST_F(CRunTest, EmptyPasswordReachedDirectlyIsOneErrorAndNoFileTouched) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(CRunTest, EscapeOnTheOverwriteQuestionMeansNo) {
-    ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
-    ASSERT_TRUE(WriteFile(PathOf("a.txt.zlt"), "old"));
-    m_dlg->AppendPath(PathOf("a.txt"));
-    Check("askOverwrite")->setChecked(true);
-    SetPasswords(QStringLiteral("secret"));
-    m_answerer.Then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    m_dlg->OnRun();
-    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }));
-    EXPECT_TRUE(m_answerer.Done());
-    EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "old");
-    EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
+// Return and Escape on the question keep the file: No is its default button, and only a
+// deliberate Yes replaces. (An empty source too: it has no block at which a run could stop.)
+TEST_F(CRunTest, ReturnOrEscapeOnTheOverwriteQuestionMeansNo) {
+    const struct {
+        Qt::Key key;
+        const char* name;
+    } keys[] = {{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Escape, "Escape"}};
+    for (const auto& [key, name] : keys) {
+        for (const char* plain : {"alpha", ""}) {
+            SCOPED_TRACE(name + std::string(" source \"") + plain + "\"");
+            ASSERT_TRUE(WriteFile(PathOf("a.txt"), plain));
+            ASSERT_TRUE(WriteFile(PathOf("a.txt.zlt"), "old"));
+            if (m_dlg->EntryCount() == 0) {
+                m_dlg->AppendPath(PathOf("a.txt"));
+            }
+            Check("askOverwrite")->setChecked(true);
+            SetPasswords(QStringLiteral("secret"));
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+            m_answerer.Then([&defaultButton, key](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                defaultButton = box->standardButton(box->defaultButton());
+                QTest::keyClick(modal, key);
+            });
+            m_dlg->OnRun();
+            ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }));
+            EXPECT_TRUE(m_answerer.Done());
+            EXPECT_EQ(defaultButton, QMessageBox::No);
+            EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "old");
+            EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
+        }
+    }
 }
 
 TEST_F(CRunTest, AQuietRunSaysWhatItDidUntilTheNextChange) {
@@ -212,6 +236,69 @@ TEST_F(CRunTest, TheStrongBoxWritesTheStrongFormatAndAWrongPasswordIsTold) {
     EXPECT_FALSE(FileExists(PathOf("a.txt")));
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), sealed);
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt.zlt")}));
+}
+
+// A window that would answer Yes to every question, for the run's host in front of it.
+class CYesWindow : public CBatchHost {
+public:
+    std::string PasswordText() const override { return {}; }
+    std::string VerifyText() const override { return {}; }
+    bool AskOverwrite() const override { return true; }
+    bool DeleteSources() const override { return false; }
+    bool StrongEncryption() const override { return false; }
+    std::size_t EntryCount() const override { return 0; }
+    std::string PathAt(std::size_t) const override { return {}; }
+    void RemoveEntries(const std::vector<std::size_t>&) override {}
+    void ShowError(const std::string&, const std::string&) override {}
+    bool ConfirmOverwrite(const std::string&) override { return true; }
+};
+
+// Holds back the calls queued to the window, as a window being destroyed never gets to them.
+class CHoldCalls : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MetaCall) {
+            return false;
+        }
+        m_bHeld = true;
+        return true;
+    }
+    std::atomic<bool> m_bHeld{false};
+};
+
+// The run asks from its own thread. A question on its way to a window that goes before it is
+// shown (the desktop session ending mid-run) is No, and so is every question after; only a
+// window that answers says Yes.
+TEST(CRunHostTest, AQuestionTheWindowNeverAnswersIsNo) {
+    CYesWindow window;
+    {
+        QObject context;
+        CRunHost host(window, context, {});
+        std::atomic<bool> yes{false};
+        std::thread run([&] { yes = host.ConfirmOverwrite("/x/a.zlt"); });
+        const bool bAnswered = WaitFor([&] { return yes.load(); });
+        if (!bAnswered) {
+            host.Abandon();
+        }
+        run.join();
+        ASSERT_TRUE(bAnswered) << "a window that answers Yes says Yes";
+    }
+    auto context = std::make_unique<QObject>();
+    CHoldCalls hold;
+    context->installEventFilter(&hold);
+    CRunHost host(window, *context, {});
+    std::optional<bool> first;
+    std::thread run([&] { first = host.ConfirmOverwrite("/x/a.zlt"); });
+    const bool bHeld = WaitFor([&] { return hold.m_bHeld.load(); });
+    host.Abandon();
+    run.join();
+    ASSERT_TRUE(bHeld);
+    EXPECT_EQ(first, false);
+    std::optional<bool> later;
+    std::thread after([&] { later = host.ConfirmOverwrite("/x/b.zlt"); });
+    after.join();
+    EXPECT_EQ(later, false);
+    context.reset();  // the held call goes with it
 }
 
 }  // namespace
