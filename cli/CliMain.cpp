@@ -238,7 +238,7 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
         return kExitUsage;
     }
     std::string head;
-    if (!bEncrypt && !ReadHead(head, kStrongMagicSize)) {
+    if (!bEncrypt && !options.bClassic && !ReadHead(head, kZltProbeSize)) {
         if (StopSignal() != 0) {
             return StoppedStatus();
         }
@@ -246,8 +246,14 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
         return kExitFailed;
     }
     const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
+    const EZltKind kind =
+        bEncrypt || options.bClassic ? EZltKind::kClassic : ClassifyZlt(headBytes, head.size());
+    if (kind == EZltKind::kDamagedStrong) {
+        TellLine(PrintableText(DamagedText("standard input")));
+        return kExitFailed;
+    }
     SFilterResult result;
-    if (bEncrypt ? options.bStrong : HasStrongMagic(headBytes, head.size())) {
+    if (bEncrypt ? options.bStrong : kind == EZltKind::kStrong) {
         const int status = RunStrongFilter(bEncrypt, password, head, result.bytesIn);
         if (status != kExitProcessed) {
             return status;
