@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "batch/BatchRun.h"
+#include "cipher/StrongCipher.h"
+#include "cipher/StrongKeys.h"
+#include "posix/ByteStream.h"
 #include "tests/batch/CScriptedHost.h"
 #include "tests/batch/RunMessages.h"
 #include "tests/support/CTempFolder.h"
@@ -20,6 +24,32 @@
 namespace {
 
 const std::string kMagic("\x89ZLT\r\n\x1a\n", 8);
+
+class CStringSource : public CByteSource {
+public:
+    explicit CStringSource(std::string bytes) : m_bytes(std::move(bytes)) {}
+    std::size_t Read(unsigned char* buffer, std::size_t size) override {
+        const std::size_t take = std::min(size, m_bytes.size() - m_position);
+        std::memcpy(buffer, m_bytes.data() + m_position, take);
+        m_position += take;
+        return take;
+    }
+    bool ReadFailed() const override { return false; }
+
+private:
+    std::string m_bytes;
+    std::size_t m_position = 0;
+};
+
+class CStringSink : public CByteSink {
+public:
+    bool Write(const unsigned char* data, std::size_t size) override {
+        m_bytes.append(reinterpret_cast<const char*>(data), size);
+        return true;
+    }
+    bool Flush() override { return true; }
+    std::string m_bytes;
+};
 
 SMessage WrongPassword(const std::string& input) {
     return {"The password does not open \"" + input + "\".", "Error", {}};
@@ -69,8 +99,9 @@ TEST_F(BatchStrongTest, EncryptsStronglyAndEveryRunDecryptsByWhatTheFileIs) {
     const std::string sealedBig = ReadFile(big + ".zlt");
     const std::string sealedSmall = ReadFile(small + ".zlt");
     EXPECT_EQ(sealedBig.substr(0, 8), kMagic);
-    EXPECT_EQ(sealedSmall.size(), 52 + 11 + 16);
-    EXPECT_EQ(ReadFile(empty + ".zlt").size(), 52u + 16u);
+    EXPECT_EQ(sealedSmall.size(), 84 + 11 + 16);
+    EXPECT_EQ(sealedSmall[8], '\x03');  // version 3
+    EXPECT_EQ(ReadFile(empty + ".zlt").size(), 84u + 16u);
     // One run, one salt; each file its own nonce prefix.
     EXPECT_EQ(sealedBig.substr(20, 16), sealedSmall.substr(20, 16));
     EXPECT_NE(sealedBig.substr(36, 16), sealedSmall.substr(36, 16));
@@ -174,6 +205,58 @@ TEST_F(BatchStrongTest, ADamagedMagicIsRefusedAndNeverDecryptedAsClassic) {
     EXPECT_TRUE(ReadFile(m_folder.Path("e1")) == ReferenceCipher(fiveOfEight, kFixturePassword));
     EXPECT_TRUE(ReadFile(m_folder.Path("e2")) ==
                 ReferenceCipher(fiveOfEight.substr(0, 10), kFixturePassword));
+}
+
+// A run that reads files of more salts than it keeps keys for, between and after files it
+// encrypts: every file it encrypts has the run's one salt and the limits it writes, and the
+// independent reader opens them.
+TEST_F(BatchStrongTest, ReadingManySaltsNeverTakesTheRunsEncryptionKey) {
+    CScriptedHost host = Host(kFixturePassword, true);
+    const std::string first = m_folder.Path("a-first");
+    const std::string last = m_folder.Path("z-last");
+    WriteFile(first, "encrypted first");
+    WriteFile(last, "encrypted after 65 other salts");
+    host.AddPath(first);
+    for (unsigned i = 0; i < 65; ++i) {
+        CStrongKeys keys;
+        ASSERT_TRUE(keys.SetPassword(kFixturePassword.data(), kFixturePassword.size()));
+        SStrongHeader header;
+        header.ops = kFixtureOps;
+        header.memoryKiB = kFixtureMemoryKiB;
+        header.salt[0] = static_cast<unsigned char>(i);
+        header.salt[15] = 0x77;
+        ASSERT_TRUE(keys.NoncePrefix(header.noncePrefix));
+        CStrongCipher cipher(keys);
+        const std::string plain = "salt " + std::to_string(i);
+        CStringSource source(plain);
+        CStringSink sink;
+        ASSERT_TRUE(cipher.EncryptWith(header, source, sink));
+        const std::string path = m_folder.Path("m" + std::to_string(100 + i) + ".zlt");
+        WriteFile(path, sink.m_bytes);
+        host.AddPath(path);
+    }
+    host.AddPath(last);
+    RunBatch(host);
+    EXPECT_TRUE(host.m_messages.empty());
+    EXPECT_TRUE(host.m_paths.empty());
+    EXPECT_EQ(ReadFile(m_folder.Path("m164")), "salt 64");
+    const std::string a = ReadFile(first + ".zlt");
+    const std::string z = ReadFile(last + ".zlt");
+    ASSERT_GE(a.size(), 84u);
+    ASSERT_GE(z.size(), 84u);
+    EXPECT_EQ(a.substr(8, 28), z.substr(8, 28));  // version, limits and salt
+    EXPECT_EQ(z.substr(8, 12), std::string("\x03\x01\0\0\x03\0\0\0\0\0\x02\0", 12));
+    if (!HaveProgram("/usr/bin/python3") ||
+        RunProgram({"/usr/bin/python3", "-c", "import nacl"}).exitCode != 0) {
+        GTEST_SKIP() << "needs /usr/bin/python3 with python3-nacl for the reference reader";
+    }
+    for (const std::string& plainPath : {first, last}) {
+        const SRunResult checked =
+            RunProgram({"/usr/bin/python3", StrongFixtureFolder() + "/strong_zlt.py", "check",
+                        plainPath + ".zlt", kFixturePassword, plainPath},
+                       ECapture::kOutputAndErrors);
+        EXPECT_EQ(checked.exitCode, 0) << checked.output;
+    }
 }
 
 TEST_F(BatchStrongTest, AWrongPasswordOnAHundredFilesWritesAndDeletesNothing) {
