@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -373,6 +374,33 @@ TEST_F(BatchStrongTest, ReadErrorsAndCancelLeaveNothingBehind) {
     EXPECT_TRUE(cancel.m_messages.empty());
     EXPECT_EQ(cancel.m_paths, std::vector<std::string>{large});
     EXPECT_EQ(ListFolder(m_folder.Root()), (std::vector<std::string>{"a/", "b/", "large"}));
+}
+
+// A version 3 header asking for the most this program accepts, 10 passes over 1 GiB (seconds of
+// work), with a check and a chunk that do not matter: the stop comes during the derivation.
+std::string HostileFile() {
+    std::string file = kMagic + std::string("\x03\x01\0\0\x0a\0\0\0\0\0\x10\0", 12);
+    file +=
+        std::string(16, 's') + std::string(16, 'p') + std::string(32, 'c') + std::string(100, 'x');
+    return file;
+}
+
+// Cancel while a hostile header's key is derived: the run ends at once, not when the
+// derivation does (which then ends on its own thread and is discarded).
+TEST_F(BatchStrongTest, CancelDuringAKeyDerivationEndsTheRunAtOnce) {
+    const std::string hostile = m_folder.Path("hostile.zlt");
+    WriteFile(hostile, HostileFile());
+    CScriptedHost host = Host("Tr0ub4dor&3", false, true);
+    host.AddPath(hostile);
+    host.m_stopAfterReports = 1;  // the entry's first report, before its key is derived
+    const auto start = std::chrono::steady_clock::now();
+    RunBatch(host);
+    const auto took = std::chrono::steady_clock::now() - start;
+    // The derivation alone takes several seconds; a run that waited for it would too.
+    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_TRUE(host.m_messages.empty());
+    EXPECT_EQ(host.m_paths, std::vector<std::string>{hostile});
+    EXPECT_EQ(ListFolder(m_folder.Root()), std::vector<std::string>{"hostile.zlt"});
 }
 
 // A full disk: the strong output does not fit, and nothing of it is left.
