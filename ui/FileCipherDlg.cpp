@@ -162,8 +162,9 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     int widest = 0;
     for (ERunHint hint :
          {ERunHint::kAddFiles, ERunHint::kPasswordsDiffer, ERunHint::kPasswordTooShort}) {
-        widest =
-            std::max(widest, m_ui->hint->fontMetrics().horizontalAdvance(tr(RunHintText(hint))));
+        // As the label measures it: a text's advance can fall short of its drawn width.
+        m_ui->hint->setText(tr(RunHintText(hint)));
+        widest = std::max(widest, m_ui->hint->sizeHint().width());
     }
     m_ui->hint->setMinimumWidth(widest);
     UpdateControls();
