@@ -448,6 +448,14 @@ void CFileCipherDlg::AppendPaths(const std::vector<std::string>& paths) {
     UpdateControls();
 }
 
+void CFileCipherDlg::ListStartFiles(const std::vector<std::string>& paths) {
+    AppendPaths(paths);
+    if (!m_pathList.empty()) {
+        // Before the window is shown this names the control that the showing focuses.
+        m_ui->password->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 QListWidgetItem* CFileCipherDlg::MakeEntry(const std::string& path) const {
     // What Run will do with it, its name (the view shortens it in the middle, so that the
     // extension stays) and its full path.
