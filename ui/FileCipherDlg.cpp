@@ -32,6 +32,7 @@
 #include "RunController.h"
 #include "ScreenPlacement.h"
 #include "batch/BatchMessages.h"
+#include "batch/BatchRun.h"
 #include "settings/SettingsKey.h"
 #include "settings/WindowSettings.h"
 #include "ui_FileCipherDlg.h"
@@ -186,6 +187,7 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     connect(m_fileList, &QListWidget::itemSelectionChanged, this, &CFileCipherDlg::OnChange);
     connect(m_ui->password, &QLineEdit::textChanged, this, &CFileCipherDlg::OnChange);
     connect(m_ui->verify, &QLineEdit::textChanged, this, &CFileCipherDlg::OnChange);
+    connect(m_ui->strongEncryption, &QCheckBox::toggled, this, &CFileCipherDlg::OnChange);
 
     CSettingsKey key(kSettingsSubKey);
     // Any stored number but 0 shows the box checked.
@@ -202,6 +204,8 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
         widest = std::max(widest, m_ui->hint->sizeHint().width());
     }
     m_ui->hint->setMinimumWidth(widest);
+    // A longer line (the warning about a password that reads the same backwards) wraps.
+    m_ui->hint->setWordWrap(true);
     UpdateControls();
     // The size the layout gives the window is the least it can have; a stored size smaller
     // than that (or none) gives that size.
@@ -409,11 +413,19 @@ void CFileCipherDlg::UpdateControls() {
     m_clearAction->setEnabled(count != 0 && !running);
     const ERunHint hint = RunHintFor(count, password, verification);
     const QString why = hint == ERunHint::kNone ? QString() : tr(RunHintText(hint));
-    m_ui->hint->setText(m_summary.isEmpty() ? why : m_summary);
+    // Run stays as the rule has it (the run refuses with a box), but a password that would
+    // leave a file unencrypted is told as soon as it is typed.
+    const QString warning =
+        hint == ERunHint::kNone &&
+                RefusesClassicKey(password, m_ui->strongEncryption->isChecked(), m_pathList)
+            ? QString::fromLocal8Bit(PalindromeText())
+            : QString();
+    const QString told = why.isEmpty() ? warning : why;
+    m_ui->hint->setText(m_summary.isEmpty() ? told : m_summary);
     // Run cannot take the focus while it is off: the boxes the user types in say why too.
     for (QLineEdit* box : {m_ui->password, m_ui->verify}) {
-        if (box->accessibleDescription() != why) {
-            box->setAccessibleDescription(why);
+        if (box->accessibleDescription() != told) {
+            box->setAccessibleDescription(told);
         }
     }
     m_ui->run->setAccessibleDescription(why.isEmpty() ? tr("Encrypt or decrypt every listed file")
