@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -31,6 +32,7 @@
 #include "ProgramIcon.h"
 #include "RunController.h"
 #include "ScreenPlacement.h"
+#include "WrappedPath.h"
 #include "batch/BatchMessages.h"
 #include "batch/BatchRun.h"
 #include "settings/SettingsKey.h"
@@ -168,12 +170,13 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     m_fileList = m_ui->fileList;
     // A screen reader names a box by its label (its buddy); a list it does not, so it is told.
     m_fileList->setAccessibleName(m_ui->fileListLabel->text());
-    // Icons no taller than the text, so that a row is as high as it was without them.
-    const int iconSide = m_fileList->fontMetrics().ascent();
+    // Icons as tall as a line of the text: they grow with the font and the scale.
+    const int iconSide = m_fileList->fontMetrics().height();
     m_fileList->setIconSize(QSize(iconSide, iconSide));
     m_fileList->setItemDelegate(new CRowsFitDelegate(*m_fileList));
     m_fileList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_fileList->setResizeMode(QListView::Adjust);
+    m_fileList->viewport()->installEventFilter(this);
     m_windowMenu = MakeWindowMenu();
     MakeListActions();
     AddShowAction(*m_ui->password);
@@ -317,6 +320,22 @@ bool CFileCipherDlg::event(QEvent* event) {
         }
     }
     return handled;
+}
+
+bool CFileCipherDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_fileList->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (QListWidgetItem* entry = m_fileList->itemAt(help->pos())) {
+            QToolTip::showText(help->globalPos(),
+                               PathInLines(entry->toolTip(), QFontMetrics(QToolTip::font()),
+                                           TipWidthAt(help->globalPos())),
+                               m_fileList->viewport(), m_fileList->visualItemRect(entry));
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CFileCipherDlg::done(int result) {
