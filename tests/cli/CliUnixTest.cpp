@@ -788,13 +788,14 @@ TEST(CliDocsTest, CompletionOffersOptionsAndTheDirectionsFiles) {
         return RunProgram({"bash", "-c", script}).output;
     };
     EXPECT_EQ(complete("zeltrane-cli --pass"), "--password-fd\n--password-file\n");
-    EXPECT_EQ(
-        complete("zeltrane-cli -"),
-        "--\n--classic\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
-        "--password-fd\n--password-file\n--quiet\n--recursive\n--strong\n--verbose\n--version\n"
-        "-V\n-d\n-e\n-f\n-h\n-q\n-r\n-v\n");
+    EXPECT_EQ(complete("zeltrane-cli -"),
+              "--\n--classic\n--decrypt\n--delete-sources\n--encrypt\n--help\n--list\n--overwrite\n"
+              "--password-fd\n--password-file\n--quiet\n--recursive\n--strong\n--test\n--verbose\n"
+              "--version\n-V\n-d\n-e\n-f\n-h\n-l\n-q\n-r\n-t\n-v\n");
     EXPECT_EQ(complete("zeltrane-cli -q "), "a.zlt\nb\nsub\n");
     EXPECT_EQ(complete("zeltrane-cli -d "), "a.zlt\nsub\n");
+    EXPECT_EQ(complete("zeltrane-cli -t "), "a.zlt\nsub\n");
+    EXPECT_EQ(complete("zeltrane-cli --list "), "a.zlt\nsub\n");
     EXPECT_EQ(complete("zeltrane-cli --password-file "), "a.zlt\nb\nsub\n");
 }
 
