@@ -1,5 +1,7 @@
 #include "cipher/StrongKeys.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sodium.h>
 
 #include <chrono>
@@ -203,12 +205,21 @@ bool CStrongKeys::Derive(const SStrongHeader& header, std::size_t size, SEntry& 
     };
     bool bThread = false;
     if (m_stop) {
+        // The thread takes no signal: a stop signal reaches the thread that waits and asks.
+        sigset_t all;
+        sigset_t before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before);
         try {
-            std::thread([job, run] { run(*job); }).detach();
+            std::thread([job, run] {
+                pthread_setname_np(pthread_self(), kDeriveThreadName);
+                run(*job);
+            }).detach();
             bThread = true;
         } catch (const std::system_error&) {
             // No thread to be had: derived here, and the stop waits for it.
         }
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
     if (!bThread) {
         run(*job);

@@ -75,5 +75,9 @@ private:
     bool m_bStopped = false;
 };
 
+// The name of a thread that derives a key (as /proc shows it), for the tests that see one left
+// to end on its own.
+inline constexpr char kDeriveThreadName[] = "zeltrane-derive";
+
 // Initialises libsodium once; false when the library cannot run here (no random source).
 [[nodiscard]] bool StrongCryptoReady();

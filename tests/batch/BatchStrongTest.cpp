@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -385,19 +384,28 @@ std::string HostileFile() {
     return file;
 }
 
+// How many threads of this process derive a key now.
+std::size_t DerivingThreads() {
+    std::size_t count = 0;
+    for (const std::string& task : ListFolder("/proc/self/task")) {
+        const std::string name = ReadFile("/proc/self/task/" + task + "comm");
+        count += name == std::string(kDeriveThreadName) + "\n" ? 1U : 0U;
+    }
+    return count;
+}
+
 // Cancel while a hostile header's key is derived: the run ends at once, not when the
-// derivation does (which then ends on its own thread and is discarded).
+// derivation does, which is seen still running on its own thread when the run is over (it ends
+// on its own and is discarded).
 TEST_F(BatchStrongTest, CancelDuringAKeyDerivationEndsTheRunAtOnce) {
     const std::string hostile = m_folder.Path("hostile.zlt");
     WriteFile(hostile, HostileFile());
     CScriptedHost host = Host("Tr0ub4dor&3", false, true);
     host.AddPath(hostile);
     host.m_stopAfterReports = 1;  // the entry's first report, before its key is derived
-    const auto start = std::chrono::steady_clock::now();
+    const std::size_t before = DerivingThreads();
     RunBatch(host);
-    const auto took = std::chrono::steady_clock::now() - start;
-    // The derivation alone takes several seconds; a run that waited for it would too.
-    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_EQ(DerivingThreads(), before + 1) << "the run waited for the derivation";
     EXPECT_TRUE(host.m_messages.empty());
     EXPECT_EQ(host.m_paths, std::vector<std::string>{hostile});
     EXPECT_EQ(ListFolder(m_folder.Root()), std::vector<std::string>{"hostile.zlt"});

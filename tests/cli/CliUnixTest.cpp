@@ -723,17 +723,21 @@ TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
         for (const std::string& redirection :
              {std::string(" hostile.zlt"), std::string(" -d <hostile.zlt >out")}) {
             SCOPED_TRACE(std::string(strsignal(signalNumber)) + ":" + redirection);
+            const auto started = std::chrono::steady_clock::now();
             CBackgroundShell run("cd " + ShellQuoted(m_work) + " && exec " + Cli() + redirection);
             ASSERT_GT(run.Pid(), 0);
-            // The derivation is under way once its memory fills.
+            // The derivation is under way once its memory fills: a quarter of its first pass
+            // of ten, so far.
             ASSERT_TRUE(WaitUntil([&] { return ResidentKiB(run.Pid()) > 256 * 1024; }, 60));
             const auto signalled = std::chrono::steady_clock::now();
             ASSERT_EQ(::kill(run.Pid(), signalNumber), 0);
             const SRunResult result = run.Finish(60);
             const auto took = std::chrono::steady_clock::now() - signalled;
             EXPECT_EQ(result.exitCode, -1) << "ended by the signal: " << result.output;
-            // The derivation would take seconds more; the benchmark measures the real figure.
-            EXPECT_LT(took, std::chrono::seconds(2));
+            // A program that waited for the derivation would take 39 times as long again as
+            // its start and the quarter pass took, however loaded the machine; the benchmark
+            // measures the real figure.
+            EXPECT_LT(took, (signalled - started) * 8);
             ::unlink(Work("out").c_str());
             EXPECT_EQ(ListFolder(m_work), Lines{"hostile.zlt"});
         }
