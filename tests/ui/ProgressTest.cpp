@@ -23,6 +23,7 @@
 #include "DialogFixture.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
+#include "ui/ProgressWindow.h"
 
 namespace {
 
@@ -92,8 +93,9 @@ protected:
                 m_nSeenAt = seen.ticks;
                 return;
             }
-            if (seen.ticks < m_nSeenAt + 5) {
-                return;  // let it show a few updates first
+            if (seen.ticks < m_nSeenAt + 5 ||
+                !Control<QLabel>(*progress, "bytes")->text().contains(QStringLiteral(" of "))) {
+                return;  // let it show a few updates first, and the run's size
             }
             seen.title = progress->windowTitle();
             seen.fileName = Control<QLabel>(*progress, "fileName")->text();
@@ -230,7 +232,10 @@ TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
         QTimer watch;
         watch.setInterval(10);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (QDialog* progress = ProgressWindow(); progress != nullptr && title.isEmpty()) {
+            // Once the run's size is known, the title tells how far the run is.
+            if (QDialog* progress = ProgressWindow();
+                progress != nullptr && title.isEmpty() &&
+                progress->windowTitle().contains(QStringLiteral(" \u2013 "))) {
                 title = progress->windowTitle();
                 progress->reject();
             }
@@ -241,6 +246,41 @@ TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
         for (const char* name : work.names) {
             ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf(name))));
         }
+    }
+}
+
+// The run's size is 0 until it is taken, a moment into the run, and a file that grows as it is
+// read outruns it: the window never tells a total below what is done, nor a percentage of it.
+TEST(ProgressWindow, TellsOnlyTheBytesDoneUntilTheSizeCoversThem) {
+    const std::vector<std::string> paths = {"/some/where/a.bin"};
+    CProgressWindow window(ERunWork::kEncrypting);
+    const QLocale locale;
+    const auto size = [&](std::uint64_t bytes) {
+        return locale.formattedDataSize(static_cast<qint64>(bytes), 1);
+    };
+    const struct {
+        const char* why;
+        std::uint64_t done;
+        std::uint64_t total;
+        QString bytes;
+        QString title;
+    } steps[] = {
+        {"size not yet taken", 48u << 20, 0, size(48u << 20), QStringLiteral("Encrypting")},
+        {"size taken", 50u << 20, 200u << 20, size(50u << 20) + " of " + size(200u << 20),
+         QStringLiteral("Encrypting \u2013 25 %")},
+        {"the file grew past it", 300u << 20, 200u << 20, size(300u << 20),
+         QStringLiteral("Encrypting \u2013 25 %")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.why);
+        SBatchProgress progress;
+        progress.entryCount = 1;
+        progress.fileDone = step.done;
+        progress.runDone = step.done;
+        progress.runSize = step.total;
+        window.Show(progress, paths, -1);
+        EXPECT_EQ(Control<QLabel>(window, "bytes")->text(), step.bytes);
+        EXPECT_EQ(window.windowTitle(), step.title);
     }
 }
 
