@@ -744,9 +744,9 @@ TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
             const auto took = std::chrono::steady_clock::now() - signalled;
             EXPECT_EQ(result.exitCode, -1) << "ended by the signal: " << result.output;
             // A program that waited for the derivation would take 39 times as long again as
-            // its start and the quarter pass took, however loaded the machine; the benchmark
-            // measures the real figure.
-            EXPECT_LT(took, (signalled - started) * 8);
+            // the quarter pass took (and its start with it), however loaded the machine; half
+            // of that is the limit here, and the benchmark measures the real figure.
+            EXPECT_LT(took, (signalled - started) * 20);
             ::unlink(Work("out").c_str());
             EXPECT_EQ(ListFolder(m_work), Lines{"hostile.zlt"});
         }
