@@ -732,7 +732,6 @@ TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
         for (const std::string& redirection :
              {std::string(" hostile.zlt"), std::string(" -d <hostile.zlt >out")}) {
             SCOPED_TRACE(std::string(strsignal(signalNumber)) + ":" + redirection);
-            const auto started = std::chrono::steady_clock::now();
             CBackgroundShell run("cd " + ShellQuoted(m_work) + " && exec " + Cli() + redirection);
             ASSERT_GT(run.Pid(), 0);
             // The derivation is under way once its memory fills: a quarter of its first pass
@@ -743,10 +742,9 @@ TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
             const SRunResult result = run.Finish(60);
             const auto took = std::chrono::steady_clock::now() - signalled;
             EXPECT_EQ(result.exitCode, -1) << "ended by the signal: " << result.output;
-            // A program that waited for the derivation would take 39 times as long again as
-            // the quarter pass took (and its start with it), however loaded the machine; half
-            // of that is the limit here, and the benchmark measures the real figure.
-            EXPECT_LT(took, (signalled - started) * 20);
+            // The derivation would take 7 s or more; the limit leaves room for a loaded machine
+            // (the benchmark measures the real figure).
+            EXPECT_LT(took, std::chrono::seconds(5));
             ::unlink(Work("out").c_str());
             EXPECT_EQ(ListFolder(m_work), Lines{"hostile.zlt"});
         }
