@@ -120,11 +120,14 @@ rm -rf "$work/copy"
 printf '\x89ZLT\r\n\x1a\n\x03\x01\x00\x00\x0a\x00\x00\x00\x00\x00\x10\x00' >"$work/hostile.zlt"
 head -c 164 /dev/zero | tr '\0' 'h' >>"$work/hostile.zlt"
 resident_kib() {
-    awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0
+    local kib
+    kib=$(awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true)
+    echo "${kib:-0}"
 }
-# Seconds from SIGINT, sent once the derivation holds 256 MiB, to the end of the process.
+# Seconds from SIGINT, sent once the derivation (a child process of the program's) holds
+# 256 MiB, to the end of the program.
 stop_latency() {
-    local pid sent ended
+    local pid child="" sent ended
     rm -f "$work/hostile" "$work/out"
     if [ "$1" = filter ]; then
         "$bin" --quiet --password-fd 3 -d 3<"$work/password" <"$work/hostile.zlt" >"$work/out" &
@@ -132,8 +135,9 @@ stop_latency() {
         "$bin" --quiet --password-fd 3 "$work/hostile.zlt" 3<"$work/password" </dev/null &
     fi
     pid=$!
-    while [ "$(resident_kib "$pid")" -lt $((256 * 1024)) ]; do
+    until [ -n "$child" ] && [ "$(resident_kib "$child")" -ge $((256 * 1024)) ]; do
         sleep 0.005
+        child=$(awk '{ print $1 }' "/proc/$pid/task/$pid/children" 2>/dev/null || true)
     done
     sent=$EPOCHREALTIME
     kill -INT "$pid"

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -384,28 +386,35 @@ std::string HostileFile() {
     return file;
 }
 
-// How many threads of this process derive a key now.
-std::size_t DerivingThreads() {
+// How many child processes of this one derive a key now.
+std::size_t DerivingChildren() {
     std::size_t count = 0;
     for (const std::string& task : ListFolder("/proc/self/task")) {
-        const std::string name = ReadFile("/proc/self/task/" + task + "comm");
-        count += name == std::string(kDeriveThreadName) + "\n" ? 1U : 0U;
+        std::istringstream children(ReadFile("/proc/self/task/" + task + "children"));
+        for (std::string pid; children >> pid;) {
+            const std::string name = ReadFile("/proc/" + pid + "/comm");
+            count += name == std::string(kDeriveProcessName) + "\n" ? 1U : 0U;
+        }
     }
     return count;
 }
 
 // Cancel while a hostile header's key is derived: the run ends at once, not when the
-// derivation does, which is seen still running on its own thread when the run is over (it ends
-// on its own and is discarded).
+// derivation would (seconds later), and the derivation's process is ended, not left to run.
 TEST_F(BatchStrongTest, CancelDuringAKeyDerivationEndsTheRunAtOnce) {
     const std::string hostile = m_folder.Path("hostile.zlt");
     WriteFile(hostile, HostileFile());
     CScriptedHost host = Host("Tr0ub4dor&3", false, true);
     host.AddPath(hostile);
     host.m_stopAfterReports = 1;  // the entry's first report, before its key is derived
-    const std::size_t before = DerivingThreads();
+    const auto start = std::chrono::steady_clock::now();
     RunBatch(host);
-    EXPECT_EQ(DerivingThreads(), before + 1) << "the run waited for the derivation";
+    const auto took = std::chrono::steady_clock::now() - start;
+    // The derivation alone takes 7 s or more (longer on a busy machine); a run that waited for
+    // it would too. The limit leaves room for a loaded machine; the benchmark measures the stop.
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_TRUE(WaitUntil([] { return DerivingChildren() == 0; }, 60))
+        << "the derivation goes on after the run";
     EXPECT_TRUE(host.m_messages.empty());
     EXPECT_EQ(host.m_paths, std::vector<std::string>{hostile});
     EXPECT_EQ(ListFolder(m_folder.Root()), std::vector<std::string>{"hostile.zlt"});
