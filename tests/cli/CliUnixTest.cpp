@@ -741,8 +741,9 @@ TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
             const SRunResult result = run.Finish(60);
             const auto took = std::chrono::steady_clock::now() - signalled;
             EXPECT_EQ(result.exitCode, -1) << "ended by the signal: " << result.output;
-            // The derivation would take seconds more; the benchmark measures the real figure.
-            EXPECT_LT(took, std::chrono::seconds(2));
+            // The derivation would take 7 s or more; the limit leaves room for a loaded machine
+            // (the benchmark measures the real figure).
+            EXPECT_LT(took, std::chrono::seconds(5));
             ::unlink(Work("out").c_str());
             EXPECT_EQ(ListFolder(m_work), Lines{"hostile.zlt"});
         }

@@ -205,9 +205,53 @@ TEST_F(CProgressTest, ALongRunShowsProgressAndCancelKeepsTheRestListedWithNothin
         EXPECT_TRUE(Button("run")->isEnabled()) << way.name << ": entries left, texts match";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << way.name;
         EXPECT_TRUE(m_dlg->isVisible()) << way.name;
-        EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QStringLiteral("1 file encrypted"))
+        EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+                  QStringLiteral("Cancelled: 1 of 3 files done"))
             << way.name << ": what was done before the cancel";
     }
+}
+
+// Cancel gives the window back as soon as the run has seen it: the cancelled output is freed
+// meanwhile, and until the run has ended nothing can leave the list nor start a run.
+TEST_F(CProgressTest, AfterCancelTheWindowTakesInputAtOnce) {
+    ASSERT_TRUE(WriteFile(PathOf("huge.bin"), ""));
+    std::filesystem::resize_file(PathOf("huge.bin"), kHugeFile);
+    m_dlg->AppendPath(PathOf("huge.bin"));
+    SetPasswords(QStringLiteral("secret"));
+    List()->setCurrentRow(0);
+    qint64 enabledMs = -1;
+    bool tidying = false;
+    bool guardedWhileTidying = false;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (m_bActed && enabledMs < 0 && m_dlg->isEnabled()) {
+            enabledMs = m_sinceAct.elapsed();
+            tidying = m_dlg->IsRunning();
+            guardedWhileTidying = !Button("removeFile")->isEnabled() && !Button("run")->isEnabled();
+        }
+    });
+    poll.start();
+    SDuringRun seen;
+    WatchRun(seen, [](QDialog* p) { QTest::mouseClick(CancelOf(*p), Qt::LeftButton); });
+    QTimer::singleShot(60000, m_dlg.get(), [&] { m_dlg->close(); });  // never hang
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    poll.stop();
+    m_watch.stop();
+    ASSERT_TRUE(seen.sawProgress);
+    ASSERT_GE(enabledMs, 0);
+    // A loaded machine is slow; the benchmark measures the real time (goal 0.1 s).
+    EXPECT_LT(enabledMs, 5000);
+    if (tidying) {
+        EXPECT_TRUE(guardedWhileTidying) << "Remove file and Run wait for the run's end";
+    }
+    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+              QStringLiteral("Cancelled: 0 of 1 file done"));
+    EXPECT_TRUE(Button("removeFile")->isEnabled());
+    EXPECT_TRUE(Button("run")->isEnabled());
+    QTest::keyClicks(Edit("password"), QStringLiteral("x"));
+    EXPECT_EQ(Edit("password")->text(), QStringLiteral("secretx")) << "the window takes keys";
+    EXPECT_EQ(Paths(), std::vector<std::string>{PathOf("huge.bin")});
 }
 
 TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
@@ -446,8 +490,9 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
     EXPECT_EQ(ReadFile(PathOf("b.txt.zlt")), ReferenceCipher("bravo", "secret"));
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
     EXPECT_EQ(ProgressWindow(), nullptr);
-    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QString())
-        << "a run that asked needs no summary";
+    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+              QStringLiteral("1 file encrypted, 1 not replaced"))
+        << "a run that asked says how it ended all the same";
 }
 
 TEST(ProgressClose, ClosingTheWindowDuringARunCancelsItThenClosesSavingOnce) {
