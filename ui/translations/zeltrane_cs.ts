@@ -240,6 +240,10 @@
         <source>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; encrypts and decrypts files with a password.&lt;/p&gt;&lt;p&gt;Add files with &lt;i&gt;Add files...&lt;/i&gt; or drop them on the window, type the password in both boxes and press &lt;i&gt;Run&lt;/i&gt;. Run can be pressed once the list holds a file and both boxes hold the same password of at least six bytes in UTF-8: a plain ASCII letter or digit counts one, most accented letters (such as é) two, € three and an emoji four.&lt;/p&gt;&lt;p&gt;A file whose name ends in &lt;b&gt;.zlt&lt;/b&gt; is decrypted into the same name without .zlt; any other file is encrypted into its name with .zlt added. The original file is left as it was unless you ask otherwise. Files that were processed leave the list; files that failed stay for another try.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ask before overwriting a file&lt;/i&gt;: asks before an existing output file is replaced (on at first).&lt;br&gt;&lt;i&gt;Automatically delete source files&lt;/i&gt;: deletes each source once its output is written and safely on disk (off at first).&lt;br&gt;&lt;i&gt;Use strong encryption (needs Zeltrane 2 to open)&lt;/i&gt;: encrypts in the strong format (off at first). Decrypting always follows what the file is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The two formats.&lt;/b&gt; The classic format keeps out a casual reader and is what older versions and other programs open; it is no protection against anyone determined to read the file, and a wrong password gives other bytes, not an error (the same password turns the file back, and so does that password written backwards). A password that reads the same backwards would leave the files unencrypted, so classic encryption refuses it. The strong format protects the file: without the password it cannot be read, and a wrong password or a damaged file is told, with nothing written and the source kept. Only Zeltrane 2 and later open strong files.&lt;/p&gt;&lt;p&gt;Enter in a password box or on the list closes the program, as does Escape.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; šifruje a dešifruje soubory heslem.&lt;/p&gt;&lt;p&gt;Soubory přidejte tlačítkem &lt;i&gt;Přidat soubory…&lt;/i&gt; nebo je přetáhněte do okna, zadejte heslo do obou polí a stiskněte &lt;i&gt;Spustit&lt;/i&gt;. Tlačítko „Spustit“ lze stisknout, jakmile seznam obsahuje soubor a obě pole obsahují stejné heslo o délce alespoň šesti bajtů v UTF-8: běžné písmeno ASCII nebo číslice se počítá jako jeden bajt, většina písmen s diakritikou (například é, č, ř) jako dva, € jako tři a emoji jako čtyři.&lt;/p&gt;&lt;p&gt;Soubor, jehož název končí na &lt;b&gt;.zlt&lt;/b&gt;, se dešifruje do stejného názvu bez .zlt; každý jiný soubor se zašifruje do svého názvu s připojeným .zlt. Původní soubor zůstane, jak byl, pokud nezvolíte jinak. Zpracované soubory ze seznamu zmizí; ty, které se nezdařily, zůstanou pro další pokus.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ptát se před přepsáním souboru&lt;/i&gt;: zeptá se před nahrazením existujícího výstupního souboru (zpočátku zapnuto).&lt;br&gt;&lt;i&gt;Automaticky mazat zdrojové soubory&lt;/i&gt;: smaže každý zdroj, jakmile je jeho výstup zapsán a bezpečně uložen na disku (zpočátku vypnuto).&lt;br&gt;&lt;i&gt;Použít silné šifrování (k otevření je třeba Zeltrane 2)&lt;/i&gt;: šifruje v silném formátu (zpočátku vypnuto). Dešifrování se vždy řídí formátem souboru.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Dva formáty.&lt;/b&gt; Klasický formát zabrání náhodnému čtenáři a otevírají ho starší verze i jiné programy; nechrání před nikým, kdo je odhodlán soubor přečíst, a špatné heslo dá jiné bajty, nikoli chybu (stejné heslo soubor obnoví, stejně jako toto heslo napsané pozpátku). Heslo, které se pozpátku čte stejně, by soubory nechalo nezašifrované, proto je klasické šifrování odmítne. Silný formát soubor chrání: bez hesla jej nelze přečíst a špatné heslo nebo poškozený soubor se ohlásí, aniž by se cokoli zapsalo, a zdroj zůstane zachován. Soubory v silném formátu otevírá pouze Zeltrane 2 a novější.&lt;/p&gt;&lt;p&gt;Enter v poli pro heslo nebo v seznamu zavře aplikaci, stejně jako Escape.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ze správce souborů.&lt;/b&gt; Klepněte na soubory pravým tlačítkem a zvolte &lt;i&gt;Zašifrovat pomocí Zeltrane&lt;/i&gt; (soubory nekončící na .zlt) nebo &lt;i&gt;Dešifrovat pomocí Zeltrane&lt;/i&gt; (soubory .zlt): Zeltrane se spustí s těmito soubory v seznamu a s kurzorem v poli pro heslo. Položky jsou v místní nabídce Dolphinu, Nema, PCManFM-Qt a Souborů GNOME (s balíčkem zeltrane-nautilus) a v Thunaru v nabídce &lt;i&gt;Odeslat do&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -294,6 +298,57 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Zrušeno: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>hotovo %1 z %n souboru</numerusform>
+            <numerusform>hotovo %1 ze %n souborů</numerusform>
+            <numerusform>hotovo %1 z %n souborů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>%n soubor selhal</numerusform>
+            <numerusform>%n soubory selhaly</numerusform>
+            <numerusform>%n souborů selhalo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n selhal</numerusform>
+            <numerusform>%n selhaly</numerusform>
+            <numerusform>%n selhalo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>%n soubor nenahrazen</numerusform>
+            <numerusform>%n soubory nenahrazeny</numerusform>
+            <numerusform>%n souborů nenahrazeno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>%n nenahrazen</numerusform>
+            <numerusform>%n nenahrazeny</numerusform>
+            <numerusform>%n nenahrazeno</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@
         <source>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; encrypts and decrypts files with a password.&lt;/p&gt;&lt;p&gt;Add files with &lt;i&gt;Add files...&lt;/i&gt; or drop them on the window, type the password in both boxes and press &lt;i&gt;Run&lt;/i&gt;. Run can be pressed once the list holds a file and both boxes hold the same password of at least six bytes in UTF-8: a plain ASCII letter or digit counts one, most accented letters (such as é) two, € three and an emoji four.&lt;/p&gt;&lt;p&gt;A file whose name ends in &lt;b&gt;.zlt&lt;/b&gt; is decrypted into the same name without .zlt; any other file is encrypted into its name with .zlt added. The original file is left as it was unless you ask otherwise. Files that were processed leave the list; files that failed stay for another try.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ask before overwriting a file&lt;/i&gt;: asks before an existing output file is replaced (on at first).&lt;br&gt;&lt;i&gt;Automatically delete source files&lt;/i&gt;: deletes each source once its output is written and safely on disk (off at first).&lt;br&gt;&lt;i&gt;Use strong encryption (needs Zeltrane 2 to open)&lt;/i&gt;: encrypts in the strong format (off at first). Decrypting always follows what the file is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The two formats.&lt;/b&gt; The classic format keeps out a casual reader and is what older versions and other programs open; it is no protection against anyone determined to read the file, and a wrong password gives other bytes, not an error (the same password turns the file back, and so does that password written backwards). A password that reads the same backwards would leave the files unencrypted, so classic encryption refuses it. The strong format protects the file: without the password it cannot be read, and a wrong password or a damaged file is told, with nothing written and the source kept. Only Zeltrane 2 and later open strong files.&lt;/p&gt;&lt;p&gt;Enter in a password box or on the list closes the program, as does Escape.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; cifra y descifra archivos con una contraseña.&lt;/p&gt;&lt;p&gt;Añada archivos con &lt;i&gt;Añadir archivos…&lt;/i&gt; o arrástrelos a la ventana, escriba la contraseña en ambos campos y pulse &lt;i&gt;Ejecutar&lt;/i&gt;. «Ejecutar» se puede pulsar en cuanto la lista contiene un archivo y ambos campos contienen la misma contraseña de al menos seis bytes en UTF-8: una letra ASCII simple o una cifra cuenta uno, la mayoría de las letras acentuadas (como é) y la ñ cuentan dos, € tres y un emoji cuatro.&lt;/p&gt;&lt;p&gt;Un archivo cuyo nombre termina en &lt;b&gt;.zlt&lt;/b&gt; se descifra con el mismo nombre sin .zlt; cualquier otro archivo se cifra con su nombre y .zlt añadido. El archivo original se deja como estaba salvo que pida otra cosa. Los archivos procesados salen de la lista; los que fallaron se quedan para otro intento.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Preguntar antes de sobrescribir un archivo&lt;/i&gt;: pregunta antes de reemplazar un archivo de salida existente (activado al principio).&lt;br&gt;&lt;i&gt;Eliminar automáticamente los archivos de origen&lt;/i&gt;: elimina cada origen en cuanto su salida está escrita y a salvo en el disco (desactivado al principio).&lt;br&gt;&lt;i&gt;Usar cifrado fuerte (se necesita Zeltrane 2 para abrirlo)&lt;/i&gt;: cifra en el formato fuerte (desactivado al principio). Al descifrar se sigue siempre el formato del archivo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Los dos formatos.&lt;/b&gt; El formato clásico mantiene alejado a un lector casual y es el que abren las versiones antiguas y otros programas; no protege frente a alguien decidido a leer el archivo, y una contraseña incorrecta da otros bytes, no un error (la misma contraseña recupera el archivo, y también esa contraseña escrita al revés). Una contraseña que se lee igual al revés dejaría los archivos sin cifrar, por lo que el cifrado clásico la rechaza. El formato fuerte protege el archivo: sin la contraseña no se puede leer, y una contraseña incorrecta o un archivo dañado se notifican, sin escribir nada y conservando el origen. Solo Zeltrane 2 y posteriores abren los archivos fuertes.&lt;/p&gt;&lt;p&gt;Intro en un campo de contraseña o en la lista cierra el programa, igual que Esc.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Desde el gestor de archivos.&lt;/b&gt; Pulse con el botón derecho sobre los archivos y elija &lt;i&gt;Cifrar con Zeltrane&lt;/i&gt; (archivos que no terminan en .zlt) o &lt;i&gt;Descifrar con Zeltrane&lt;/i&gt; (archivos .zlt): Zeltrane se abre con ellos en la lista y el cursor en el campo de la contraseña. Estas entradas están en el menú contextual de Dolphin, Nemo, PCManFM-Qt y Archivos de GNOME (con el paquete zeltrane-nautilus), y en &lt;i&gt;Enviar a&lt;/i&gt; en Thunar.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -294,6 +298,52 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Cancelado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>%1 de %n archivo terminado</numerusform>
+            <numerusform>%1 de %n archivos terminados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>%n archivo fallido</numerusform>
+            <numerusform>%n archivos fallidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fallido</numerusform>
+            <numerusform>%n fallidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>%n archivo no reemplazado</numerusform>
+            <numerusform>%n archivos no reemplazados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>%n no reemplazado</numerusform>
+            <numerusform>%n no reemplazados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@
         <source>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; encrypts and decrypts files with a password.&lt;/p&gt;&lt;p&gt;Add files with &lt;i&gt;Add files...&lt;/i&gt; or drop them on the window, type the password in both boxes and press &lt;i&gt;Run&lt;/i&gt;. Run can be pressed once the list holds a file and both boxes hold the same password of at least six bytes in UTF-8: a plain ASCII letter or digit counts one, most accented letters (such as é) two, € three and an emoji four.&lt;/p&gt;&lt;p&gt;A file whose name ends in &lt;b&gt;.zlt&lt;/b&gt; is decrypted into the same name without .zlt; any other file is encrypted into its name with .zlt added. The original file is left as it was unless you ask otherwise. Files that were processed leave the list; files that failed stay for another try.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ask before overwriting a file&lt;/i&gt;: asks before an existing output file is replaced (on at first).&lt;br&gt;&lt;i&gt;Automatically delete source files&lt;/i&gt;: deletes each source once its output is written and safely on disk (off at first).&lt;br&gt;&lt;i&gt;Use strong encryption (needs Zeltrane 2 to open)&lt;/i&gt;: encrypts in the strong format (off at first). Decrypting always follows what the file is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The two formats.&lt;/b&gt; The classic format keeps out a casual reader and is what older versions and other programs open; it is no protection against anyone determined to read the file, and a wrong password gives other bytes, not an error (the same password turns the file back, and so does that password written backwards). A password that reads the same backwards would leave the files unencrypted, so classic encryption refuses it. The strong format protects the file: without the password it cannot be read, and a wrong password or a damaged file is told, with nothing written and the source kept. Only Zeltrane 2 and later open strong files.&lt;/p&gt;&lt;p&gt;Enter in a password box or on the list closes the program, as does Escape.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; chiffre et déchiffre des fichiers avec un mot de passe.&lt;/p&gt;&lt;p&gt;Ajoutez des fichiers avec &lt;i&gt;Ajouter des fichiers…&lt;/i&gt; ou déposez-les sur la fenêtre, saisissez le mot de passe dans les deux champs et appuyez sur &lt;i&gt;Exécuter&lt;/i&gt;. « Exécuter » devient disponible dès que la liste contient un fichier et que les deux champs contiennent le même mot de passe d’au moins six octets en UTF-8 : une lettre ASCII simple ou un chiffre compte pour un, la plupart des lettres accentuées (comme é) pour deux, € pour trois et un émoji pour quatre.&lt;/p&gt;&lt;p&gt;Un fichier dont le nom se termine par &lt;b&gt;.zlt&lt;/b&gt; est déchiffré sous le même nom sans .zlt ; tout autre fichier est chiffré sous son nom suivi de .zlt. Le fichier d’origine reste tel quel, sauf si vous demandez autre chose. Les fichiers traités quittent la liste ; ceux en échec y restent pour un nouvel essai.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Demander avant d’écraser un fichier&lt;/i&gt; : demande avant de remplacer un fichier de sortie existant (activé au départ).&lt;br&gt;&lt;i&gt;Supprimer automatiquement les fichiers sources&lt;/i&gt; : supprime chaque source dès que sa sortie est écrite et en sûreté sur le disque (désactivé au départ).&lt;br&gt;&lt;i&gt;Utiliser le chiffrement fort (Zeltrane 2 requis pour l’ouvrir)&lt;/i&gt; : chiffre au format fort (désactivé au départ). Le déchiffrement suit toujours le format du fichier.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Les deux formats.&lt;/b&gt; Le format classique arrête un lecteur de passage et c’est celui qu’ouvrent les versions plus anciennes et d’autres programmes ; il ne protège pas contre quelqu’un de déterminé à lire le fichier, et un mauvais mot de passe donne d’autres octets, pas une erreur (le même mot de passe restaure le fichier, tout comme ce mot de passe écrit à l’envers). Un mot de passe qui se lit de la même façon à l’envers laisserait les fichiers non chiffrés ; le chiffrement classique le refuse donc. Le format fort protège le fichier : sans le mot de passe, il ne peut pas être lu, et un mauvais mot de passe ou un fichier endommagé est signalé, sans rien écrire et en conservant la source. Seuls Zeltrane 2 et les versions ultérieures ouvrent les fichiers forts.&lt;/p&gt;&lt;p&gt;Entrée dans un champ de mot de passe ou dans la liste ferme le programme, tout comme Échap.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Depuis le gestionnaire de fichiers.&lt;/b&gt; Faites un clic droit sur des fichiers et choisissez &lt;i&gt;Chiffrer avec Zeltrane&lt;/i&gt; (fichiers ne se terminant pas par .zlt) ou &lt;i&gt;Déchiffrer avec Zeltrane&lt;/i&gt; (fichiers .zlt) : Zeltrane démarre avec ces fichiers dans la liste et le curseur dans le champ du mot de passe. Ces entrées figurent dans le menu contextuel de Dolphin, Nemo, PCManFM-Qt et Fichiers de GNOME (avec le paquet zeltrane-nautilus), et sous &lt;i&gt;Envoyer vers&lt;/i&gt; dans Thunar.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -294,6 +298,52 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>%1 fichier traité sur %n</numerusform>
+            <numerusform>%1 fichiers traités sur %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>%n fichier en échec</numerusform>
+            <numerusform>%n fichiers en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>%n fichier non remplacé</numerusform>
+            <numerusform>%n fichiers non remplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>%n non remplacé</numerusform>
+            <numerusform>%n non remplacés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@
         <source>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; encrypts and decrypts files with a password.&lt;/p&gt;&lt;p&gt;Add files with &lt;i&gt;Add files...&lt;/i&gt; or drop them on the window, type the password in both boxes and press &lt;i&gt;Run&lt;/i&gt;. Run can be pressed once the list holds a file and both boxes hold the same password of at least six bytes in UTF-8: a plain ASCII letter or digit counts one, most accented letters (such as é) two, € three and an emoji four.&lt;/p&gt;&lt;p&gt;A file whose name ends in &lt;b&gt;.zlt&lt;/b&gt; is decrypted into the same name without .zlt; any other file is encrypted into its name with .zlt added. The original file is left as it was unless you ask otherwise. Files that were processed leave the list; files that failed stay for another try.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ask before overwriting a file&lt;/i&gt;: asks before an existing output file is replaced (on at first).&lt;br&gt;&lt;i&gt;Automatically delete source files&lt;/i&gt;: deletes each source once its output is written and safely on disk (off at first).&lt;br&gt;&lt;i&gt;Use strong encryption (needs Zeltrane 2 to open)&lt;/i&gt;: encrypts in the strong format (off at first). Decrypting always follows what the file is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The two formats.&lt;/b&gt; The classic format keeps out a casual reader and is what older versions and other programs open; it is no protection against anyone determined to read the file, and a wrong password gives other bytes, not an error (the same password turns the file back, and so does that password written backwards). A password that reads the same backwards would leave the files unencrypted, so classic encryption refuses it. The strong format protects the file: without the password it cannot be read, and a wrong password or a damaged file is told, with nothing written and the source kept. Only Zeltrane 2 and later open strong files.&lt;/p&gt;&lt;p&gt;Enter in a password box or on the list closes the program, as does Escape.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; cifra e decifra file con una password.&lt;/p&gt;&lt;p&gt;Aggiungere i file con &lt;i&gt;Aggiungi file…&lt;/i&gt; o trascinarli sulla finestra, digitare la password in entrambi i campi e premere &lt;i&gt;Esegui&lt;/i&gt;. «Esegui» si può premere quando l&apos;elenco contiene un file ed entrambi i campi contengono la stessa password di almeno sei byte in UTF-8: una lettera ASCII semplice o una cifra conta uno, la maggior parte delle lettere accentate (come é) due, € tre e un&apos;emoji quattro.&lt;/p&gt;&lt;p&gt;Un file il cui nome termina con &lt;b&gt;.zlt&lt;/b&gt; viene decifrato nello stesso nome senza .zlt; ogni altro file viene cifrato nel suo nome con l&apos;aggiunta di .zlt. Il file originale resta com&apos;era, salvo indicazione contraria. I file elaborati lasciano l&apos;elenco; quelli non riusciti restano per un altro tentativo.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Chiedi prima di sovrascrivere un file&lt;/i&gt;: chiede prima di sostituire un file di uscita esistente (attivo all&apos;inizio).&lt;br&gt;&lt;i&gt;Elimina automaticamente i file di origine&lt;/i&gt;: elimina ogni origine appena la sua uscita è scritta e al sicuro sul disco (disattivo all&apos;inizio).&lt;br&gt;&lt;i&gt;Usa la cifratura forte (serve Zeltrane 2 per aprirla)&lt;/i&gt;: cifra nel formato forte (disattivo all&apos;inizio). La decifratura segue sempre il formato del file.&lt;/p&gt;&lt;p&gt;&lt;b&gt;I due formati.&lt;/b&gt; Il formato classico tiene lontano un lettore occasionale ed è quello che aprono le versioni precedenti e altri programmi; non protegge da chi è deciso a leggere il file, e una password sbagliata dà altri byte, non un errore (la stessa password ripristina il file, e così pure quella password scritta al contrario). Una password che si legge uguale al contrario lascerebbe i file non cifrati, perciò la cifratura classica la rifiuta. Il formato forte protegge il file: senza la password non si può leggere, e una password sbagliata o un file danneggiato vengono segnalati senza scrivere nulla e mantenendo l&apos;origine. Solo Zeltrane 2 e successivi aprono i file forti.&lt;/p&gt;&lt;p&gt;Invio in un campo della password o nell&apos;elenco chiude il programma, come Esc.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Dal gestore di file.&lt;/b&gt; Fare clic con il pulsante destro sui file e scegliere &lt;i&gt;Cifra con Zeltrane&lt;/i&gt; (file che non terminano con .zlt) o &lt;i&gt;Decifra con Zeltrane&lt;/i&gt; (file .zlt): Zeltrane si avvia con i file nell&apos;elenco e il cursore nel campo della password. Le voci si trovano nel menu contestuale di Dolphin, Nemo, PCManFM-Qt e File di GNOME (con il pacchetto zeltrane-nautilus) e in &lt;i&gt;Invia a&lt;/i&gt; in Thunar.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -294,6 +298,52 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Annullato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>%1 di %n file completato</numerusform>
+            <numerusform>%1 di %n file completati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>%n file non riuscito</numerusform>
+            <numerusform>%n file non riusciti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>%n file non sostituito</numerusform>
+            <numerusform>%n file non sostituiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>%n non sostituito</numerusform>
+            <numerusform>%n non sostituiti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

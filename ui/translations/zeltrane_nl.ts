@@ -240,6 +240,10 @@
         <source>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; encrypts and decrypts files with a password.&lt;/p&gt;&lt;p&gt;Add files with &lt;i&gt;Add files...&lt;/i&gt; or drop them on the window, type the password in both boxes and press &lt;i&gt;Run&lt;/i&gt;. Run can be pressed once the list holds a file and both boxes hold the same password of at least six bytes in UTF-8: a plain ASCII letter or digit counts one, most accented letters (such as é) two, € three and an emoji four.&lt;/p&gt;&lt;p&gt;A file whose name ends in &lt;b&gt;.zlt&lt;/b&gt; is decrypted into the same name without .zlt; any other file is encrypted into its name with .zlt added. The original file is left as it was unless you ask otherwise. Files that were processed leave the list; files that failed stay for another try.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ask before overwriting a file&lt;/i&gt;: asks before an existing output file is replaced (on at first).&lt;br&gt;&lt;i&gt;Automatically delete source files&lt;/i&gt;: deletes each source once its output is written and safely on disk (off at first).&lt;br&gt;&lt;i&gt;Use strong encryption (needs Zeltrane 2 to open)&lt;/i&gt;: encrypts in the strong format (off at first). Decrypting always follows what the file is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The two formats.&lt;/b&gt; The classic format keeps out a casual reader and is what older versions and other programs open; it is no protection against anyone determined to read the file, and a wrong password gives other bytes, not an error (the same password turns the file back, and so does that password written backwards). A password that reads the same backwards would leave the files unencrypted, so classic encryption refuses it. The strong format protects the file: without the password it cannot be read, and a wrong password or a damaged file is told, with nothing written and the source kept. Only Zeltrane 2 and later open strong files.&lt;/p&gt;&lt;p&gt;Enter in a password box or on the list closes the program, as does Escape.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; versleutelt en ontsleutelt bestanden met een wachtwoord.&lt;/p&gt;&lt;p&gt;Voeg bestanden toe met &lt;i&gt;Bestanden toevoegen…&lt;/i&gt; of sleep ze naar het venster, typ het wachtwoord in beide velden en druk op &lt;i&gt;Uitvoeren&lt;/i&gt;. ‘Uitvoeren’ kan worden ingedrukt zodra de lijst een bestand bevat en beide velden hetzelfde wachtwoord van minstens zes bytes in UTF-8 bevatten: een gewone ASCII-letter of -cijfer telt als één, de meeste letters met accent (zoals é) als twee, € als drie en een emoji als vier.&lt;/p&gt;&lt;p&gt;Een bestand waarvan de naam op &lt;b&gt;.zlt&lt;/b&gt; eindigt, wordt ontsleuteld naar dezelfde naam zonder .zlt; elk ander bestand wordt versleuteld naar zijn naam met .zlt erachter. Het oorspronkelijke bestand blijft zoals het was, tenzij u anders vraagt. Verwerkte bestanden verdwijnen uit de lijst; mislukte blijven staan voor een nieuwe poging.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Vragen voor het overschrijven van een bestand&lt;/i&gt;: vraagt voordat een bestaand uitvoerbestand wordt vervangen (eerst aan).&lt;br&gt;&lt;i&gt;Bronbestanden automatisch verwijderen&lt;/i&gt;: verwijdert elke bron zodra de uitvoer ervan is geschreven en veilig op de schijf staat (eerst uit).&lt;br&gt;&lt;i&gt;Sterke versleuteling gebruiken (openen vereist Zeltrane 2)&lt;/i&gt;: versleutelt in de sterke indeling (eerst uit). Ontsleutelen volgt altijd de indeling van het bestand.&lt;/p&gt;&lt;p&gt;&lt;b&gt;De twee indelingen.&lt;/b&gt; De klassieke indeling houdt een toevallige lezer buiten en is wat oudere versies en andere programma’s openen; ze beschermt niet tegen iemand die vastbesloten is het bestand te lezen, en een verkeerd wachtwoord geeft andere bytes, geen foutmelding (hetzelfde wachtwoord zet het bestand terug, en dat wachtwoord achterstevoren geschreven ook). Een wachtwoord dat achterstevoren hetzelfde leest, zou de bestanden onversleuteld laten, daarom weigert de klassieke versleuteling het. De sterke indeling beschermt het bestand: zonder het wachtwoord is het niet te lezen, en een verkeerd wachtwoord of een beschadigd bestand wordt gemeld, zonder dat er iets wordt geschreven en met behoud van de bron. Alleen Zeltrane 2 en later openen sterke bestanden.&lt;/p&gt;&lt;p&gt;Enter in een wachtwoordveld of in de lijst sluit het programma, net als Escape.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Vanuit het bestandsbeheer.&lt;/b&gt; Klik met de rechtermuisknop op bestanden en kies &lt;i&gt;Versleutelen met Zeltrane&lt;/i&gt; (bestanden die niet op .zlt eindigen) of &lt;i&gt;Ontsleutelen met Zeltrane&lt;/i&gt; (.zlt-bestanden): Zeltrane start met die bestanden in de lijst en de cursor in het wachtwoordveld. De items staan in het contextmenu van Dolphin, Nemo, PCManFM-Qt en GNOME Bestanden (met het pakket zeltrane-nautilus), en onder &lt;i&gt;Verzenden naar&lt;/i&gt; in Thunar.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -294,6 +298,52 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Geannuleerd: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>%1 van %n bestand klaar</numerusform>
+            <numerusform>%1 van %n bestanden klaar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>%n bestand mislukt</numerusform>
+            <numerusform>%n bestanden mislukt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n mislukt</numerusform>
+            <numerusform>%n mislukt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>%n bestand niet vervangen</numerusform>
+            <numerusform>%n bestanden niet vervangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>%n niet vervangen</numerusform>
+            <numerusform>%n niet vervangen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

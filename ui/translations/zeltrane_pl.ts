@@ -240,6 +240,10 @@
         <source>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; encrypts and decrypts files with a password.&lt;/p&gt;&lt;p&gt;Add files with &lt;i&gt;Add files...&lt;/i&gt; or drop them on the window, type the password in both boxes and press &lt;i&gt;Run&lt;/i&gt;. Run can be pressed once the list holds a file and both boxes hold the same password of at least six bytes in UTF-8: a plain ASCII letter or digit counts one, most accented letters (such as é) two, € three and an emoji four.&lt;/p&gt;&lt;p&gt;A file whose name ends in &lt;b&gt;.zlt&lt;/b&gt; is decrypted into the same name without .zlt; any other file is encrypted into its name with .zlt added. The original file is left as it was unless you ask otherwise. Files that were processed leave the list; files that failed stay for another try.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ask before overwriting a file&lt;/i&gt;: asks before an existing output file is replaced (on at first).&lt;br&gt;&lt;i&gt;Automatically delete source files&lt;/i&gt;: deletes each source once its output is written and safely on disk (off at first).&lt;br&gt;&lt;i&gt;Use strong encryption (needs Zeltrane 2 to open)&lt;/i&gt;: encrypts in the strong format (off at first). Decrypting always follows what the file is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The two formats.&lt;/b&gt; The classic format keeps out a casual reader and is what older versions and other programs open; it is no protection against anyone determined to read the file, and a wrong password gives other bytes, not an error (the same password turns the file back, and so does that password written backwards). A password that reads the same backwards would leave the files unencrypted, so classic encryption refuses it. The strong format protects the file: without the password it cannot be read, and a wrong password or a damaged file is told, with nothing written and the source kept. Only Zeltrane 2 and later open strong files.&lt;/p&gt;&lt;p&gt;Enter in a password box or on the list closes the program, as does Escape.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; szyfruje i odszyfrowuje pliki hasłem.&lt;/p&gt;&lt;p&gt;Pliki dodaje się przyciskiem &lt;i&gt;Dodaj pliki…&lt;/i&gt; lub przeciągając je na okno; następnie należy wpisać hasło w obu polach i nacisnąć &lt;i&gt;Wykonaj&lt;/i&gt;. Przycisk „Wykonaj” jest dostępny, gdy lista zawiera plik, a oba pola zawierają to samo hasło o długości co najmniej sześciu bajtów w UTF-8: zwykła litera ASCII lub cyfra liczy się jako jeden, większość liter ze znakami diakrytycznymi (np. é, ą, ł) jako dwa, € jako trzy, a emoji jako cztery.&lt;/p&gt;&lt;p&gt;Plik, którego nazwa kończy się na &lt;b&gt;.zlt&lt;/b&gt;, jest odszyfrowywany do tej samej nazwy bez .zlt; każdy inny plik jest szyfrowany do swojej nazwy z dodanym .zlt. Plik oryginalny pozostaje bez zmian, chyba że wybrano inaczej. Przetworzone pliki znikają z listy; te, których nie udało się przetworzyć, pozostają na kolejną próbę.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Pytaj przed zastąpieniem pliku&lt;/i&gt;: pyta przed zastąpieniem istniejącego pliku wyjściowego (początkowo włączone).&lt;br&gt;&lt;i&gt;Automatycznie usuwaj pliki źródłowe&lt;/i&gt;: usuwa każde źródło, gdy jego wynik zostanie zapisany i bezpiecznie trafi na dysk (początkowo wyłączone).&lt;br&gt;&lt;i&gt;Używaj silnego szyfrowania (do otwarcia potrzebny Zeltrane 2)&lt;/i&gt;: szyfruje w silnym formacie (początkowo wyłączone). Odszyfrowywanie zawsze dopasowuje się do formatu pliku.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Dwa formaty.&lt;/b&gt; Format klasyczny chroni przed przypadkowym czytelnikiem i to go otwierają starsze wersje i inne programy; nie chroni przed kimś zdeterminowanym, by przeczytać plik, a błędne hasło daje inne bajty, a nie błąd (to samo hasło przywraca plik, podobnie jak to hasło zapisane wspak). Hasło czytane wspak tak samo pozostawiłoby pliki niezaszyfrowane, dlatego szyfrowanie klasyczne je odrzuca. Format silny chroni plik: bez hasła nie da się go odczytać, a błędne hasło lub uszkodzony plik zostaje zgłoszony, bez zapisywania czegokolwiek i z zachowaniem źródła. Pliki w formacie silnym otwiera tylko Zeltrane 2 i nowsze.&lt;/p&gt;&lt;p&gt;Enter w polu hasła lub na liście zamyka program, podobnie jak Escape.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Z menedżera plików.&lt;/b&gt; Należy kliknąć pliki prawym przyciskiem myszy i wybrać &lt;i&gt;Zaszyfruj programem Zeltrane&lt;/i&gt; (pliki niekończące się na .zlt) lub &lt;i&gt;Odszyfruj programem Zeltrane&lt;/i&gt; (pliki .zlt): Zeltrane uruchamia się z tymi plikami na liście i kursorem w polu hasła. Pozycje znajdują się w menu kontekstowym Dolphina, Nemo, PCManFM-Qt i Plików GNOME (z pakietem zeltrane-nautilus) oraz w &lt;i&gt;Wyślij do&lt;/i&gt; w Thunarze.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -294,6 +298,57 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Anulowano: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>ukończono %1 z %n pliku</numerusform>
+            <numerusform>ukończono %1 z %n plików</numerusform>
+            <numerusform>ukończono %1 z %n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>Nie powiódł się %n plik</numerusform>
+            <numerusform>Nie powiodły się %n pliki</numerusform>
+            <numerusform>Nie powiodło się %n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>nie powiódł się %n</numerusform>
+            <numerusform>nie powiodły się %n</numerusform>
+            <numerusform>nie powiodło się %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>Nie zastąpiono %n pliku</numerusform>
+            <numerusform>Nie zastąpiono %n plików</numerusform>
+            <numerusform>Nie zastąpiono %n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>nie zastąpiono %n</numerusform>
+            <numerusform>nie zastąpiono %n</numerusform>
+            <numerusform>nie zastąpiono %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@
         <source>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; encrypts and decrypts files with a password.&lt;/p&gt;&lt;p&gt;Add files with &lt;i&gt;Add files...&lt;/i&gt; or drop them on the window, type the password in both boxes and press &lt;i&gt;Run&lt;/i&gt;. Run can be pressed once the list holds a file and both boxes hold the same password of at least six bytes in UTF-8: a plain ASCII letter or digit counts one, most accented letters (such as é) two, € three and an emoji four.&lt;/p&gt;&lt;p&gt;A file whose name ends in &lt;b&gt;.zlt&lt;/b&gt; is decrypted into the same name without .zlt; any other file is encrypted into its name with .zlt added. The original file is left as it was unless you ask otherwise. Files that were processed leave the list; files that failed stay for another try.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ask before overwriting a file&lt;/i&gt;: asks before an existing output file is replaced (on at first).&lt;br&gt;&lt;i&gt;Automatically delete source files&lt;/i&gt;: deletes each source once its output is written and safely on disk (off at first).&lt;br&gt;&lt;i&gt;Use strong encryption (needs Zeltrane 2 to open)&lt;/i&gt;: encrypts in the strong format (off at first). Decrypting always follows what the file is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The two formats.&lt;/b&gt; The classic format keeps out a casual reader and is what older versions and other programs open; it is no protection against anyone determined to read the file, and a wrong password gives other bytes, not an error (the same password turns the file back, and so does that password written backwards). A password that reads the same backwards would leave the files unencrypted, so classic encryption refuses it. The strong format protects the file: without the password it cannot be read, and a wrong password or a damaged file is told, with nothing written and the source kept. Only Zeltrane 2 and later open strong files.&lt;/p&gt;&lt;p&gt;Enter in a password box or on the list closes the program, as does Escape.&lt;/p&gt;</source>
         <translation>&lt;p&gt;O &lt;b&gt;Zeltrane&lt;/b&gt; criptografa e descriptografa arquivos com uma senha.&lt;/p&gt;&lt;p&gt;Adicione arquivos com &lt;i&gt;Adicionar arquivos…&lt;/i&gt; ou solte-os na janela, digite a senha nos dois campos e pressione &lt;i&gt;Executar&lt;/i&gt;. “Executar” pode ser pressionado assim que a lista contém um arquivo e os dois campos contêm a mesma senha de pelo menos seis bytes em UTF-8: uma letra ASCII simples ou um algarismo conta um, a maioria das letras acentuadas (como é e ç) dois, € três e um emoji quatro.&lt;/p&gt;&lt;p&gt;Um arquivo cujo nome termina em &lt;b&gt;.zlt&lt;/b&gt; é descriptografado no mesmo nome sem .zlt; qualquer outro arquivo é criptografado no próprio nome com .zlt acrescentado. O arquivo original fica como estava, a menos que você peça outra coisa. Os arquivos processados saem da lista; os que falharam ficam para uma nova tentativa.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Perguntar antes de sobrescrever um arquivo&lt;/i&gt;: pergunta antes de substituir um arquivo de saída existente (ativado no início).&lt;br&gt;&lt;i&gt;Excluir automaticamente os arquivos de origem&lt;/i&gt;: exclui cada origem assim que a saída dela estiver gravada e segura no disco (desativado no início).&lt;br&gt;&lt;i&gt;Usar criptografia forte (precisa do Zeltrane 2 para abrir)&lt;/i&gt;: criptografa no formato forte (desativado no início). A descriptografia sempre segue o formato do arquivo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Os dois formatos.&lt;/b&gt; O formato clássico afasta um leitor casual e é o que versões mais antigas e outros programas abrem; ele não protege contra alguém determinado a ler o arquivo, e uma senha errada produz outros bytes, não um erro (a mesma senha restaura o arquivo, assim como essa senha escrita de trás para frente). Uma senha que é lida da mesma forma de trás para frente deixaria os arquivos sem criptografia, por isso a criptografia clássica a recusa. O formato forte protege o arquivo: sem a senha ele não pode ser lido, e uma senha errada ou um arquivo danificado é informado, sem nada gravado e com a origem mantida. Somente o Zeltrane 2 e posteriores abrem arquivos fortes.&lt;/p&gt;&lt;p&gt;Enter em um campo de senha ou na lista fecha o programa, assim como Esc.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;A partir do gerenciador de arquivos.&lt;/b&gt; Clique com o botão direito nos arquivos e escolha &lt;i&gt;Criptografar com o Zeltrane&lt;/i&gt; (arquivos que não terminam em .zlt) ou &lt;i&gt;Descriptografar com o Zeltrane&lt;/i&gt; (arquivos .zlt): o Zeltrane abre com eles na lista e o cursor no campo de senha. As entradas ficam no menu de contexto do Dolphin, do Nemo, do PCManFM-Qt e do Arquivos do GNOME (com o pacote zeltrane-nautilus), e em &lt;i&gt;Enviar para&lt;/i&gt; no Thunar.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -294,6 +298,52 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Cancelado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>%1 de %n arquivo concluído</numerusform>
+            <numerusform>%1 de %n arquivos concluídos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>%n arquivo com falha</numerusform>
+            <numerusform>%n arquivos com falha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>%n arquivo não substituído</numerusform>
+            <numerusform>%n arquivos não substituídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>%n não substituído</numerusform>
+            <numerusform>%n não substituídos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@
         <source>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; encrypts and decrypts files with a password.&lt;/p&gt;&lt;p&gt;Add files with &lt;i&gt;Add files...&lt;/i&gt; or drop them on the window, type the password in both boxes and press &lt;i&gt;Run&lt;/i&gt;. Run can be pressed once the list holds a file and both boxes hold the same password of at least six bytes in UTF-8: a plain ASCII letter or digit counts one, most accented letters (such as é) two, € three and an emoji four.&lt;/p&gt;&lt;p&gt;A file whose name ends in &lt;b&gt;.zlt&lt;/b&gt; is decrypted into the same name without .zlt; any other file is encrypted into its name with .zlt added. The original file is left as it was unless you ask otherwise. Files that were processed leave the list; files that failed stay for another try.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ask before overwriting a file&lt;/i&gt;: asks before an existing output file is replaced (on at first).&lt;br&gt;&lt;i&gt;Automatically delete source files&lt;/i&gt;: deletes each source once its output is written and safely on disk (off at first).&lt;br&gt;&lt;i&gt;Use strong encryption (needs Zeltrane 2 to open)&lt;/i&gt;: encrypts in the strong format (off at first). Decrypting always follows what the file is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The two formats.&lt;/b&gt; The classic format keeps out a casual reader and is what older versions and other programs open; it is no protection against anyone determined to read the file, and a wrong password gives other bytes, not an error (the same password turns the file back, and so does that password written backwards). A password that reads the same backwards would leave the files unencrypted, so classic encryption refuses it. The strong format protects the file: without the password it cannot be read, and a wrong password or a damaged file is told, with nothing written and the source kept. Only Zeltrane 2 and later open strong files.&lt;/p&gt;&lt;p&gt;Enter in a password box or on the list closes the program, as does Escape.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; dosyaları bir parolayla şifreler ve şifrelerini çözer.&lt;/p&gt;&lt;p&gt;Dosyaları &lt;i&gt;Dosya ekle…&lt;/i&gt; ile ekleyin ya da pencereye bırakın, parolayı iki kutuya da yazın ve &lt;i&gt;Çalıştır&lt;/i&gt;&apos;a basın. “Çalıştır”a, listede bir dosya olduğunda ve iki kutuda da UTF-8&apos;de en az altı baytlık aynı parola bulunduğunda basılabilir: düz bir ASCII harfi ya da rakam bir, aksanlı harflerin çoğu (é gibi) ve ç, ğ, ı, ö, ş, ü iki, € üç ve bir emoji dört sayılır.&lt;/p&gt;&lt;p&gt;Adı &lt;b&gt;.zlt&lt;/b&gt; ile biten bir dosyanın şifresi, .zlt olmadan aynı ada çözülür; başka her dosya, adına .zlt eklenerek şifrelenir. Aksini istemediğiniz sürece özgün dosya olduğu gibi kalır. İşlenen dosyalar listeden çıkar; başarısız olanlar yeni bir deneme için kalır.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Bir dosyanın üzerine yazmadan önce sor&lt;/i&gt;: var olan bir çıktı dosyası değiştirilmeden önce sorar (başta açık).&lt;br&gt;&lt;i&gt;Kaynak dosyaları otomatik olarak sil&lt;/i&gt;: her kaynağı, çıktısı yazılıp diske güvenle kaydedilir kaydedilmez siler (başta kapalı).&lt;br&gt;&lt;i&gt;Güçlü şifreleme kullan (açmak için Zeltrane 2 gerekir)&lt;/i&gt;: güçlü biçimde şifreler (başta kapalı). Şifre çözme her zaman dosyanın biçimini izler.&lt;/p&gt;&lt;p&gt;&lt;b&gt;İki biçim.&lt;/b&gt; Klasik biçim meraklı bir okuyucuyu uzak tutar; eski sürümler ve başka programlar bu biçimi açar. Dosyayı okumaya kararlı birine karşı koruma sağlamaz ve yanlış bir parola hata değil başka baytlar verir (aynı parola dosyayı geri getirir, o parolanın tersten yazılışı da öyle). Tersten de aynı okunan bir parola dosyaları şifrelenmemiş bırakacağı için klasik şifreleme onu reddeder. Güçlü biçim dosyayı korur: parola olmadan okunamaz; yanlış bir parola ya da hasarlı bir dosya bildirilir, hiçbir şey yazılmaz ve kaynak korunur. Güçlü dosyaları yalnızca Zeltrane 2 ve sonrası açar.&lt;/p&gt;&lt;p&gt;Bir parola kutusunda ya da listede Enter, Escape gibi programı kapatır.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Dosya yöneticisinden.&lt;/b&gt; Dosyalara sağ tıklayıp &lt;i&gt;Zeltrane ile şifrele&lt;/i&gt; (.zlt ile bitmeyen dosyalar) ya da &lt;i&gt;Zeltrane ile şifre çöz&lt;/i&gt; (.zlt dosyaları) seçeneğini seçin: Zeltrane bu dosyalar listede ve imleç parola kutusundayken açılır. Bu ögeler Dolphin, Nemo, PCManFM-Qt ve GNOME Dosyalar&apos;ın (zeltrane-nautilus paketiyle) sağ tık menüsünde, Thunar&apos;da ise &lt;i&gt;Gönder&lt;/i&gt; altındadır.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -294,6 +298,47 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>İptal edildi: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>%n dosyadan %1 tanesi bitti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>%n dosya başarısız oldu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n başarısız</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>%n dosya değiştirilmedi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>%n değiştirilmedi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@
         <source>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; encrypts and decrypts files with a password.&lt;/p&gt;&lt;p&gt;Add files with &lt;i&gt;Add files...&lt;/i&gt; or drop them on the window, type the password in both boxes and press &lt;i&gt;Run&lt;/i&gt;. Run can be pressed once the list holds a file and both boxes hold the same password of at least six bytes in UTF-8: a plain ASCII letter or digit counts one, most accented letters (such as é) two, € three and an emoji four.&lt;/p&gt;&lt;p&gt;A file whose name ends in &lt;b&gt;.zlt&lt;/b&gt; is decrypted into the same name without .zlt; any other file is encrypted into its name with .zlt added. The original file is left as it was unless you ask otherwise. Files that were processed leave the list; files that failed stay for another try.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ask before overwriting a file&lt;/i&gt;: asks before an existing output file is replaced (on at first).&lt;br&gt;&lt;i&gt;Automatically delete source files&lt;/i&gt;: deletes each source once its output is written and safely on disk (off at first).&lt;br&gt;&lt;i&gt;Use strong encryption (needs Zeltrane 2 to open)&lt;/i&gt;: encrypts in the strong format (off at first). Decrypting always follows what the file is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The two formats.&lt;/b&gt; The classic format keeps out a casual reader and is what older versions and other programs open; it is no protection against anyone determined to read the file, and a wrong password gives other bytes, not an error (the same password turns the file back, and so does that password written backwards). A password that reads the same backwards would leave the files unencrypted, so classic encryption refuses it. The strong format protects the file: without the password it cannot be read, and a wrong password or a damaged file is told, with nothing written and the source kept. Only Zeltrane 2 and later open strong files.&lt;/p&gt;&lt;p&gt;Enter in a password box or on the list closes the program, as does Escape.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Zeltrane&lt;/b&gt; шифрує і розшифровує файли за допомогою пароля.&lt;/p&gt;&lt;p&gt;Додайте файли кнопкою &lt;i&gt;Додати файли…&lt;/i&gt; або перетягніть їх у вікно, введіть пароль в обидва поля і натисніть &lt;i&gt;Виконати&lt;/i&gt;. Кнопка «Виконати» доступна, коли у списку є файл, а в обох полях той самий пароль завдовжки щонайменше шість байтів у UTF-8: звичайна латинська літера ASCII або цифра займає один байт, більшість літер з діакритикою (наприклад, é) і літери кирилиці — два, € — три, емодзі — чотири.&lt;/p&gt;&lt;p&gt;Файл, назва якого закінчується на &lt;b&gt;.zlt&lt;/b&gt;, розшифровується у файл з тією самою назвою без .zlt; будь-який інший файл зашифровується у файл з назвою, до якої додано .zlt. Вихідний файл лишається як був, якщо не вибрано інше. Оброблені файли зникають зі списку; файли, які не вдалося обробити, лишаються для нової спроби.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Питати перед перезаписом файла&lt;/i&gt;: питає перед заміною наявного вихідного файла (спочатку увімкнено).&lt;br&gt;&lt;i&gt;Автоматично вилучати вихідні файли&lt;/i&gt;: вилучає кожен вихідний файл, щойно результат записано й надійно збережено на диску (спочатку вимкнено).&lt;br&gt;&lt;i&gt;Стійке шифрування (для відкриття потрібен Zeltrane 2)&lt;/i&gt;: шифрує у стійкому форматі (спочатку вимкнено). Розшифрування завжди йде за форматом файла.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Два формати.&lt;/b&gt; Класичний формат захищає від випадкового погляду, і його відкривають старі версії та інші програми; він не захищає від того, хто твердо вирішив прочитати файл, а неправильний пароль дає інші байти, а не помилку (той самий пароль повертає файл, як і цей пароль, записаний задом наперед). Пароль, що однаково читається в обидва боки, лишив би файли незашифрованими, тому класичне шифрування його не приймає. Стійкий формат захищає файл: без пароля його не прочитати, а про неправильний пароль чи пошкоджений файл повідомляється, нічого не записується, вихідний файл зберігається. Файли у стійкому форматі відкривають лише Zeltrane 2 і новіші.&lt;/p&gt;&lt;p&gt;Enter у полі пароля чи у списку закриває програму, як і Escape.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;З файлового менеджера.&lt;/b&gt; Клацніть файли правою кнопкою миші й виберіть &lt;i&gt;Зашифрувати в Zeltrane&lt;/i&gt; (файли, назва яких не закінчується на .zlt) або &lt;i&gt;Розшифрувати в Zeltrane&lt;/i&gt; (файли .zlt): Zeltrane відкриється з цими файлами у списку й курсором у полі пароля. Ці пункти є в контекстному меню Dolphin, Nemo, PCManFM-Qt і «Файлів» GNOME (з пакунком zeltrane-nautilus), а в Thunar — у меню &lt;i&gt;Надіслати до&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -294,6 +298,57 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Скасовано: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>готово %1 з %n файла</numerusform>
+            <numerusform>готово %1 з %n файлів</numerusform>
+            <numerusform>готово %1 з %n файлів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>Не оброблено %n файл</numerusform>
+            <numerusform>Не оброблено %n файли</numerusform>
+            <numerusform>Не оброблено %n файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>не оброблено %n</numerusform>
+            <numerusform>не оброблено %n</numerusform>
+            <numerusform>не оброблено %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>Не замінено %n файл</numerusform>
+            <numerusform>Не замінено %n файли</numerusform>
+            <numerusform>Не замінено %n файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>не замінено %n</numerusform>
+            <numerusform>не замінено %n</numerusform>
+            <numerusform>не замінено %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
