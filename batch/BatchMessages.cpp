@@ -1,5 +1,7 @@
 #include "batch/BatchMessages.h"
 
+#include "cipher/StrongCipher.h"
+
 std::string InvalidPasswordText() {
     return "Invalid password.\n";
 }
@@ -34,6 +36,10 @@ std::string WrongPasswordText(const std::string& input) {
 
 std::string DamagedText(const std::string& input) {
     return "\"" + input + "\" is damaged or incomplete.";
+}
+
+std::string StrongRefusalText(EStrongResult refusal, const std::string& input) {
+    return refusal == EStrongResult::kWrongPassword ? WrongPasswordText(input) : DamagedText(input);
 }
 
 std::string PalindromeText() {

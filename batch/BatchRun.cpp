@@ -379,11 +379,9 @@ EEntryResult CBatchRun::Transform(const SRunEntry& entry, CInputStream& input,
         case EStrongResult::kStopped:
             return EEntryResult::kStopped;
         case EStrongResult::kWrongPassword:
-            Tell(WrongPasswordText(entry.input), std::string());
-            break;
         case EStrongResult::kDamaged:
         case EStrongResult::kNotStrong:
-            Tell(DamagedText(entry.input), std::string());
+            Tell(StrongRefusalText(m_strong.Result(), entry.input), std::string());
             break;
         case EStrongResult::kReadFailed:
             Tell(NotProcessedText(entry.input), ReasonText(input.LastError()));
@@ -474,5 +472,9 @@ void RunBatch(CBatchHost& host) {
     WipeString(password);
     WipeString(verification);
     // And what a signal or the dynamic linker saved of the vector registers on this stack.
+    WipeStackBelow();
+}
+
+__attribute__((noinline)) void WipeRunSecrets() {
     WipeStackBelow();
 }

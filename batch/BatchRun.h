@@ -70,3 +70,7 @@ bool RefusesClassicKey(const std::string& password, bool bStrong,
 
 // The Run command: processes every entry of the host's list in order.
 void RunBatch(CBatchHost& host);
+
+// Zeroes the stack below the caller's frame, as deep as a run's calls go, and the vector
+// registers: what a run (or the password's reading before it) left of its secrets there.
+void WipeRunSecrets();

@@ -12,10 +12,10 @@
 
 #include "ZeltraneVersion.h"
 #include "batch/BatchMessages.h"
+#include "batch/FilterRun.h"
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
-#include "cli/Filter.h"
 #include "cli/LineInput.h"
 #include "cli/PasswordRule.h"
 #include "cli/ProgressLine.h"
