@@ -120,7 +120,7 @@ private:
     CStreamCipher m_engine;
     CStrongKeys m_keys;
     CStrongCipher m_strong{m_keys};
-    COutputStream m_output;  // one for the run: its buffer serves every entry
+    COutputStream m_output;  // one for the run, opened for each entry in turn
     CFolders m_folders;
     CLeftoverSweep m_sweep;
     std::shared_ptr<const CFolderHandle> m_sweptFolder;

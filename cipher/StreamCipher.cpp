@@ -81,8 +81,15 @@ bool CStreamCipher::SetStreams(CInputStream* input, COutputStream* output) {
 
 bool CStreamCipher::Transform() {
     m_bStopped = false;
-    if (m_input == nullptr || m_output == nullptr || !m_input->IsOpen() || !m_output->IsOpen() ||
-        m_password == nullptr) {
+    if (m_input == nullptr || m_output == nullptr || !m_input->IsOpen() || !m_output->IsOpen()) {
+        return false;
+    }
+    return Transform(*m_input, *m_output);
+}
+
+bool CStreamCipher::Transform(CByteSource& input, CByteSink& output) {
+    m_bStopped = false;
+    if (m_password == nullptr) {
         return false;
     }
     bool bRead = false;
@@ -107,11 +114,11 @@ bool CStreamCipher::Transform() {
         const std::size_t blockSize = m_block != nullptr ? kStreamBufferSize : sizeof fallback;
         std::size_t position = 0;  // every call starts at key position 0
         for (;;) {
-            const std::size_t got = m_input->Read(block, blockSize);
+            const std::size_t got = input.Read(block, blockSize);
             if (got > 0) {
                 position = key.Apply(block, got, position);
                 // After a refused write nothing more is read.
-                if (!m_output->Write(block, got) || m_output->State() != kStreamGood) {
+                if (!output.Write(block, got)) {
                     return false;
                 }
                 if (m_blockHook && !m_blockHook(got)) {
@@ -119,15 +126,11 @@ bool CStreamCipher::Transform() {
                     return false;
                 }
             }
-            if (m_input->State() != kStreamGood) {
-                break;
+            if (got < blockSize) {
+                break;  // the end of the input, or a read error
             }
         }
-        bRead = (m_input->State() & kStreamBad) == 0;
+        bRead = !input.ReadFailed();
     }  // the key is wiped and released here
-    if (!bRead) {
-        return false;
-    }
-    m_output->Flush();
-    return m_output->State() == kStreamGood;
+    return bRead && output.Flush();
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+class CByteSink;
+class CByteSource;
 class CInputStream;
 class COutputStream;
 
@@ -33,6 +35,8 @@ public:
     // it. False when it could not run (no streams, no password) or did not complete (a read
     // error, a refused write, a failed flush). Never closes or repositions a stream.
     [[nodiscard]] bool Transform();
+    // The same from any source to any sink (the filter's standard input and output).
+    [[nodiscard]] bool Transform(CByteSource& input, CByteSink& output);
 
     // Called by Transform after each block it has written, with the block's length in bytes:
     // the run's progress and its chance to stop. Returning false stops the transform there
