@@ -93,6 +93,7 @@ public:
           m_euid(::geteuid()),
           m_egid(::getegid()),
           m_bStrong(strong),
+          m_bReadAsClassic(host.ReadAsClassic()),
           m_group(host, askOverwrite, GroupEntryLimit()) {}
 
     // Processes entries 0 to count - 1 in order; returns their indices in ascending order.
@@ -116,7 +117,8 @@ private:
     const bool m_bOwner;           // the owner too: the run has root's rights
     const uid_t m_euid;            // who owns a new file
     const gid_t m_egid;
-    const bool m_bStrong;  // files the run encrypts get the strong format
+    const bool m_bStrong;         // files the run encrypts get the strong format
+    const bool m_bReadAsClassic;  // every .zlt file is read as classic
     CStreamCipher m_engine;
     CStrongKeys m_keys;
     CStrongCipher m_strong{m_keys};
@@ -345,15 +347,20 @@ EEntryResult CBatchRun::Transform(const SRunEntry& entry, CInputStream& input,
                                   COutputStream& stream) {
     const bool bDecrypt = !IsEncryption(entry.input);
     bool bStrong = m_bStrong && !bDecrypt;
-    if (bDecrypt) {
-        unsigned char head[kStrongMagicSize];
+    if (bDecrypt && !m_bReadAsClassic) {
+        unsigned char head[kZltProbeSize];
         const std::size_t got = input.Peek(head, sizeof head);
         if (input.State() != kStreamGood) {
             const int error = input.LastError();
             Tell(NotProcessedText(entry.input), ReasonText(error != 0 ? error : ENOMEM));
             return EEntryResult::kFailed;
         }
-        bStrong = HasStrongMagic(head, got);
+        const EZltKind kind = ClassifyZlt(head, got);
+        if (kind == EZltKind::kDamagedStrong) {
+            Tell(DamagedText(entry.input), std::string());
+            return EEntryResult::kFailed;
+        }
+        bStrong = kind == EZltKind::kStrong;
     }
     if (!bStrong) {
         if (m_engine.Transform()) {

@@ -119,9 +119,9 @@ SFilterEntryResult RunFilterEntry(const SFilterEntry& entry) {
         return Failed(StreamsText());
     }
     std::string head;
-    if (!entry.bEncrypt) {
-        // Up to the magic's size (fewer only at the end of the input), to tell the format.
-        head.assign(kStrongMagicSize, '\0');
+    if (!entry.bEncrypt && !entry.bClassic) {
+        // The first bytes (fewer only at the end of the input), to tell the format.
+        head.assign(kZltProbeSize, '\0');
         head.resize(input.Read(reinterpret_cast<unsigned char*>(head.data()), head.size()));
         if (input.ReadFailed()) {
             return Stopping(entry) ? Stopped()
@@ -132,7 +132,12 @@ SFilterEntryResult RunFilterEntry(const SFilterEntry& entry) {
         static_cast<void>(input.OpenOn(entry.input, entry.stop));
     }
     const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
-    if (entry.bEncrypt ? entry.bStrong : HasStrongMagic(headBytes, head.size())) {
+    const EZltKind kind =
+        entry.bEncrypt || entry.bClassic ? EZltKind::kClassic : ClassifyZlt(headBytes, head.size());
+    if (kind == EZltKind::kDamagedStrong) {
+        return Failed(DamagedText(kStandardInput));
+    }
+    if (entry.bEncrypt ? entry.bStrong : kind == EZltKind::kStrong) {
         return RunStrongEntry(entry, head, input, output);
     }
     return RunClassicEntry(entry, head, input, output);

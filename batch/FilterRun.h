@@ -15,7 +15,8 @@
 // What the filter entry is asked to do.
 struct SFilterEntry {
     bool bEncrypt = true;
-    bool bStrong = false;  // encryption in the strong format; decryption reads what the stream is
+    bool bStrong = false;   // encryption in the strong format; decryption reads what the stream is
+    bool bClassic = false;  // decryption: classic, whatever the first bytes look like
     std::string_view password;
     int input = 0;   // the byte source's descriptor (borrowed)
     int output = 1;  // the byte sink's (borrowed)

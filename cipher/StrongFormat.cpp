@@ -15,10 +15,42 @@ std::uint32_t LoadLe32(const unsigned char* p) {
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
+// Bytes 8 to 19 of a header: a version this program reads, key derivation 1, reserved 0 and
+// limits it accepts.
+bool FieldsAccepted(const unsigned char* bytes) {
+    const std::uint32_t ops = LoadLe32(bytes + 12);
+    const std::uint32_t memoryKiB = LoadLe32(bytes + 16);
+    return (bytes[8] == kStrongVersion2 || bytes[8] == kStrongVersion3) &&
+           bytes[9] == kStrongKdfArgon2id13 && bytes[10] == 0 && bytes[11] == 0 &&
+           ops >= kStrongMinOps && ops <= kStrongMaxOps && memoryKiB >= kStrongMinMemoryKiB &&
+           memoryKiB <= kStrongMaxMemoryKiB;
+}
+
 }  // namespace
 
 bool HasStrongMagic(const unsigned char* bytes, std::size_t size) {
     return size >= kStrongMagicSize && std::memcmp(bytes, kStrongMagic, kStrongMagicSize) == 0;
+}
+
+EZltKind ClassifyZlt(const unsigned char* bytes, std::size_t size) {
+    if (HasStrongMagic(bytes, size)) {
+        return EZltKind::kStrong;
+    }
+    if (size < kStrongMagicSize) {
+        return std::memcmp(bytes, kStrongMagic, size) == 0 ? EZltKind::kDamagedStrong
+                                                           : EZltKind::kClassic;
+    }
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < kStrongMagicSize; ++i) {
+        same += bytes[i] == kStrongMagic[i] ? 1 : 0;
+    }
+    if (same < kStrongMagicSize - 2) {
+        return EZltKind::kClassic;
+    }
+    if (size < kZltProbeSize) {
+        return EZltKind::kDamagedStrong;
+    }
+    return FieldsAccepted(bytes) ? EZltKind::kDamagedStrong : EZltKind::kClassic;
 }
 
 void BuildStrongHeader(const SStrongHeader& header, unsigned char out[kStrongHeaderSize]) {

@@ -11,7 +11,9 @@ inline constexpr std::size_t kStrongMagicSize = 8;
 inline constexpr unsigned char kStrongMagic[kStrongMagicSize] = {0x89, 'Z',  'L',  'T',
                                                                  0x0D, 0x0A, 0x1A, 0x0A};
 inline constexpr std::size_t kStrongHeaderSize = 52;
-inline constexpr unsigned char kStrongVersion = 2;
+inline constexpr unsigned char kStrongVersion2 = 2;
+inline constexpr unsigned char kStrongVersion3 = 3;
+inline constexpr unsigned char kStrongVersion = kStrongVersion2;
 inline constexpr unsigned char kStrongKdfArgon2id13 = 1;
 inline constexpr std::size_t kStrongSaltSize = 16;
 inline constexpr std::size_t kStrongPrefixSize = 16;
@@ -37,9 +39,25 @@ struct SStrongHeader {
     unsigned char noncePrefix[kStrongPrefixSize] = {};
 };
 
-// True when the first bytes (at least the magic's 8) are the strong format's magic: such a
-// .zlt file is read as a strong file, any other as a classic one.
+// True when the first bytes (at least the magic's 8) are the strong format's magic.
 bool HasStrongMagic(const unsigned char* bytes, std::size_t size);
+
+// What a .zlt file is by its first bytes.
+enum class EZltKind {
+    kClassic,
+    kStrong,         // the whole magic: the strong engine reads it
+    kDamagedStrong,  // close enough to a strong header that it must not be read as classic
+};
+
+// How many first bytes ClassifyZlt needs to decide (the magic and the header's fixed fields).
+inline constexpr std::size_t kZltProbeSize = 20;
+
+// Tells a .zlt file by its first size bytes: the file's first kZltProbeSize bytes, or all of it
+// when it is shorter. A damaged strong file is one shorter than the magic and a prefix of it, or
+// one with at least 6 of the magic's 8 bytes that is shorter than kZltProbeSize or whose bytes 8
+// to 19 are a header this program accepts. Its refusal must never become a classic decryption
+// (that turns a damaged download into garbage and, with delete sources on, deletes it).
+EZltKind ClassifyZlt(const unsigned char* bytes, std::size_t size);
 
 // The 52 header bytes for header.
 void BuildStrongHeader(const SStrongHeader& header, unsigned char out[kStrongHeaderSize]);

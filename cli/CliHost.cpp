@@ -20,6 +20,7 @@ CCliHost::CCliHost(const std::vector<std::string>& paths, const SCliOptions& opt
       m_bDeleteSources(options.bDeleteSources),
       m_bVerbose(options.bVerbose),
       m_bStrong(options.bStrong),
+      m_bClassic(options.bClassic),
       m_errorFd(errorFd),
       m_pQuestions(questions),
       m_pProgress(progress),

@@ -161,6 +161,7 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
     SFilterEntry entry;
     entry.bEncrypt = options.direction == EDirection::kEncrypt;
     entry.bStrong = options.bStrong;
+    entry.bClassic = options.bClassic;
     entry.password = password.Bytes();
     entry.input = STDIN_FILENO;
     entry.output = STDOUT_FILENO;

@@ -16,6 +16,7 @@ enum : int {
     kPasswordFd,
     kPasswordFile,
     kStrong,
+    kClassic,
 };
 
 constexpr char kShortOptions[] = ":edrfqvhV";
@@ -27,6 +28,7 @@ constexpr struct option kLongOptions[] = {
     {"overwrite", no_argument, nullptr, 'f'},
     {"delete-sources", no_argument, nullptr, kDeleteSources},
     {"strong", no_argument, nullptr, kStrong},
+    {"classic", no_argument, nullptr, kClassic},
     {"quiet", no_argument, nullptr, 'q'},
     {"verbose", no_argument, nullptr, 'v'},
     {"password-fd", required_argument, nullptr, kPasswordFd},
@@ -105,6 +107,9 @@ std::string RefusalText(const char* arg, int optionChar, bool bMissingArgument) 
 std::string Conflict(const SCliOptions& options, bool bEncrypt, bool bDecrypt) {
     if (bEncrypt && bDecrypt) {
         return "--encrypt and --decrypt exclude each other";
+    }
+    if (options.bStrong && options.bClassic) {
+        return "--strong and --classic exclude each other";
     }
     if (options.passwordFd >= 0 && !options.passwordFile.empty()) {
         return "--password-fd and --password-file exclude each other";
@@ -192,6 +197,9 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
             case kStrong:
                 options.bStrong = true;
                 break;
+            case kClassic:
+                options.bClassic = true;
+                break;
             case 'q':
                 options.bQuiet = true;
                 break;
@@ -254,6 +262,8 @@ std::string HelpText() {
            "  -f, --overwrite         replace existing outputs without asking\n"
            "      --delete-sources    delete each FILE once its output is safely written\n"
            "      --strong            encrypt in the strong format (needs Zeltrane 2)\n"
+           "      --classic           read every .zlt FILE as classic, also one whose first\n"
+           "                          bytes look like a damaged strong file\n"
            "  -q, --quiet             show no progress line\n"
            "  -v, --verbose           tell each file done, and a summary at the end\n"
            "      --password-fd N     read the password as one line from file descriptor N\n"
@@ -264,7 +274,9 @@ std::string HelpText() {
            "\n"
            "The classic format keeps out a casual reader and is what older programs open;\n"
            "the strong one (--strong) protects the file and tells a wrong password. A .zlt\n"
-           "FILE is decrypted in the format it is in.\n"
+           "FILE is decrypted in the format it is in; one whose first bytes are a damaged\n"
+           "strong header is refused as damaged, never decrypted as classic (--classic\n"
+           "reads it as classic all the same).\n"
            "\n"
            "A password line ends at a line feed or a carriage return and line feed; a\n"
            "password with a NUL byte is refused. An existing output is replaced only after\n"

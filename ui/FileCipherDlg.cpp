@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -98,6 +99,22 @@ int ExecOverRun(QMessageBox& box) {
     return box.exec();
 }
 
+// Rows exactly as wide as the list's visible area: a longer text is shortened in its middle (the
+// view's elide mode), so the list never scrolls sideways.
+class CRowsFitDelegate : public QStyledItemDelegate {
+public:
+    explicit CRowsFitDelegate(QListView& list) : QStyledItemDelegate(&list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        hint.setWidth(m_list.viewport()->width());
+        return hint;
+    }
+
+private:
+    QListView& m_list;
+};
+
 }  // namespace
 
 CFileCipherDlg::CFileCipherDlg(QWidget* parent)
@@ -117,6 +134,9 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     // Icons no taller than the text, so that a row is as high as it was without them.
     const int iconSide = m_fileList->fontMetrics().ascent();
     m_fileList->setIconSize(QSize(iconSide, iconSide));
+    m_fileList->setItemDelegate(new CRowsFitDelegate(*m_fileList));
+    m_fileList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fileList->setResizeMode(QListView::Adjust);
     m_windowMenu = MakeWindowMenu();
     MakeListActions();
     AddShowAction(*m_ui->password);
@@ -354,15 +374,24 @@ void CFileCipherDlg::UpdateControls() {
 }
 
 void CFileCipherDlg::AppendPaths(const std::vector<std::string>& paths) {
+    // Which files are listed already is found out meanwhile, off this thread; an entry made
+    // for a file listed already is thrown away.
+    std::future<std::vector<SFileKey>> pendingKeys = m_listed.KeysOf(paths);
+    std::vector<std::unique_ptr<QListWidgetItem>> entries;
+    entries.reserve(paths.size());
+    for (const std::string& path : paths) {
+        entries.emplace_back(MakeEntry(path));
+    }
+    std::vector<SFileKey> keys = pendingKeys.get();
     bool sameNames = false;
     m_fileList->setUpdatesEnabled(false);
-    for (const std::string& path : paths) {
-        if (!m_listed.insert(path).second) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!m_listed.Append(std::move(keys[i]))) {
             continue;  // listed already: a second entry would only be done twice
         }
-        sameNames = ++m_titleCount[FileTitleOf(path)] > 1 || sameNames;
-        m_fileList->addItem(MakeEntry(path));
-        m_pathList.push_back(path);
+        sameNames = ++m_titleCount[FileTitleOf(paths[i])] > 1 || sameNames;
+        m_fileList->addItem(entries[i].release());
+        m_pathList.push_back(paths[i]);
     }
     if (sameNames) {
         RefreshTitles();
@@ -487,7 +516,7 @@ void CFileCipherDlg::OnRemoveFile() {
 void CFileCipherDlg::OnClearList() {
     m_fileList->clear();
     m_pathList.clear();
-    m_listed.clear();
+    m_listed.Clear();
     m_titleCount.clear();
     OnChange();
 }
@@ -535,6 +564,7 @@ void CFileCipherDlg::RemoveRows(const std::vector<std::size_t>& ascending) {
     }
     // One pass over both lists, however many entries go: the list is rebuilt from the paths
     // that stay, so entry i shows path i afterwards as before.
+    m_listed.Remove(ascending);
     const std::vector<std::size_t> selected = SelectedRows();
     std::vector<std::size_t> keptSelected;
     std::vector<std::string> kept;
@@ -547,7 +577,6 @@ void CFileCipherDlg::RemoveRows(const std::vector<std::size_t>& ascending) {
         }
         if (next < ascending.size() && ascending[next] == i) {
             ++next;
-            m_listed.erase(m_pathList[i]);
             const auto title = m_titleCount.find(FileTitleOf(m_pathList[i]));
             if (title != m_titleCount.end() && --title->second == 0) {
                 m_titleCount.erase(title);

@@ -122,6 +122,60 @@ TEST_F(BatchStrongTest, ARefusedStrongFileLeavesNoOutputAndKeepsItsSource) {
     }
 }
 
+// A strong file with its magic damaged or cut short is refused as damaged, never decrypted as
+// classic (which with delete sources on would lose it); classic files just outside that rule are
+// read as they always were.
+TEST_F(BatchStrongTest, ADamagedMagicIsRefusedAndNeverDecryptedAsClassic) {
+    const std::string good = StrongFixture("size-150000.zlt");
+    ASSERT_FALSE(good.empty());
+    std::vector<std::string> damaged;
+    for (std::size_t i = 0; i < 8; ++i) {
+        for (const int mask : {0x01, 0x80, 0xff}) {
+            std::string file = good;
+            file[i] = static_cast<char>(file[i] ^ mask);
+            damaged.push_back(file);
+        }
+    }
+    for (std::size_t cut = 0; cut <= 8; ++cut) {
+        damaged.push_back(good.substr(0, cut));
+    }
+    damaged.push_back(good.substr(0, 19));
+    CScriptedHost host = Host(kFixturePassword, false, true);
+    std::vector<SMessage> expected;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        names.push_back("d" + std::to_string(100 + i) + ".zlt");
+        const std::string path = m_folder.Path(names.back());
+        ASSERT_TRUE(WriteFile(path, damaged[i]));
+        host.AddPath(path);
+        expected.push_back(Damaged(path));
+    }
+    // Classic files: 5 of the magic's 8 bytes, and a header this program accepts behind 3 bytes
+    // off. Their names sort after the damaged ones.
+    std::string fiveOfEight = good.substr(0, 100);
+    for (const std::size_t i : {std::size_t{0}, std::size_t{3}, std::size_t{6}}) {
+        fiveOfEight[i] = static_cast<char>(fiveOfEight[i] ^ 0x40);
+    }
+    const std::string classicNames[] = {"e1.zlt", "e2.zlt"};
+    const std::string classicBytes[] = {fiveOfEight, fiveOfEight.substr(0, 10)};
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(WriteFile(m_folder.Path(classicNames[i]), classicBytes[i]));
+        host.AddPath(m_folder.Path(classicNames[i]));
+    }
+    RunBatch(host);
+    EXPECT_EQ(host.m_messages, expected);
+    EXPECT_EQ(host.m_paths.size(), damaged.size());
+    names.push_back("e1");
+    names.push_back("e2");
+    EXPECT_EQ(ListFolder(m_folder.Root()), names);
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_TRUE(ReadFile(m_folder.Path(names[i])) == damaged[i]) << names[i];
+    }
+    EXPECT_TRUE(ReadFile(m_folder.Path("e1")) == ReferenceCipher(fiveOfEight, kFixturePassword));
+    EXPECT_TRUE(ReadFile(m_folder.Path("e2")) ==
+                ReferenceCipher(fiveOfEight.substr(0, 10), kFixturePassword));
+}
+
 TEST_F(BatchStrongTest, AWrongPasswordOnAHundredFilesWritesAndDeletesNothing) {
     std::vector<std::string> sources;
     CScriptedHost make = Host("the right password", true);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -286,6 +287,79 @@ TEST(StrongRefusals, AFileWithoutTheMagicIsLeftToTheClassicFormat) {
         EXPECT_TRUE(outcome.output.empty());
     }
     EXPECT_EQ(keys.keys.Derivations(), 0U);
+}
+
+// Bytes 0 to 19 of a strong header with the given version and limits.
+std::string HeaderStart(unsigned char version, std::uint32_t ops, std::uint32_t memoryKiB) {
+    std::string bytes("\x89ZLT\r\n\x1a\n", 8);
+    bytes += static_cast<char>(version);
+    bytes += std::string("\x01\0\0", 3);
+    for (const std::uint32_t n : {ops, memoryKiB}) {
+        for (int i = 0; i < 4; ++i) {
+            bytes += static_cast<char>(n >> (8 * i));
+        }
+    }
+    return bytes;
+}
+
+TEST(StrongFormat, AFileThatBeginsLikeADamagedStrongHeaderIsNeverTakenForClassic) {
+    const std::string v2 = HeaderStart(2, 3, 131072) + std::string(40, 'x');
+    const std::string v3 = HeaderStart(3, 10, 1024 * 1024) + std::string(70, 'x');
+    const std::string magic = v2.substr(0, 8);
+    const auto off = [](std::string bytes, std::initializer_list<std::size_t> at) {
+        for (const std::size_t i : at) {
+            bytes[i] = static_cast<char>(bytes[i] ^ 0x20);
+        }
+        return bytes;
+    };
+    const struct {
+        const char* why;
+        std::string bytes;
+        EZltKind kind;
+    } cases[] = {
+        {"empty: a cut at 0 bytes", "", EZltKind::kDamagedStrong},
+        {"a cut at 1 byte", magic.substr(0, 1), EZltKind::kDamagedStrong},
+        {"a cut at 7 bytes", magic.substr(0, 7), EZltKind::kDamagedStrong},
+        {"the whole magic", magic, EZltKind::kStrong},
+        {"the whole magic and a header", v2, EZltKind::kStrong},
+        {"short, not a prefix of the magic", "\x89ZLX", EZltKind::kClassic},
+        {"one byte, not the magic's first", "a", EZltKind::kClassic},
+        {"one magic byte off, short", off(magic, {0}) + "abc", EZltKind::kDamagedStrong},
+        {"two off, 19 bytes", off(v2.substr(0, 19), {1, 7}), EZltKind::kDamagedStrong},
+        {"one off, version 2 header", off(v2, {3}), EZltKind::kDamagedStrong},
+        {"two off, version 3 header", off(v3, {0, 5}), EZltKind::kDamagedStrong},
+        {"two off, the last magic byte too", off(v3, {6, 7}), EZltKind::kDamagedStrong},
+        // Just outside the rule: read as classic as they always were.
+        {"three off, short", off(magic, {0, 1, 2}), EZltKind::kClassic},
+        {"three off, header valid", off(v2, {0, 4, 7}), EZltKind::kClassic},
+        {"one off, version 4", off(HeaderStart(4, 3, 131072), {2}), EZltKind::kClassic},
+        {"one off, version 1", off(HeaderStart(1, 3, 131072), {2}), EZltKind::kClassic},
+        {"one off, operations 0", off(HeaderStart(2, 0, 131072), {2}), EZltKind::kClassic},
+        {"one off, operations 11", off(HeaderStart(3, 11, 131072), {2}), EZltKind::kClassic},
+        {"one off, memory too small", off(HeaderStart(2, 1, 8191), {2}), EZltKind::kClassic},
+        {"one off, memory too large", off(HeaderStart(2, 1, 1048577), {2}), EZltKind::kClassic},
+        {"one off, key derivation 2", off(off(v2, {2}), {9}), EZltKind::kClassic},
+        {"one off, reserved not 0", off(off(v2, {2}), {11}), EZltKind::kClassic},
+        {"plain text", "plain text, 30 bytes long.....", EZltKind::kClassic},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string probe = c.bytes.substr(0, kZltProbeSize);
+        EXPECT_EQ(static_cast<int>(ClassifyZlt(reinterpret_cast<const unsigned char*>(probe.data()),
+                                               probe.size())),
+                  static_cast<int>(c.kind));
+    }
+    // Every single-byte flip of the magic, in every bit, of a real file.
+    const std::string file = Fixture("size-1.zlt");
+    for (std::size_t i = 0; i < kStrongMagicSize; ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            const std::string flipped = Flipped(file, i, static_cast<unsigned char>(1 << bit));
+            EXPECT_EQ(
+                ClassifyZlt(reinterpret_cast<const unsigned char*>(flipped.data()), kZltProbeSize),
+                EZltKind::kDamagedStrong)
+                << "byte " << i << " bit " << bit;
+        }
+    }
 }
 
 TEST(StrongRefusals, TheBytesACallerReadForTheMagicCountAsTheFilesStart) {

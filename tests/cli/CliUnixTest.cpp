@@ -107,9 +107,10 @@ TEST_F(CliUnixTest, BatchesFromFindAndXargsAllHaveThePassword) {
     EXPECT_EQ(encrypted.out, "0\n") << "every file encrypted, every source gone";
     EXPECT_TRUE(ReadFile(tree + "/one/f 1.zlt") == ReferenceCipher(PatternBytes(37, 1), kPassword));
 
-    // Printed with NUL ends: a name with a blank stays one name.
+    // Printed with NUL ends: a name with a blank stays one name. The tree's empty file is a
+    // classic .zlt that could be a strong file cut to nothing: --classic reads it.
     const SShellRun decrypted = Shell("find tree -type f -name '*.zlt' -print0 | xargs -0 -n 100 " +
-                                      Cli() + " -d --delete-sources");
+                                      Cli() + " -d --classic --delete-sources");
     EXPECT_EQ(decrypted.status, 0);
     EXPECT_EQ(decrypted.errors, Lines{});
     EXPECT_TRUE(TreeOf(tree) == before) << "byte-identical after both ways";
@@ -181,6 +182,18 @@ TEST_F(CliUnixTest, FilterCarriesEitherFormat) {
     EXPECT_EQ(wrong.status, 1);
     EXPECT_EQ(wrong.errors, Lines{"zeltrane-cli: The password does not open \"standard input\"."});
     EXPECT_EQ(ReadFile(Work("out")), "") << "nothing of a stream that does not open";
+
+    // A stream whose magic is damaged is refused, never decrypted as classic; --classic reads it.
+    std::string damaged = ReadFile(Work("strong.zlt"));
+    damaged[4] = 'x';
+    WriteFile(Work("damaged.zlt"), damaged);
+    const SShellRun refused = Shell(Cli() + " -d <damaged.zlt >out");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors, Lines{"zeltrane-cli: \"standard input\" is damaged or incomplete."});
+    EXPECT_EQ(ReadFile(Work("out")), "");
+    const SShellRun asClassic = Shell(Cli() + " -d --classic <damaged.zlt >out");
+    EXPECT_EQ(asClassic.status, 0);
+    EXPECT_EQ(ReadFile(Work("out")).size(), damaged.size());
 
     WriteFile(Work("palindrome"), "racecar\n");
     const SShellRun palindrome =
@@ -741,7 +754,7 @@ TEST(CliDocsTest, CompletionOffersOptionsAndTheDirectionsFiles) {
     EXPECT_EQ(complete("zeltrane-cli --pass"), "--password-fd\n--password-file\n");
     EXPECT_EQ(
         complete("zeltrane-cli -"),
-        "--\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
+        "--\n--classic\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
         "--password-fd\n--password-file\n--quiet\n--recursive\n--strong\n--verbose\n--version\n"
         "-V\n-d\n-e\n-f\n-h\n-q\n-r\n-v\n");
     EXPECT_EQ(complete("zeltrane-cli -q "), "a.zlt\nb\nsub\n");
