@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "cipher/SecretMemory.h"
+
 class CByteSink;
 class CByteSource;
 class CInputStream;
@@ -49,9 +51,8 @@ public:
 private:
     CInputStream* m_input;
     COutputStream* m_output;
-    char* m_password;  // owned copy, never empty when present; wiped before release
-    std::size_t m_passwordLength;
-    unsigned char* m_block;  // the transform's working block, kept for the engine's life
+    CSecretBytes m_password;  // owned copy, never empty when present
+    CSecretBytes m_block;     // the transform's working block, kept for the engine's life
     TBlockHook m_blockHook;
     bool m_bStopped = false;
 };

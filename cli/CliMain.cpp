@@ -28,6 +28,7 @@
 #include "cli/StopSignals.h"
 #include "cli/Terminal.h"
 #include "posix/PosixCalls.h"
+#include "posix/UniqueFd.h"
 
 namespace {
 
@@ -100,14 +101,14 @@ int ReadPassword(const SCliOptions& options, bool bFilter, CTerminal& terminal, 
     if (!options.passwordFile.empty()) {
         // Opened here, so that every program of a batch reads the file's first line.
         const std::string where = QuotedPath(options.passwordFile);
-        const int fd = RetryOnInterrupt(
-            [&] { return ::open(options.passwordFile.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); });
-        if (fd < 0) {
+        CUniqueFd fd(RetryOnInterrupt(
+            [&] { return ::open(options.passwordFile.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); }));
+        if (!fd.IsOpen()) {
             return ReadFailureStatus(ELineResult::kFailed, where);
         }
-        const ELineResult result = ReadFromDescriptor(fd, terminal, password);
+        const ELineResult result = ReadFromDescriptor(fd.Get(), terminal, password);
         const int error = errno;
-        ::close(fd);
+        fd.Reset();
         errno = error;
         if (result != ELineResult::kLine) {
             return ReadFailureStatus(result, where);
