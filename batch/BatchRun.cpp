@@ -32,9 +32,9 @@
 
 namespace {
 
-// The name rule encrypts a path by adding the suffix.
+// The name rule encrypts a path without the suffix.
 bool IsEncryption(const std::string& path) {
-    return !path.empty() && OutputNameFor(path).size() > path.size();
+    return !path.empty() && !HasCipherSuffix(path);
 }
 
 // How many outputs a group may hold open: each holds its output's descriptor and may hold a

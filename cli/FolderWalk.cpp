@@ -10,16 +10,15 @@
 #include <memory>
 #include <utility>
 
+#include "cipher/TargetName.h"
 #include "cli/CliText.h"
 #include "posix/PosixCalls.h"
 #include "posix/UniqueFd.h"
 
 namespace {
 
-constexpr char kSuffix[] = ".zlt";
-
 bool Takes(const std::string& path, EDirection direction) {
-    return EndsInSuffix(path) == (direction == EDirection::kDecrypt);
+    return HasCipherSuffix(path) == (direction == EDirection::kDecrypt);
 }
 
 // Closes a folder stream (and the descriptor it owns).
@@ -111,15 +110,11 @@ void Walk(const std::string& path, bool bNamed, dev_t device, EDirection directi
 
 }  // namespace
 
-bool EndsInSuffix(const std::string& path) {
-    return path.ends_with(kSuffix);
-}
-
 std::string LeftAloneReason(const std::string& path, EDirection direction) {
-    if (direction == EDirection::kEncrypt && EndsInSuffix(path)) {
+    if (direction == EDirection::kEncrypt && HasCipherSuffix(path)) {
         return QuotedPath(path) + " already ends in .zlt, left alone.";
     }
-    if (direction == EDirection::kDecrypt && !EndsInSuffix(path)) {
+    if (direction == EDirection::kDecrypt && !HasCipherSuffix(path)) {
         return QuotedPath(path) + " does not end in .zlt, left alone.";
     }
     return std::string();

@@ -27,6 +27,7 @@ const char* RunHintText(ERunHint hint) {
         case ERunHint::kPasswordsDiffer:
             return "The passwords differ";
         case ERunHint::kPasswordTooShort:
+            static_assert(kMinPasswordBytes == 6, "the hint names the minimum");
             return "The password needs at least 6 bytes";
         case ERunHint::kNone:
             break;
