@@ -184,6 +184,8 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
     };
     m_engine.SetBlockHook(hook);
     m_strong.SetBlockHook(hook);
+    // A stop ends a run also while a key is derived (a hostile file may ask for seconds).
+    m_keys.SetStopCheck([this] { return m_host.StopRequested(); });
 
     m_processed.reserve(count);
     m_start = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "batch/BatchMessages.h"
+#include "batch/MessageText.h"
 #include "cipher/FileStreams.h"
 #include "cipher/StreamCipher.h"
 #include "cipher/StrongCipher.h"
@@ -11,7 +12,26 @@
 
 namespace {
 
-constexpr const char* kStandardInput = "standard input";
+// The filter's texts, in the user's language where a front end has set the lookup.
+std::string Text(const char* english) {
+    return LookUpMessage(english);
+}
+
+std::string StandardInput() {
+    return Text(ZT_("FilterRun", "standard input"));
+}
+
+std::string ReadFailedText() {
+    return Text(ZT_("FilterRun", "Could not read standard input."));
+}
+
+std::string WriteFailedText() {
+    return Text(ZT_("FilterRun", "Could not write standard output."));
+}
+
+std::string NoKeyMemoryText() {
+    return Text(ZT_("FilterRun", "Not enough memory for the key."));
+}
 
 SFilterEntryResult Failed(std::string text, int error = 0) {
     SFilterEntryResult result;
@@ -39,10 +59,10 @@ SFilterEntryResult FailedRun(const SFilterEntry& entry, const CInputStream& inpu
         return Stopped(bytesIn);
     }
     if (input.ReadFailed()) {
-        return Failed("Could not read standard input.", input.LastError());
+        return Failed(ReadFailedText(), input.LastError());
     }
     if ((output.State() & kStreamBad) != 0) {
-        return Failed("Could not write standard output.", output.LastError());
+        return Failed(WriteFailedText(), output.LastError());
     }
     return Failed(std::string());
 }
@@ -51,8 +71,9 @@ SFilterEntryResult RunStrongEntry(const SFilterEntry& entry, const std::string& 
                                   CInputStream& input, COutputStream& output) {
     CStrongKeys keys;
     if (!keys.SetPassword(entry.password.data(), entry.password.size())) {
-        return Failed("Not enough memory for the key.");
+        return Failed(NoKeyMemoryText());
     }
+    keys.SetStopCheck(entry.stop);  // the key's derivation, too, ends at a stop
     std::uint64_t bytesIn = 0;
     CStrongCipher engine(keys);
     engine.SetBlockHook([&](std::size_t size) {
@@ -66,6 +87,9 @@ SFilterEntryResult RunStrongEntry(const SFilterEntry& entry, const std::string& 
         done.bytesIn = bytesIn;
         return done;
     }
+    if (Stopping(entry)) {
+        return Stopped(bytesIn);
+    }
     switch (engine.Result()) {
         case EStrongResult::kStopped:
             return Stopped(bytesIn);
@@ -73,9 +97,9 @@ SFilterEntryResult RunStrongEntry(const SFilterEntry& entry, const std::string& 
         case EStrongResult::kWriteFailed:
             return FailedRun(entry, input, output, bytesIn);
         case EStrongResult::kNoMemory:
-            return Failed("Not enough memory for the strong format.");
+            return Failed(Text(ZT_("FilterRun", "Not enough memory for the strong format.")));
         default:
-            return Failed(StrongRefusalText(engine.Result(), kStandardInput));
+            return Failed(StrongRefusalText(engine.Result(), StandardInput()));
     }
 }
 
@@ -83,7 +107,7 @@ SFilterEntryResult RunClassicEntry(const SFilterEntry& entry, const std::string&
                                    CInputStream& input, COutputStream& output) {
     CStreamCipher engine;
     if (!engine.SetPassword(entry.password)) {
-        return Failed("Not enough memory for the key.");
+        return Failed(NoKeyMemoryText());
     }
     std::uint64_t bytesIn = head.size();
     engine.SetBlockHook([&](std::size_t size) {
@@ -124,8 +148,7 @@ SFilterEntryResult RunFilterEntry(const SFilterEntry& entry) {
         head.assign(kZltProbeSize, '\0');
         head.resize(input.Read(reinterpret_cast<unsigned char*>(head.data()), head.size()));
         if (input.ReadFailed()) {
-            return Stopping(entry) ? Stopped()
-                                   : Failed("Could not read standard input.", input.LastError());
+            return Stopping(entry) ? Stopped() : Failed(ReadFailedText(), input.LastError());
         }
         // A short head is the whole input: the engine still reads the end once more.
         input.Close();
@@ -135,7 +158,7 @@ SFilterEntryResult RunFilterEntry(const SFilterEntry& entry) {
     const EZltKind kind =
         entry.bEncrypt || entry.bClassic ? EZltKind::kClassic : ClassifyZlt(headBytes, head.size());
     if (kind == EZltKind::kDamagedStrong) {
-        return Failed(DamagedText(kStandardInput));
+        return Failed(DamagedText(StandardInput()));
     }
     if (entry.bEncrypt ? entry.bStrong : kind == EZltKind::kStrong) {
         return RunStrongEntry(entry, head, input, output);

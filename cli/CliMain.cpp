@@ -21,6 +21,7 @@
 #include "cli/CliText.h"
 #include "cli/EchoOff.h"
 #include "cli/FolderWalk.h"
+#include "cli/Gettext.h"
 #include "cli/LineInput.h"
 #include "cli/PasswordRule.h"
 #include "cli/ProgressDisplay.h"
@@ -53,7 +54,7 @@ int StoppedStatus() {
 // --help and --version: a standard output that refuses them is an error like any other.
 int WriteResult(const std::string& text) {
     if (!WriteAll(STDOUT_FILENO, text.data(), text.size())) {
-        TellLine("write error: " + ReasonText(errno));
+        TellLine(FillIn(Tr("write error: %1"), {ReasonText(errno)}));
         return kExitFailed;
     }
     return kExitProcessed;
@@ -65,20 +66,21 @@ int ReadFailureStatus(ELineResult result, const std::string& where) {
         case ELineResult::kStopped:
             return StoppedStatus();
         case ELineResult::kTooLong:
-            TellLine("The password is longer than " + std::to_string(kMaxPasswordBytes) +
-                     " bytes.");
+            TellLine(FillIn(Tr("The password is longer than %1 bytes."),
+                            {std::to_string(kMaxPasswordBytes)}));
             break;
         case ELineResult::kNoInput:
-            TellLine("No password could be read from " + where + ": it ended before any byte.");
+            TellLine(FillIn(Tr("No password could be read from %1: it ended before any byte."),
+                            {where}));
             break;
         case ELineResult::kNulByte:
-            TellLine("The password from " + where +
-                     " holds a NUL byte; a password cannot hold one.");
+            TellLine(FillIn(
+                Tr("The password from %1 holds a NUL byte; a password cannot hold one."), {where}));
             break;
         case ELineResult::kFailed:
         case ELineResult::kLine:
-            TellLine(
-                MessageLine("Could not read the password from " + where + ".", ReasonText(errno)));
+            TellLine(MessageLine(FillIn(Tr("Could not read the password from %1."), {where}),
+                                 ReasonText(errno)));
             break;
     }
     return kExitUsage;
@@ -88,7 +90,7 @@ int ReadFailureStatus(ELineResult result, const std::string& where) {
 ELineResult ReadFromDescriptor(int fd, CTerminal& terminal, CSecret& password) {
     if (::isatty(fd) == 1) {
         static_cast<void>(terminal.Open(false));
-        return terminal.ReadSecretFrom(fd, "Password: ", password);
+        return terminal.ReadSecretFrom(fd, Tr("Password: "), password);
     }
     return ReadLine(fd, password, kMaxPasswordBytes);
 }
@@ -116,22 +118,22 @@ int ReadPassword(const SCliOptions& options, bool bFilter, CTerminal& terminal, 
     } else if (options.passwordFd >= 0) {
         const ELineResult result = ReadFromDescriptor(options.passwordFd, terminal, password);
         if (result != ELineResult::kLine) {
-            return ReadFailureStatus(result,
-                                     "file descriptor " + std::to_string(options.passwordFd));
+            return ReadFailureStatus(
+                result, FillIn(Tr("file descriptor %1"), {std::to_string(options.passwordFd)}));
         }
     } else {
         if (!terminal.Open(!bFilter)) {
             TellLine(
-                "There is no terminal to read the password from (see --password-fd and "
-                "--password-file).");
+                Tr("There is no terminal to read the password from (see --password-fd and "
+                   "--password-file)."));
             return kExitUsage;
         }
-        ELineResult result = terminal.ReadSecret("Password: ", password);
+        ELineResult result = terminal.ReadSecret(Tr("Password: "), password);
         if (result == ELineResult::kLine) {
-            result = terminal.ReadSecret("Verify password: ", verification);
+            result = terminal.ReadSecret(Tr("Verify password: "), verification);
         }
         if (result != ELineResult::kLine) {
-            return ReadFailureStatus(result, "the terminal");
+            return ReadFailureStatus(result, Tr("the terminal"));
         }
     }
     const EPasswordVerdict verdict =
@@ -152,9 +154,11 @@ std::string Seconds(Clock::duration elapsed) {
 // The summary of -v, for a log.
 std::string SummaryLine(std::size_t encrypted, std::size_t decrypted, std::size_t failed,
                         std::uint64_t bytes, Clock::duration elapsed) {
-    return std::to_string(encrypted) + " encrypted, " + std::to_string(decrypted) + " decrypted, " +
-           std::to_string(failed) + " failed; " + std::to_string(bytes) + " bytes in " +
-           Seconds(elapsed);
+    // English says "bytes" for every count, 1 included; other languages have their forms.
+    return FillIn(TrN("%1 encrypted, %2 decrypted, %3 failed; %4 bytes in %5",
+                      "%1 encrypted, %2 decrypted, %3 failed; %4 bytes in %5", bytes),
+                  {std::to_string(encrypted), std::to_string(decrypted), std::to_string(failed),
+                   std::to_string(bytes), Seconds(elapsed)});
 }
 
 // Standard input onto standard output: the run's filter entry.
@@ -183,7 +187,7 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
             return kExitFailed;
     }
     if (options.bVerbose) {
-        TellLine("standard input -> standard output");
+        TellLine(Tr("standard input -> standard output"));
         TellLine(SummaryLine(entry.bEncrypt ? 1 : 0, entry.bEncrypt ? 0 : 1, 0, result.bytesIn,
                              Clock::now() - start));
     }
@@ -277,8 +281,8 @@ int RunCli(const std::vector<std::string>& args) {
     SCliOptions options;
     std::string error;
     if (!ParseCliOptions(args, options, error)) {
-        WriteTo(STDERR_FILENO,
-                "zeltrane-cli: " + PrintableText(error) + "\nTry 'zeltrane-cli --help'.\n");
+        WriteTo(STDERR_FILENO, "zeltrane-cli: " + PrintableText(error) + "\n" +
+                                   FillIn(Tr("Try '%1'."), {"zeltrane-cli --help"}) + "\n");
         return kExitUsage;
     }
     // A closed pipe is a failed write with its reason, not a silent death.
@@ -295,7 +299,7 @@ int RunCli(const std::vector<std::string>& args) {
     }
 
     if (options.direction == EDirection::kEncrypt && ::isatty(STDOUT_FILENO) == 1) {
-        TellLine("Encrypted data is not written to a terminal; redirect standard output.");
+        TellLine(Tr("Encrypted data is not written to a terminal; redirect standard output."));
         return kExitUsage;
     }
     // Reads and writes of pipes return at a stop signal, so that it ends a filter that waits.

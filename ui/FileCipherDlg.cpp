@@ -161,8 +161,8 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     int widest = 0;
     for (ERunHint hint :
          {ERunHint::kAddFiles, ERunHint::kPasswordsDiffer, ERunHint::kPasswordTooShort}) {
-        widest = std::max(widest, m_ui->hint->fontMetrics().horizontalAdvance(
-                                      QString::fromUtf8(RunHintText(hint))));
+        widest =
+            std::max(widest, m_ui->hint->fontMetrics().horizontalAdvance(tr(RunHintText(hint))));
     }
     m_ui->hint->setMinimumWidth(widest);
     UpdateControls();
@@ -200,7 +200,7 @@ QMenu* CFileCipherDlg::MakeWindowMenu() {
     closeAction->setObjectName(QStringLiteral("closeAction"));
     connect(closeAction, &QAction::triggered, this, &QWidget::close, Qt::QueuedConnection);
     menu->addSeparator();
-    QAction* about = menu->addAction(QStringLiteral("&About Zeltrane..."));
+    QAction* about = menu->addAction(tr("&About Zeltrane..."));
     about->setObjectName(QStringLiteral("aboutAction"));
     connect(about, &QAction::triggered, this, &CFileCipherDlg::OnAbout, Qt::QueuedConnection);
     return menu;
@@ -208,13 +208,13 @@ QMenu* CFileCipherDlg::MakeWindowMenu() {
 
 void CFileCipherDlg::MakeListActions() {
     // The list's own menu; Delete and Ctrl+A work while the list has the focus.
-    m_removeAction = new QAction(QStringLiteral("Remove"), m_fileList);
+    m_removeAction = new QAction(tr("Remove"), m_fileList);
     m_removeAction->setObjectName(QStringLiteral("removeAction"));
     m_removeAction->setShortcut(QKeySequence::Delete);
-    m_selectAllAction = new QAction(QStringLiteral("Select all"), m_fileList);
+    m_selectAllAction = new QAction(tr("Select all"), m_fileList);
     m_selectAllAction->setObjectName(QStringLiteral("selectAllAction"));
     m_selectAllAction->setShortcut(QKeySequence::SelectAll);
-    m_clearAction = new QAction(QStringLiteral("Clear list"), m_fileList);
+    m_clearAction = new QAction(tr("Clear list"), m_fileList);
     m_clearAction->setObjectName(QStringLiteral("clearAction"));
     for (QAction* action : {m_removeAction, m_selectAllAction, m_clearAction}) {
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -227,7 +227,7 @@ void CFileCipherDlg::MakeListActions() {
 
 void CFileCipherDlg::AddShowAction(QLineEdit& box) {
     // Masked at every start; the eye shows the text until it is pressed again.
-    auto* show = new QAction(ShowTextIcon(), QStringLiteral("Show password"), &box);
+    auto* show = new QAction(ShowTextIcon(), tr("Show password"), &box);
     show->setObjectName(box.objectName() + QStringLiteral("ShowAction"));
     show->setCheckable(true);
     box.addAction(show, QLineEdit::TrailingPosition);
@@ -242,7 +242,7 @@ void CFileCipherDlg::AddShowAction(QLineEdit& box) {
     connect(show, &QAction::toggled, &box, [&box, show](bool shown) {
         box.setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         show->setIcon(shown ? HideTextIcon() : ShowTextIcon());
-        show->setText(shown ? QStringLiteral("Hide password") : QStringLiteral("Show password"));
+        show->setText(shown ? tr("Hide password") : tr("Show password"));
     });
 }
 
@@ -367,10 +367,11 @@ void CFileCipherDlg::UpdateControls() {
     m_removeAction->setEnabled(selected);
     m_selectAllAction->setEnabled(count != 0);
     m_clearAction->setEnabled(count != 0);
-    const QString why = QString::fromUtf8(RunHintText(RunHintFor(count, password, verification)));
+    const ERunHint hint = RunHintFor(count, password, verification);
+    const QString why = hint == ERunHint::kNone ? QString() : tr(RunHintText(hint));
     m_ui->hint->setText(m_summary.isEmpty() ? why : m_summary);
-    m_ui->run->setAccessibleDescription(
-        why.isEmpty() ? QStringLiteral("Encrypt or decrypt every listed file") : why);
+    m_ui->run->setAccessibleDescription(why.isEmpty() ? tr("Encrypt or decrypt every listed file")
+                                                      : why);
 }
 
 void CFileCipherDlg::AppendPaths(const std::vector<std::string>& paths) {
@@ -447,8 +448,8 @@ void CFileCipherDlg::OnExit() {
 }
 
 void CFileCipherDlg::OnAddFiles() {
-    const QStringList names = QFileDialog::getOpenFileNames(this, QString(), QDir::currentPath(),
-                                                            QStringLiteral("All files (*)"));
+    const QStringList names =
+        QFileDialog::getOpenFileNames(this, tr("Open"), QDir::currentPath(), tr("All files (*)"));
     std::vector<std::string> paths;
     for (const QString& name : names) {
         paths.push_back(QFile::encodeName(name).toStdString());
@@ -603,7 +604,7 @@ void CFileCipherDlg::RemoveRows(const std::vector<std::size_t>& ascending) {
 
 void CFileCipherDlg::ShowError(const std::string& text, const std::string& reason) {
     m_bRunSpoke = true;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromLocal8Bit(text),
+    QMessageBox box(QMessageBox::Critical, tr("Error"), QString::fromLocal8Bit(text),
                     QMessageBox::Ok, this);
     if (!reason.empty()) {
         box.setInformativeText(QString::fromLocal8Bit(reason));
@@ -613,7 +614,7 @@ void CFileCipherDlg::ShowError(const std::string& text, const std::string& reaso
 
 bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
     m_bRunSpoke = true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Warning"),
+    QMessageBox box(QMessageBox::Question, tr("Warning"),
                     QString::fromLocal8Bit(OverwriteQuestionText(output)),
                     QMessageBox::Yes | QMessageBox::No, this);
     // Return and Escape keep the file: only a deliberate Yes replaces it, and a box closed any

@@ -1,10 +1,13 @@
 #include "FileListRules.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
 #include "FileTitle.h"
+#include "Translations.h"
 #include "cipher/TargetName.h"
 #include "posix/PosixCalls.h"
 
@@ -126,17 +129,21 @@ int SelectionAfterRemoval(std::size_t count, const std::vector<std::size_t>& asc
 }
 
 std::string RunSummaryText(std::size_t encrypted, std::size_t decrypted) {
-    const auto files = [](std::size_t n) {
-        return std::to_string(n) + (n == 1 ? " file " : " files ");
-    };
+    const auto n = [](std::size_t count) { return static_cast<long long>(count); };
+    QString text;
     if (encrypted != 0 && decrypted != 0) {
-        return files(encrypted) + "encrypted, " + std::to_string(decrypted) + " decrypted";
+        text = QCoreApplication::translate("RunSummary", "%1, %2")
+                   .arg(CountedText("RunSummary",
+                                    QT_TRANSLATE_N_NOOP("RunSummary", "%n files encrypted"),
+                                    "%n file encrypted", n(encrypted)),
+                        CountedText("RunSummary", QT_TRANSLATE_N_NOOP("RunSummary", "%n decrypted"),
+                                    "%n decrypted", n(decrypted)));
+    } else if (encrypted != 0) {
+        text = CountedText("RunSummary", QT_TRANSLATE_N_NOOP("RunSummary", "%n files encrypted"),
+                           "%n file encrypted", n(encrypted));
+    } else if (decrypted != 0) {
+        text = CountedText("RunSummary", QT_TRANSLATE_N_NOOP("RunSummary", "%n files decrypted"),
+                           "%n file decrypted", n(decrypted));
     }
-    if (encrypted != 0) {
-        return files(encrypted) + "encrypted";
-    }
-    if (decrypted != 0) {
-        return files(decrypted) + "decrypted";
-    }
-    return std::string();
+    return text.toStdString();
 }

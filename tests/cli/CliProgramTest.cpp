@@ -293,7 +293,7 @@ TEST_F(CliProgramTest, StrongEncryptionAndItsRefusals) {
     EXPECT_TRUE(strong.errors.empty());
     const std::string sealed = ReadFile(Work("data.zlt"));
     EXPECT_EQ(sealed.substr(0, 8), std::string("\x89ZLT\r\n\x1a\n", 8));
-    EXPECT_EQ(sealed.size(), 52 + plain.size() + 4 * 16);
+    EXPECT_EQ(sealed.size(), 84 + plain.size() + 4 * 16);
 
     WriteFile(Work("damaged.zlt"), sealed.substr(0, sealed.size() - 1));
     const SCliRun wrong = Run("--delete-sources " + ShellQuoted(Work("data.zlt")) + " " +

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -703,6 +705,40 @@ std::set<std::string> OptionsIn(std::string text) {
 
 const std::string kSourceRoot = std::string(ZELTRANE_TEST_DATA) + "/../..";
 const std::string kCompletion = kSourceRoot + "/cli/zeltrane-cli.bash-completion";
+
+// Kilobytes of memory process pid has resident, 0 once it is gone.
+long ResidentKiB(int pid) {
+    const std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+    const auto at = status.find("VmRSS:");
+    return at == std::string::npos ? 0 : std::atol(status.c_str() + at + 6);
+}
+
+// A stop signal while a hostile header's key is derived (10 passes over 1 GiB: seconds) ends
+// the program at once, by the signal, with nothing written, from a file and from a pipe.
+TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
+    std::string hostile("\x89ZLT\r\n\x1a\n\x03\x01\0\0\x0a\0\0\0\0\0\x10\0", 20);
+    hostile += std::string(64, 'h') + std::string(100, 'x');
+    ASSERT_TRUE(WriteFile(Work("hostile.zlt"), hostile));
+    for (const int signalNumber : {SIGINT, SIGTERM}) {
+        for (const std::string& redirection :
+             {std::string(" hostile.zlt"), std::string(" -d <hostile.zlt >out")}) {
+            SCOPED_TRACE(std::string(strsignal(signalNumber)) + ":" + redirection);
+            CBackgroundShell run("cd " + ShellQuoted(m_work) + " && exec " + Cli() + redirection);
+            ASSERT_GT(run.Pid(), 0);
+            // The derivation is under way once its memory fills.
+            ASSERT_TRUE(WaitUntil([&] { return ResidentKiB(run.Pid()) > 256 * 1024; }, 60));
+            const auto signalled = std::chrono::steady_clock::now();
+            ASSERT_EQ(::kill(run.Pid(), signalNumber), 0);
+            const SRunResult result = run.Finish(60);
+            const auto took = std::chrono::steady_clock::now() - signalled;
+            EXPECT_EQ(result.exitCode, -1) << "ended by the signal: " << result.output;
+            // The derivation would take seconds more; the benchmark measures the real figure.
+            EXPECT_LT(took, std::chrono::seconds(2));
+            ::unlink(Work("out").c_str());
+            EXPECT_EQ(ListFolder(m_work), Lines{"hostile.zlt"});
+        }
+    }
+}
 
 // --help, the manual and the bash completion offer the same options: one added to the program
 // and forgotten in either shows here.
