@@ -37,15 +37,15 @@ bool IsEncryption(const std::string& path) {
     return !path.empty() && !HasCipherSuffix(path);
 }
 
-// How many outputs a group may hold open: each holds its output's descriptor and may hold a
-// folder's, and the run keeps some for itself.
+// How many outputs a group may hold open: each holds its output's and its source's descriptors
+// and may hold a folder's, and the run keeps some for itself.
 std::size_t GroupEntryLimit() {
     constexpr rlim_t kKept = 64;
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
         return 4096;
     }
-    return limit.rlim_cur > 2 * kKept ? static_cast<std::size_t>((limit.rlim_cur - kKept) / 2)
+    return limit.rlim_cur > 2 * kKept ? static_cast<std::size_t>((limit.rlim_cur - kKept) / 3)
                                       : std::size_t{1};
 }
 
@@ -318,6 +318,17 @@ EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
         const std::optional<SSourceAsRead> now = SourceAt(entry.inputPlace);
         entry.source.bLink = now && now->bLink;
         bUnchanged = now && now->SameFileAs(entry.source);
+        // Held from now on: what is deleted later is checked against the file that was read.
+        struct stat held {};
+        entry.held.Reset(RetryOnInterrupt([&] {
+            return ::openat(entry.inputPlace.Dir(), entry.inputPlace.Name(),
+                            O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        }));
+        if (bUnchanged && !entry.source.bLink &&
+            (!entry.held.IsOpen() || ::fstat(entry.held.Get(), &held) != 0 ||
+             FileIdOf(held) != entry.source.identity)) {
+            bUnchanged = false;
+        }
     }
     if (!bUnchanged) {
         Tell(NotProcessedText(entry.input), SourceChangedReason());

@@ -1,6 +1,7 @@
 #include "FileCipherDlg.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -20,6 +22,7 @@
 #include <array>
 
 #include "AboutDlg.h"
+#include "DesktopNotice.h"
 #include "DrawnIcons.h"
 #include "EnablingRule.h"
 #include "FileListRules.h"
@@ -99,6 +102,33 @@ int ExecOverRun(QMessageBox& box) {
     return box.exec();
 }
 
+// The line under the password boxes as a screen reader sees it: a status line, named by its
+// text, whose every change is told (as a change of its name).
+constexpr const char* kStatusLineProperty = "zeltraneStatusLine";
+
+class CStatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit CStatusLineAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StatusBar), m_label(label) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && m_label->accessibleName().isEmpty()) {
+            return m_label->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    QLabel* m_label;
+};
+
+QAccessibleInterface* StatusLineFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("QLabel") && object->property(kStatusLineProperty).toBool()) {
+        return new CStatusLineAccessible(static_cast<QLabel*>(object));
+    }
+    return nullptr;
+}
+
 // Rows exactly as wide as the list's visible area: a longer text is shortened in its middle (the
 // view's elide mode), so the list never scrolls sideways.
 class CRowsFitDelegate : public QStyledItemDelegate {
@@ -122,6 +152,12 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
       m_ui(std::make_unique<Ui::CFileCipherDlg>()),
       m_encryptIcon(EncryptIcon()),
       m_decryptIcon(DecryptIcon()) {
+    // Before the form: the hint line's accessible object is made once, when first asked for.
+    static const bool statusLine = [] {
+        QAccessible::installFactory(StatusLineFactory);
+        return true;
+    }();
+    static_cast<void>(statusLine);
     m_ui->setupUi(this);
     // A window of its own with a taskbar button, a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -161,8 +197,9 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     int widest = 0;
     for (ERunHint hint :
          {ERunHint::kAddFiles, ERunHint::kPasswordsDiffer, ERunHint::kPasswordTooShort}) {
-        widest =
-            std::max(widest, m_ui->hint->fontMetrics().horizontalAdvance(tr(RunHintText(hint))));
+        // As the label measures it: a text's advance can fall short of its drawn width.
+        m_ui->hint->setText(tr(RunHintText(hint)));
+        widest = std::max(widest, m_ui->hint->sizeHint().width());
     }
     m_ui->hint->setMinimumWidth(widest);
     UpdateControls();
@@ -362,14 +399,23 @@ void CFileCipherDlg::UpdateControls() {
     const std::string password = TextOf(*m_ui->password);
     const std::string verification = TextOf(*m_ui->verify);
     const CButtonStates states = EnablingRule(count, password, verification, selected);
-    m_ui->run->setEnabled(states.m_bRun);
-    m_ui->removeFile->setEnabled(states.m_bRemoveFile);
-    m_removeAction->setEnabled(selected);
+    // While a cancelled run tidies up the window takes input, but starts nothing and lets
+    // nothing leave the list.
+    const bool running = IsRunning();
+    m_ui->run->setEnabled(states.m_bRun && !running);
+    m_ui->removeFile->setEnabled(states.m_bRemoveFile && !running);
+    m_removeAction->setEnabled(selected && !running);
     m_selectAllAction->setEnabled(count != 0);
-    m_clearAction->setEnabled(count != 0);
+    m_clearAction->setEnabled(count != 0 && !running);
     const ERunHint hint = RunHintFor(count, password, verification);
     const QString why = hint == ERunHint::kNone ? QString() : tr(RunHintText(hint));
     m_ui->hint->setText(m_summary.isEmpty() ? why : m_summary);
+    // Run cannot take the focus while it is off: the boxes the user types in say why too.
+    for (QLineEdit* box : {m_ui->password, m_ui->verify}) {
+        if (box->accessibleDescription() != why) {
+            box->setAccessibleDescription(why);
+        }
+    }
     m_ui->run->setAccessibleDescription(why.isEmpty() ? tr("Encrypt or decrypt every listed file")
                                                       : why);
 }
@@ -400,6 +446,14 @@ void CFileCipherDlg::AppendPaths(const std::vector<std::string>& paths) {
     m_fileList->setUpdatesEnabled(true);
     m_summary.clear();
     UpdateControls();
+}
+
+void CFileCipherDlg::ListStartFiles(const std::vector<std::string>& paths) {
+    AppendPaths(paths);
+    if (!m_pathList.empty()) {
+        // Before the window is shown this names the control that the showing focuses.
+        m_ui->password->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QListWidgetItem* CFileCipherDlg::MakeEntry(const std::string& path) const {
@@ -466,9 +520,10 @@ void CFileCipherDlg::OnRun() {
     if (m_pathList.empty() || TextOf(*m_ui->password) != TextOf(*m_ui->verify)) {
         return;
     }
-    m_nRunEncrypted = 0;
-    m_nRunDecrypted = 0;
-    m_bRunSpoke = false;
+    m_runTally = SRunTally();
+    m_runTally.m_nEntries = m_pathList.size();
+    m_runClock.start();
+    m_bInputGivenBack = false;
     m_focusBeforeRun = QApplication::focusWidget();
     // The window takes no input until the run has ended: nothing typed or clicked meanwhile is
     // kept for later, and no control can change what the run reads.
@@ -477,10 +532,32 @@ void CFileCipherDlg::OnRun() {
     // Queued: the controller is past its own signal when it is destroyed.
     connect(m_pRun.get(), &CRunController::Finished, this, &CFileCipherDlg::OnRunFinished,
             Qt::QueuedConnection);
+    connect(m_pRun.get(), &CRunController::Stopped, this, &CFileCipherDlg::OnRunStopped);
     m_pRun->Start();
 }
 
+void CFileCipherDlg::OnRunStopped() {
+    if (!m_bEndAfterRun) {
+        GiveInputBack();
+    }
+}
+
+void CFileCipherDlg::GiveInputBack() {
+    setEnabled(true);
+    UpdateControls();
+    if (m_bInputGivenBack) {
+        return;  // where the keys went since then is the user's choice
+    }
+    m_bInputGivenBack = true;
+    QWidget* focus = m_focusBeforeRun;
+    if (focus == nullptr || !focus->isEnabled()) {
+        focus = m_ui->addFiles;
+    }
+    focus->setFocus(Qt::OtherFocusReason);
+}
+
 void CFileCipherDlg::OnRunFinished() {
+    m_runTally.m_bCancelled = m_pRun->Cancelled();
     m_pRun.reset();
     setEnabled(true);
     if (m_bEndAfterRun) {
@@ -488,20 +565,22 @@ void CFileCipherDlg::OnRunFinished() {
         emit RunFinished();
         return;
     }
-    // Told when nothing else told of the run.
-    if (!m_bRunSpoke) {
-        m_summary = QString::fromStdString(RunSummaryText(m_nRunEncrypted, m_nRunDecrypted));
+    // Told whatever boxes the run showed: a failure of five says nothing of the four done.
+    m_summary = RunEndText(m_runTally);
+    // The user is elsewhere when no window of the program has the keys (a box of the run
+    // may just have closed, leaving none of them active for a moment).
+    const bool here = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (TellsDesktopOfRunEnd(m_runClock.elapsed(), here, m_nDesktopNoticeAfterMs)) {
+        NotifyDesktop(QStringLiteral("Zeltrane"), m_summary);
     }
-    UpdateControls();
-    QWidget* focus = m_focusBeforeRun;
-    if (focus == nullptr || !focus->isEnabled()) {
-        focus = m_ui->addFiles;
-    }
-    focus->setFocus(Qt::OtherFocusReason);
+    GiveInputBack();
     emit RunFinished();
 }
 
 void CFileCipherDlg::OnRemoveFile() {
+    if (IsRunning()) {
+        return;  // the run still removes what it processed, by its place in the list
+    }
     const std::vector<std::size_t> rows = SelectedRows();
     if (rows.empty()) {
         return;
@@ -515,6 +594,9 @@ void CFileCipherDlg::OnRemoveFile() {
 }
 
 void CFileCipherDlg::OnClearList() {
+    if (IsRunning()) {
+        return;
+    }
     m_fileList->clear();
     m_pathList.clear();
     m_listed.Clear();
@@ -552,8 +634,8 @@ std::string CFileCipherDlg::PathAt(std::size_t index) const {
 
 void CFileCipherDlg::RemoveEntries(const std::vector<std::size_t>& ascending) {
     for (std::size_t index : ascending) {
-        (DirectionOf(m_pathList[index]) == EDirection::kDecrypt ? m_nRunDecrypted
-                                                                : m_nRunEncrypted)++;
+        (DirectionOf(m_pathList[index]) == EDirection::kDecrypt ? m_runTally.m_nDecrypted
+                                                                : m_runTally.m_nEncrypted)++;
     }
     RemoveRows(ascending);
     UpdateControls();
@@ -603,7 +685,6 @@ void CFileCipherDlg::RemoveRows(const std::vector<std::size_t>& ascending) {
 }
 
 void CFileCipherDlg::ShowError(const std::string& text, const std::string& reason) {
-    m_bRunSpoke = true;
     QMessageBox box(QMessageBox::Critical, tr("Error"), QString::fromLocal8Bit(text),
                     QMessageBox::Ok, this);
     if (!reason.empty()) {
@@ -613,7 +694,6 @@ void CFileCipherDlg::ShowError(const std::string& text, const std::string& reaso
 }
 
 bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
-    m_bRunSpoke = true;
     QMessageBox box(QMessageBox::Question, tr("Warning"),
                     QString::fromLocal8Bit(OverwriteQuestionText(output)),
                     QMessageBox::Yes | QMessageBox::No, this);
@@ -621,5 +701,9 @@ bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
     // other way keeps it too.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return ExecOverRun(box) == QMessageBox::Yes;
+    const bool yes = ExecOverRun(box) == QMessageBox::Yes;
+    if (!yes) {
+        ++m_runTally.m_nDeclined;
+    }
+    return yes;
 }

@@ -37,10 +37,17 @@ int ZeltraneMain(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon (Wayland has no other way).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrane.Zeltrane"));
     CFileCipherDlg dlg;
-    dlg.AppendPaths(command.m_files);
+    dlg.ListStartFiles(command.m_files);
     dlg.exec();
     // Leaving the loop another way (the application quitting) still saves the settings.
     dlg.done(QDialog::Rejected);
     UnloadTranslations();
+    // Qt's Wayland plugin (6.4) may hang or abort while it takes its connection down: its
+    // event threads race with the teardown. Everything the program keeps is saved by now, and
+    // the compositor sees the same end when the process goes: it ends here.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    }
     return EXIT_SUCCESS;
 }

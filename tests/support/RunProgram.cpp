@@ -8,9 +8,19 @@
 
 #include <cerrno>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
 #include <sstream>
+
+namespace {
+
+// Under faketime (a reproducibility check's time variation) the programs a test starts would
+// have their monotonic clock moved as well, and strace's injected delays, timed on it, would
+// never end: only their wall clock is moved.
+const struct SRealMonotonicClock {
+    SRealMonotonicClock() { ::setenv("DONT_FAKE_MONOTONIC", "1", 0); }
+} kRealMonotonicClock;
+
+}  // namespace
 
 SRunResult RunProgram(const std::vector<std::string>& argv, ECapture capture, int timeoutSeconds) {
     SRunResult result;
@@ -206,9 +216,20 @@ SRunResult CBackgroundShell::Finish(int timeoutSeconds) {
 
 namespace {
 
+// Empty when the process is gone: reading the file of one that ended fails (ESRCH).
 std::string ProcText(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::string();
+    }
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return got < 0 ? std::string() : text;
 }
 
 }  // namespace

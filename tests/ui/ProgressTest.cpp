@@ -20,9 +20,11 @@
 #include <filesystem>
 #include <numeric>
 
+#include "AccessibleEvents.h"
 #include "DialogFixture.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
+#include "ui/ProgressWindow.h"
 
 namespace {
 
@@ -92,8 +94,9 @@ protected:
                 m_nSeenAt = seen.ticks;
                 return;
             }
-            if (seen.ticks < m_nSeenAt + 5) {
-                return;  // let it show a few updates first
+            if (seen.ticks < m_nSeenAt + 5 ||
+                !Control<QLabel>(*progress, "bytes")->text().contains(QStringLiteral(" of "))) {
+                return;  // let it show a few updates first, and the run's size
             }
             seen.title = progress->windowTitle();
             seen.fileName = Control<QLabel>(*progress, "fileName")->text();
@@ -203,9 +206,142 @@ TEST_F(CProgressTest, ALongRunShowsProgressAndCancelKeepsTheRestListedWithNothin
         EXPECT_TRUE(Button("run")->isEnabled()) << way.name << ": entries left, texts match";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << way.name;
         EXPECT_TRUE(m_dlg->isVisible()) << way.name;
-        EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QStringLiteral("1 file encrypted"))
+        EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+                  QStringLiteral("Cancelled: 1 of 3 files done"))
             << way.name << ": what was done before the cancel";
     }
+}
+
+// Cancel gives the window back as soon as the run has seen it: the cancelled output is freed
+// meanwhile, and until the run has ended nothing can leave the list nor start a run.
+TEST_F(CProgressTest, AfterCancelTheWindowTakesInputAtOnce) {
+    ASSERT_TRUE(WriteFile(PathOf("huge.bin"), ""));
+    std::filesystem::resize_file(PathOf("huge.bin"), kHugeFile);
+    m_dlg->AppendPath(PathOf("huge.bin"));
+    SetPasswords(QStringLiteral("secret"));
+    List()->setCurrentRow(0);
+    qint64 enabledMs = -1;
+    bool tidying = false;
+    bool guardedWhileTidying = false;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (m_bActed && enabledMs < 0 && m_dlg->isEnabled()) {
+            enabledMs = m_sinceAct.elapsed();
+            tidying = m_dlg->IsRunning();
+            guardedWhileTidying = !Button("removeFile")->isEnabled() && !Button("run")->isEnabled();
+        }
+    });
+    poll.start();
+    SDuringRun seen;
+    WatchRun(seen, [](QDialog* p) { QTest::mouseClick(CancelOf(*p), Qt::LeftButton); });
+    QTimer::singleShot(60000, m_dlg.get(), [&] { m_dlg->close(); });  // never hang
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    poll.stop();
+    m_watch.stop();
+    ASSERT_TRUE(seen.sawProgress);
+    ASSERT_GE(enabledMs, 0);
+    // A loaded machine is slow; the benchmark measures the real time (goal 0.1 s).
+    EXPECT_LT(enabledMs, 5000);
+    if (tidying) {
+        EXPECT_TRUE(guardedWhileTidying) << "Remove file and Run wait for the run's end";
+    }
+    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+              QStringLiteral("Cancelled: 0 of 1 file done"));
+    EXPECT_TRUE(Button("removeFile")->isEnabled());
+    EXPECT_TRUE(Button("run")->isEnabled());
+    QTest::keyClicks(Edit("password"), QStringLiteral("x"));
+    EXPECT_EQ(Edit("password")->text(), QStringLiteral("secretx")) << "the window takes keys";
+    EXPECT_EQ(Paths(), std::vector<std::string>{PathOf("huge.bin")});
+}
+
+// A tiny run whose question waited long for its answer is over at once afterwards: it shows
+// no progress window at any time.
+TEST_F(CProgressTest, NoProgressWindowAfterAQuestionOnATinyRun) {
+    ASSERT_TRUE(WriteFile(PathOf("a.txt"), std::string(93, 'a')));
+    ASSERT_TRUE(WriteFile(PathOf("a.txt.zlt"), "old"));
+    m_dlg->AppendPath(PathOf("a.txt"));
+    Check("askOverwrite")->setChecked(true);
+    SetPasswords(QStringLiteral("secret"));
+    bool progressSeen = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] { progressSeen |= ProgressWindow() != nullptr; });
+    poll.start();
+    m_answerer.Then([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        QTimer::singleShot(900, box, [box] { box->button(QMessageBox::Yes)->click(); });
+    });
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    for (int i = 0; i < 3 && !progressSeen; ++i) {
+        QTest::qWait(200);  // no progress window comes after the run either
+    }
+    EXPECT_TRUE(m_answerer.Done());
+    EXPECT_FALSE(progressSeen);
+    EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), ReferenceCipher(std::string(93, 'a'), "secret"));
+}
+
+// What a screen reader finds in the progress window mid-run: the labels are named by what they
+// show and described by their captions; the bytes line is told at most twice a second, and the
+// title, changed at most four times a second, always reads as the bar does.
+TEST_F(CProgressTest, AScreenReaderHearsTheFileAndTheTimeLeft) {
+    if (!CAccessibleEvents::Sent()) {
+        GTEST_SKIP() << "accessibility events are sent on X with the bridge on: ui.Accessibility";
+    }
+    ASSERT_TRUE(WriteFile(PathOf("huge.bin"), ""));
+    std::filesystem::resize_file(PathOf("huge.bin"), kHugeFile);
+    m_dlg->AppendPath(PathOf("huge.bin"));
+    SetPasswords(QStringLiteral("secret"));
+    Check("strongEncryption")->setChecked(false);
+    QTimer::singleShot(120000, m_dlg.get(), [&] { m_dlg->close(); });  // never hang
+    QTest::mouseClick(Button("run"), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return ProgressWindow() != nullptr; }));
+    QDialog* progress = ProgressWindow();
+    auto* timeLeft = Control<QLabel>(*progress, "timeLeft");
+    ASSERT_TRUE(WaitFor([&] { return !timeLeft->text().isEmpty(); }, 30000));
+
+    auto* fileName = Control<QLabel>(*progress, "fileName");
+    EXPECT_EQ(AccessibleText(fileName, QAccessible::Name), QStringLiteral("huge.bin"));
+    EXPECT_EQ(AccessibleText(fileName, QAccessible::Description), QStringLiteral("File"));
+    EXPECT_TRUE(AccessibleText(timeLeft, QAccessible::Name).endsWith(QStringLiteral(" left")))
+        << AccessibleText(timeLeft, QAccessible::Name).toStdString();
+    EXPECT_EQ(AccessibleText(timeLeft, QAccessible::Description), QStringLiteral("Time left"));
+
+    auto* bytes = Control<QLabel>(*progress, "bytes");
+    auto* bar = Control<QProgressBar>(*progress, "bar");
+    int titles = 0;
+    int titlesOffTheBar = 0;
+    QObject::connect(progress, &QWidget::windowTitleChanged, [&](const QString& title) {
+        ++titles;
+        titlesOffTheBar += title.endsWith(QStringLiteral(" %1 %").arg(bar->value())) ? 0 : 1;
+    });
+    int bytesTexts = 0;
+    QString lastBytes = bytes->text();
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (bytes->text() != lastBytes) {
+            lastBytes = bytes->text();
+            ++bytesTexts;
+        }
+    });
+    CAccessibleEvents events;
+    watch.start();
+    QElapsedTimer measured;
+    measured.start();
+    QTest::qWait(2000);
+    const double seconds = static_cast<double>(measured.elapsed()) / 1000;
+    watch.stop();
+    const int told = events.Count(bytes, QAccessible::NameChanged);
+    EXPECT_GE(told, 1) << "the bytes line was told";
+    EXPECT_LT(told / seconds, 3.0) << told << " in " << seconds << " s";
+    EXPECT_GT(bytesTexts, told) << "the line itself changes more often than it is told";
+    EXPECT_EQ(AccessibleText(bytes, QAccessible::Name).isEmpty(), false);
+    EXPECT_LE(titles / seconds, 4.5) << titles << " titles in " << seconds << " s";
+    EXPECT_EQ(titlesOffTheBar, 0);
+    QTest::mouseClick(CancelOf(*progress), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }, 60000));
 }
 
 TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
@@ -230,7 +366,10 @@ TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
         QTimer watch;
         watch.setInterval(10);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (QDialog* progress = ProgressWindow(); progress != nullptr && title.isEmpty()) {
+            // Once the run's size is known, the title tells how far the run is.
+            if (QDialog* progress = ProgressWindow();
+                progress != nullptr && title.isEmpty() &&
+                progress->windowTitle().contains(QStringLiteral(" \u2013 "))) {
                 title = progress->windowTitle();
                 progress->reject();
             }
@@ -241,6 +380,41 @@ TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
         for (const char* name : work.names) {
             ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf(name))));
         }
+    }
+}
+
+// The run's size is 0 until it is taken, a moment into the run, and a file that grows as it is
+// read outruns it: the window never tells a total below what is done, nor a percentage of it.
+TEST(ProgressWindow, TellsOnlyTheBytesDoneUntilTheSizeCoversThem) {
+    const std::vector<std::string> paths = {"/some/where/a.bin"};
+    CProgressWindow window(ERunWork::kEncrypting);
+    const QLocale locale;
+    const auto size = [&](std::uint64_t bytes) {
+        return locale.formattedDataSize(static_cast<qint64>(bytes), 1);
+    };
+    const struct {
+        const char* why;
+        std::uint64_t done;
+        std::uint64_t total;
+        QString bytes;
+        QString title;
+    } steps[] = {
+        {"size not yet taken", 48u << 20, 0, size(48u << 20), QStringLiteral("Encrypting")},
+        {"size taken", 50u << 20, 200u << 20, size(50u << 20) + " of " + size(200u << 20),
+         QStringLiteral("Encrypting \u2013 25 %")},
+        {"the file grew past it", 300u << 20, 200u << 20, size(300u << 20),
+         QStringLiteral("Encrypting \u2013 25 %")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.why);
+        SBatchProgress progress;
+        progress.entryCount = 1;
+        progress.fileDone = step.done;
+        progress.runDone = step.done;
+        progress.runSize = step.total;
+        window.Show(progress, paths, -1);
+        EXPECT_EQ(Control<QLabel>(window, "bytes")->text(), step.bytes);
+        EXPECT_EQ(window.windowTitle(), step.title);
     }
 }
 
@@ -382,8 +556,8 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
                          modal->isEnabled()});
         return box;
     };
-    // The first answer takes longer than the progress window's delay: the window does not come
-    // up over the question, but as soon as it is answered, and the next question comes over it.
+    // The first answer takes longer than the progress window's delay, which counts the run's
+    // own working time only: the window comes up neither over the question nor after it.
     m_answerer.Then([&](QWidget* modal) {
         QMessageBox* box = record(modal);
         QTimer::singleShot(900, box, [box] { box->button(QMessageBox::No)->click(); });
@@ -400,14 +574,15 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
     EXPECT_EQ(asked[0].text, "Overwrite file \"" + m_dir.path() + "/a.txt.zlt\"?");
     EXPECT_FALSE(asked[0].progressBehind) << "not yet half a second";
     EXPECT_EQ(asked[1].text, "Overwrite file \"" + m_dir.path() + "/b.txt.zlt\"?");
-    EXPECT_TRUE(asked[1].progressBehind);
+    EXPECT_FALSE(asked[1].progressBehind) << "the time the first question waited does not count";
     EXPECT_TRUE(asked[0].enabled && asked[1].enabled) << "a box over the run takes input";
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "keep me");
     EXPECT_EQ(ReadFile(PathOf("b.txt.zlt")), ReferenceCipher("bravo", "secret"));
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
     EXPECT_EQ(ProgressWindow(), nullptr);
-    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QString())
-        << "a run that asked needs no summary";
+    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+              QStringLiteral("1 file encrypted, 1 not replaced"))
+        << "a run that asked says how it ended all the same";
 }
 
 TEST(ProgressClose, ClosingTheWindowDuringARunCancelsItThenClosesSavingOnce) {
