@@ -3,12 +3,7 @@
 #include <string>
 #include <vector>
 
-// Which way the files go.
-enum class EDirection {
-    kByName,   // the name decides: .zlt is decrypted, anything else encrypted
-    kEncrypt,  // -e: every file encrypted; a name already ending in .zlt is left alone
-    kDecrypt,  // -d: only names ending in .zlt, decrypted; others left alone
-};
+#include "cipher/TargetName.h"  // EDirection
 
 // What the command line asked for.
 struct SCliOptions {
@@ -22,6 +17,8 @@ struct SCliOptions {
     bool bVerbose = false;        // a line per file and a summary
     bool bStrong = false;         // encrypt in the strong format
     bool bClassic = false;        // read every .zlt file as classic, whatever its first bytes
+    bool bTest = false;           // -t: check each strong file with the password, write nothing
+    bool bList = false;           // -l: tell each file's format and sizes, no password
     int passwordFd = -1;          // read the password from this descriptor; -1: see below
     std::string passwordFile;     // read it from this file; empty: the terminal
     std::vector<std::string> files;

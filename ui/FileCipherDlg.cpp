@@ -1,6 +1,7 @@
 #include "FileCipherDlg.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,10 +12,12 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -26,10 +29,13 @@
 #include "FileListRules.h"
 #include "FileTitle.h"
 #include "HelpWindow.h"
+#include "PasswordStrength.h"
 #include "ProgramIcon.h"
 #include "RunController.h"
 #include "ScreenPlacement.h"
+#include "WrappedPath.h"
 #include "batch/BatchMessages.h"
+#include "batch/BatchRun.h"
 #include "settings/SettingsKey.h"
 #include "settings/WindowSettings.h"
 #include "ui_FileCipherDlg.h"
@@ -100,6 +106,33 @@ int ExecOverRun(QMessageBox& box) {
     return box.exec();
 }
 
+// The line under the password boxes as a screen reader sees it: a status line, named by its
+// text, whose every change is told (as a change of its name).
+constexpr const char* kStatusLineProperty = "zeltraneStatusLine";
+
+class CStatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit CStatusLineAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StatusBar), m_label(label) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && m_label->accessibleName().isEmpty()) {
+            return m_label->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    QLabel* m_label;
+};
+
+QAccessibleInterface* StatusLineFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("QLabel") && object->property(kStatusLineProperty).toBool()) {
+        return new CStatusLineAccessible(static_cast<QLabel*>(object));
+    }
+    return nullptr;
+}
+
 // Rows exactly as wide as the list's visible area: a longer text is shortened in its middle (the
 // view's elide mode), so the list never scrolls sideways.
 class CRowsFitDelegate : public QStyledItemDelegate {
@@ -123,6 +156,12 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
       m_ui(std::make_unique<Ui::CFileCipherDlg>()),
       m_encryptIcon(EncryptIcon()),
       m_decryptIcon(DecryptIcon()) {
+    // Before the form: the hint line's accessible object is made once, when first asked for.
+    static const bool statusLine = [] {
+        QAccessible::installFactory(StatusLineFactory);
+        return true;
+    }();
+    static_cast<void>(statusLine);
     m_ui->setupUi(this);
     // A window of its own with a taskbar button, a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -132,12 +171,13 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     m_fileList = m_ui->fileList;
     // A screen reader names a box by its label (its buddy); a list it does not, so it is told.
     m_fileList->setAccessibleName(m_ui->fileListLabel->text());
-    // Icons no taller than the text, so that a row is as high as it was without them.
-    const int iconSide = m_fileList->fontMetrics().ascent();
+    // Icons as tall as a line of the text: they grow with the font and the scale.
+    const int iconSide = m_fileList->fontMetrics().height();
     m_fileList->setIconSize(QSize(iconSide, iconSide));
     m_fileList->setItemDelegate(new CRowsFitDelegate(*m_fileList));
     m_fileList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_fileList->setResizeMode(QListView::Adjust);
+    m_fileList->viewport()->installEventFilter(this);
     m_windowMenu = MakeWindowMenu();
     MakeListActions();
     AddShowAction(*m_ui->password);
@@ -151,6 +191,7 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     connect(m_fileList, &QListWidget::itemSelectionChanged, this, &CFileCipherDlg::OnChange);
     connect(m_ui->password, &QLineEdit::textChanged, this, &CFileCipherDlg::OnChange);
     connect(m_ui->verify, &QLineEdit::textChanged, this, &CFileCipherDlg::OnChange);
+    connect(m_ui->strongEncryption, &QCheckBox::toggled, this, &CFileCipherDlg::OnChange);
 
     CSettingsKey key(kSettingsSubKey);
     // Any stored number but 0 shows the box checked.
@@ -167,6 +208,10 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
         widest = std::max(widest, m_ui->hint->sizeHint().width());
     }
     m_ui->hint->setMinimumWidth(widest);
+    // The strength's line is there from the start, so that nothing moves when it comes.
+    m_ui->strength->setMinimumHeight(m_ui->strength->fontMetrics().height());
+    // A longer line (the warning about a password that reads the same backwards) wraps.
+    m_ui->hint->setWordWrap(true);
     UpdateControls();
     // The size the layout gives the window is the least it can have; a stored size smaller
     // than that (or none) gives that size.
@@ -280,6 +325,22 @@ bool CFileCipherDlg::event(QEvent* event) {
     return handled;
 }
 
+bool CFileCipherDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_fileList->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (QListWidgetItem* entry = m_fileList->itemAt(help->pos())) {
+            QToolTip::showText(help->globalPos(),
+                               PathInLines(entry->toolTip(), QFontMetrics(QToolTip::font()),
+                                           TipWidthAt(help->globalPos())),
+                               m_fileList->viewport(), m_fileList->visualItemRect(entry));
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CFileCipherDlg::done(int result) {
     if (m_pRun != nullptr) {
         m_pRun->Stop();
@@ -374,7 +435,34 @@ void CFileCipherDlg::UpdateControls() {
     m_clearAction->setEnabled(count != 0 && !running);
     const ERunHint hint = RunHintFor(count, password, verification);
     const QString why = hint == ERunHint::kNone ? QString() : tr(RunHintText(hint));
-    m_ui->hint->setText(m_summary.isEmpty() ? why : m_summary);
+    // Run stays as the rule has it (the run refuses with a box), but a password that would
+    // leave a file unencrypted is told as soon as it is typed.
+    const QString warning =
+        hint == ERunHint::kNone &&
+                RefusesClassicKey(password, m_ui->strongEncryption->isChecked(), m_pathList)
+            ? QString::fromLocal8Bit(PalindromeText())
+            : QString();
+    const QString told = why.isEmpty() ? warning : why;
+    m_ui->hint->setText(m_summary.isEmpty() ? told : m_summary);
+    // Advice while strong encryption is on: it enables and refuses nothing.
+    QString strength;
+    QString strengthTold;
+    if (m_ui->strongEncryption->isChecked() && !password.empty()) {
+        const EPasswordStrength estimate = StrengthOf(password);
+        strength = StrengthWord(estimate);
+        strengthTold = StrengthDescription(estimate);
+    }
+    if (m_ui->strength->text() != strength) {
+        m_ui->strength->setText(strength);
+    }
+    // Run cannot take the focus while it is off: the boxes the user types in say why too, or
+    // else how strong the password is.
+    const QString described = told.isEmpty() ? strengthTold : told;
+    for (QLineEdit* box : {m_ui->password, m_ui->verify}) {
+        if (box->accessibleDescription() != described) {
+            box->setAccessibleDescription(described);
+        }
+    }
     m_ui->run->setAccessibleDescription(why.isEmpty() ? tr("Encrypt or decrypt every listed file")
                                                       : why);
 }

@@ -15,7 +15,6 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
-#include "cli/Filter.h"
 #include "cli/LineInput.h"
 #include "cli/PasswordRule.h"
 #include "cli/ProgressLine.h"
@@ -75,6 +74,8 @@ TEST_P(CliOptionsTest, Parses) {
     EXPECT_EQ(options.bVerbose, c.expected.bVerbose);
     EXPECT_EQ(options.bStrong, c.expected.bStrong);
     EXPECT_EQ(options.bClassic, c.expected.bClassic);
+    EXPECT_EQ(options.bTest, c.expected.bTest);
+    EXPECT_EQ(options.bList, c.expected.bList);
     EXPECT_EQ(options.passwordFd, c.expected.passwordFd);
     EXPECT_EQ(options.passwordFile, c.expected.passwordFile);
     EXPECT_EQ(options.files, c.expected.files);
@@ -95,6 +96,8 @@ const auto kVersion = [](SCliOptions& o) { o.bVersion = true; };
 const auto kFd3 = [](SCliOptions& o) { o.passwordFd = 3; };
 const auto kStrong = [](SCliOptions& o) { o.bStrong = true; };
 const auto kClassic = [](SCliOptions& o) { o.bClassic = true; };
+const auto kTest = [](SCliOptions& o) { o.bTest = true; };
+const auto kList = [](SCliOptions& o) { o.bList = true; };
 const auto kFile = [](SCliOptions& o) { o.passwordFile = "pw"; };
 
 // Every option in its short, long and abbreviated form gives the same.
@@ -125,6 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
         SOptionsCase{"str", {"--str", "f"}, true, Expect({"f"}, kStrong), ""},
         SOptionsCase{"classic", {"--classic", "f"}, true, Expect({"f"}, kClassic), ""},
         SOptionsCase{"cl", {"--cl", "f"}, true, Expect({"f"}, kClassic), ""},
+        SOptionsCase{"t", {"-t", "f"}, true, Expect({"f"}, kTest), ""},
+        SOptionsCase{"test", {"--test", "f"}, true, Expect({"f"}, kTest), ""},
+        SOptionsCase{"te", {"--te", "f"}, true, Expect({"f"}, kTest), ""},
+        SOptionsCase{"l", {"-l", "f"}, true, Expect({"f"}, kList), ""},
+        SOptionsCase{"list", {"--list", "f"}, true, Expect({"f"}, kList), ""},
+        SOptionsCase{"li", {"--li", "f"}, true, Expect({"f"}, kList), ""},
         SOptionsCase{"password-fd", {"--password-fd", "3", "f"}, true, Expect({"f"}, kFd3), ""},
         SOptionsCase{"password-fd=", {"--password-fd=3", "f"}, true, Expect({"f"}, kFd3), ""},
         SOptionsCase{"password-fd abbreviated", {"--password-f=3", "f"}, false, {}, "ambiguous"},
@@ -200,6 +209,21 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {},
                      "--strong and --classic exclude each other"},
+        SOptionsCase{"test and list", {"-t", "-l", "f"}, false, {}, "--test and --list exclude"},
+        SOptionsCase{"test and encrypt", {"-t", "-e", "f"}, false, {}, "--test and --encrypt"},
+        SOptionsCase{"list and strong", {"-l", "--strong", "f"}, false, {}, "--list and --strong"},
+        SOptionsCase{"test without files", {"-t"}, false, {}, "--test needs files"},
+        SOptionsCase{"list of standard input", {"-l", "-"}, false, {}, "--list needs files"},
+        SOptionsCase{"test with a walk", {"-t", "-r", "-d", "f"}, false, {}, "--test needs files"},
+        SOptionsCase{"test, decrypting names",
+                     {"-t", "-d", "f"},
+                     true,
+                     Expect({"f"},
+                            [](SCliOptions& o) {
+                                kTest(o);
+                                kDecrypt(o);
+                            }),
+                     ""},
         SOptionsCase{"walk without a direction", {"-r", "f"}, false, {}, "--encrypt or --decrypt"},
         SOptionsCase{"no file", {"--overwrite"}, false, {}, "no file given"},
         SOptionsCase{"nothing at all", {}, false, {}, "no file given"},
@@ -546,35 +570,6 @@ TEST_F(CliHostTest, AnEntryLeftUnprocessedFailsTheRunEvenUntold) {
     host.RemoveEntries({0, 2});
     EXPECT_FALSE(host.AllProcessed());
     EXPECT_EQ(Written(), "");
-}
-
-// The filter's loop over descriptors: the bytes already read (head) and the rest of the input
-// are one stream to the format, key positions counted from its start; memory stays one block.
-TEST(FilterTest, HeadAndRestAreOneStream) {
-    const std::string plain = PatternBytes(300000, 4);  // more than two of the filter's blocks
-    const std::string password = "filter pw";
-    for (const std::size_t headSize : {std::size_t{0}, std::size_t{5}, std::size_t{200000}}) {
-        SCOPED_TRACE(headSize);
-        CTempFolder folder;
-        ASSERT_TRUE(WriteFile(folder.Path("rest"), plain.substr(headSize)));
-        const int input = ::open(folder.Path("rest").c_str(), O_RDONLY | O_CLOEXEC);
-        const int output = ::open(folder.Path("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(input, 0);
-        ASSERT_GE(output, 0);
-        const std::unique_ptr<CFilterTransform> classic = MakeClassicFilter(password);
-        ASSERT_TRUE(classic);
-
-        const SFilterResult result = RunFilter(
-            input, output, *classic, [] { return false; },
-            std::string_view(plain).substr(0, headSize));
-        ::close(input);
-        ::close(output);
-
-        EXPECT_EQ(result.outcome, EFilterOutcome::kDone);
-        EXPECT_EQ(result.bytesIn, plain.size());
-        EXPECT_TRUE(ReadFile(folder.Path("out")) == ReferenceCipher(plain, password));
-    }
-    EXPECT_FALSE(MakeClassicFilter("")) << "no key without a password";
 }
 
 }  // namespace

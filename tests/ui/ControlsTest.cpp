@@ -5,10 +5,13 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "AccessibleEvents.h"
 #include "DialogFixture.h"
+#include "batch/BatchMessages.h"
 
 namespace {
 
@@ -125,6 +128,111 @@ TEST_F(CHintTest, TheLineUnderTheBoxesSaysWhyRunIsOff) {
     }
     // Room for the longest reason from the start: the window keeps its size.
     EXPECT_EQ(m_dlg->size(), m_dlg->minimumSize());
+}
+
+// A screen reader hears the line as a status line whose every change is told, and the reason
+// Run waits is also what the password boxes (which can take the focus) describe.
+TEST_F(CHintTest, TheLineIsAStatusLineWhoseChangesAreToldAndTheBoxesSayWhy) {
+    auto* hint = Control<QLabel>(*m_dlg, "hint");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(hint);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
+    if (!CAccessibleEvents::Sent()) {
+        GTEST_SKIP() << "accessibility events are sent on X with the bridge on: ui.Accessibility";
+    }
+    CAccessibleEvents events;
+    m_dlg->AppendPath("/d/a");
+    Edit("password")->setText(QStringLiteral("secret"));
+    ASSERT_EQ(hint->text(), QStringLiteral("The passwords differ"));
+    EXPECT_EQ(line->text(QAccessible::Name), hint->text());
+    EXPECT_GE(events.Count(hint, QAccessible::NameChanged), 1) << "the change reached the bus";
+    for (const char* box : {"password", "verify"}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Edit(box))->text(QAccessible::Description),
+                  QStringLiteral("The passwords differ"))
+            << box;
+    }
+    events.Clear();
+    Edit("verify")->setText(QStringLiteral("secret"));
+    EXPECT_EQ(hint->text(), QString());
+    EXPECT_EQ(events.Count(hint, QAccessible::NameChanged), 1);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Edit("password"))->text(QAccessible::Description),
+        QString())
+        << "nothing to wait for";
+}
+
+// A password that reads the same backwards would leave a classic file as it is: the line says
+// so while such a file is listed and strong encryption is off; Run still follows its rule.
+TEST_F(CHintTest, APalindromeIsToldAtOnceWhereAFileWouldBeEncryptedClassic) {
+    auto* hint = Control<QLabel>(*m_dlg, "hint");
+    const QString palindrome = QString::fromLocal8Bit(PalindromeText());
+    ASSERT_FALSE(palindrome.isEmpty());
+    Check("strongEncryption")->setChecked(false);
+    m_dlg->AppendPath("/d/secret.zlt");  // decrypted: the key does not matter
+    QTest::keyClicks(Edit("password"), QStringLiteral("abccba"));
+    QTest::keyClicks(Edit("verify"), QStringLiteral("abccba"));
+    EXPECT_EQ(hint->text(), QString()) << "nothing would be encrypted";
+    m_dlg->AppendPath("/d/plain.txt");
+    EXPECT_EQ(hint->text(), palindrome);
+    EXPECT_TRUE(Button("run")->isEnabled()) << "Run as the rule has it";
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Edit("password"))->text(QAccessible::Description),
+        palindrome);
+    const QSize size = m_dlg->size();
+    Check("strongEncryption")->setChecked(true);
+    EXPECT_EQ(hint->text(), QString()) << "strong encryption has no such key";
+    Check("strongEncryption")->setChecked(false);
+    EXPECT_EQ(hint->text(), palindrome);
+    QTest::keyClick(Edit("verify"), Qt::Key_Backspace);
+    EXPECT_EQ(hint->text(), QStringLiteral("The passwords differ")) << "the rule's reason first";
+    QTest::keyClicks(Edit("verify"), QStringLiteral("a"));
+    EXPECT_EQ(hint->text(), palindrome);
+    QTest::keyClicks(Edit("password"), QStringLiteral("x"));
+    QTest::keyClicks(Edit("verify"), QStringLiteral("x"));
+    EXPECT_EQ(hint->text(), QString()) << "abccbax does not read the same backwards";
+    EXPECT_EQ(m_dlg->size(), size) << "the window kept its size";
+
+    // Run still refuses with its box, touching no file.
+    QTest::keyClick(Edit("password"), Qt::Key_Backspace);
+    QTest::keyClick(Edit("verify"), Qt::Key_Backspace);
+    CModalAnswerer answerer;
+    QString boxText;
+    answerer.Then([&](QWidget* box) {
+        boxText = qobject_cast<QMessageBox*>(box)->text();
+        box->close();
+    });
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    EXPECT_TRUE(answerer.Done());
+    EXPECT_EQ(boxText, palindrome);
+}
+
+// While strong encryption is on, a word under the boxes (and the boxes' description) tells how
+// strong the password is; it changes nothing the rule decides.
+TEST_F(CHintTest, TheStrengthOfThePasswordWhileStrongEncryptionIsOn) {
+    auto* strength = Control<QLabel>(*m_dlg, "strength");
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(Edit("password"))
+            ->text(QAccessible::Description);
+    };
+    m_dlg->AppendPath("/d/a.txt");
+    Check("strongEncryption")->setChecked(true);
+    EXPECT_EQ(strength->text(), QString()) << "nothing typed";
+    QTest::keyClicks(Edit("password"), QStringLiteral("password"));
+    EXPECT_EQ(strength->text(), QStringLiteral("weak"));
+    EXPECT_EQ(description(), QStringLiteral("The passwords differ")) << "the reason comes first";
+    QTest::keyClicks(Edit("verify"), QStringLiteral("password"));
+    EXPECT_TRUE(Button("run")->isEnabled()) << "advice only";
+    EXPECT_EQ(description(), QStringLiteral("Password strength: weak"));
+    for (QLineEdit* box : {Edit("password"), Edit("verify")}) {
+        box->setText(QStringLiteral("r7#Kq2!vXp9&mLw4$z"));
+    }
+    EXPECT_EQ(strength->text(), QStringLiteral("strong"));
+    EXPECT_EQ(description(), QStringLiteral("Password strength: strong"));
+    const QSize size = m_dlg->size();
+    Check("strongEncryption")->setChecked(false);
+    EXPECT_EQ(strength->text(), QString()) << "the classic format: no estimate";
+    EXPECT_EQ(description(), QString());
+    EXPECT_EQ(m_dlg->size(), size) << "nothing moved";
 }
 
 TEST_F(CHintTest, EachPasswordBoxShowsItsTextOnlyWhileItsEyeIsOn) {
