@@ -42,8 +42,9 @@ public:
     // Opens path for reading. On success the stream is open and good whatever flags an earlier
     // failure left; on failure (or when already open) it is left as it was and fail is set.
     [[nodiscard]] bool Open(const std::string& path);
-    // The same, with name looked up from the folder descriptor folder (or AT_FDCWD).
-    [[nodiscard]] bool OpenAt(int folder, const std::string& name);
+    // The same, with name looked up from the folder descriptor folder (or AT_FDCWD); with
+    // bFollowLink false a symbolic link at name is refused (ELOOP) rather than followed.
+    [[nodiscard]] bool OpenAt(int folder, const std::string& name, bool bFollowLink = true);
     bool IsOpen() const;
     // Releases the file. True and all flags cleared when it was open; else fail is set.
     bool Close();

@@ -98,7 +98,7 @@ for set in $cores; do
         out=$(taskset -c "$set" "$window_bin" "$work/src" "$pairs")
         echo "$out"
         out=$(tail -1 <<<"$out")
-        summary+=("10,000 x 4 KiB, $n core(s), window's run / cp -r: $(awk '{ print $NF }' <<<"$out") (goal <= $([ "$n" -eq 1 ] && echo 1.1 || echo 0.7)); window / direct call: $(awk '{ print $(NF - 1) }' <<<"$out")")
+        summary+=("10,000 x 4 KiB, $n core(s), window's run / cp -r: $(awk '{ print $6 }' <<<"$out") (goal <= $([ "$n" -eq 1 ] && echo 1.1 || echo 0.7)); window / direct call: $(awk '{ print $5 }' <<<"$out")")
     fi
 done
 rm -rf "$work/src" "$work/copy" "$work/one"
