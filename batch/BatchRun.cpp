@@ -101,7 +101,8 @@ struct SWriteOptions {
     bool bOwner = false;           // the owner too: the run has root's rights
     uid_t euid = 0;                // who owns a new file
     gid_t egid = 0;
-    bool bStrong = false;  // files the run encrypts get the strong format
+    bool bStrong = false;         // files the run encrypts get the strong format
+    bool bReadAsClassic = false;  // every .zlt file is read as classic
 };
 
 // The engines and the output stream one thread writes with; strong null: a strong file is
@@ -174,8 +175,8 @@ EEntryResult Transform(const SWriteOptions& options, const SRunEntry& entry, CIn
     COutputStream& stream = engines.stream;
     const bool bDecrypt = !IsEncryption(entry.input);
     bool bStrong = options.bStrong && !bDecrypt;
-    if (bDecrypt) {
-        unsigned char head[kStrongMagicSize];
+    if (bDecrypt && !options.bReadAsClassic) {
+        unsigned char head[kZltProbeSize];
         const std::size_t got = input.Peek(head, sizeof head);
         if (input.State() != kStreamGood) {
             const int error = input.LastError();
@@ -183,7 +184,12 @@ EEntryResult Transform(const SWriteOptions& options, const SRunEntry& entry, CIn
                 {NotProcessedText(entry.input), ReasonText(error != 0 ? error : ENOMEM)});
             return EEntryResult::kFailed;
         }
-        bStrong = HasStrongMagic(head, got);
+        const EZltKind kind = ClassifyZlt(head, got);
+        if (kind == EZltKind::kDamagedStrong) {
+            told.push_back({DamagedText(entry.input), std::string()});
+            return EEntryResult::kFailed;
+        }
+        bStrong = kind == EZltKind::kStrong;
     }
     if (!bStrong) {
         if (engines.classic.Transform()) {
@@ -398,7 +404,8 @@ public:
                     host.KeepSourceAttributes() && ::geteuid() == 0,
                     ::geteuid(),
                     ::getegid(),
-                    strong},
+                    strong,
+                    host.ReadAsClassic()},
           m_nWorkers(std::min(workers, kMaxWorkers)),
           m_group(host, askOverwrite, GroupEntryLimit()) {}
 
@@ -493,6 +500,8 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
     };
     m_engine.SetBlockHook(hook);
     m_strong.SetBlockHook(hook);
+    // A stop ends a run also while a key is derived (a hostile file may ask for seconds).
+    m_keys.SetStopCheck([this] { return m_host.StopRequested(); });
     if (m_nWorkers > 1 && count > 1) {
         m_writers = std::make_unique<CWriters>(m_options, password, m_nWorkers);
         if (m_writers->IsEmpty()) {

@@ -60,6 +60,9 @@ public:
     // when the run has root's rights, its owner and group, before they take their names (as
     // gzip keeps them). The window leaves outputs new: the times of now, the user's own.
     virtual bool KeepSourceAttributes() const { return false; }
+    // Read once at the start: every .zlt file is read as classic, whatever its first bytes (for
+    // the rare classic file that begins like a damaged strong one).
+    virtual bool ReadAsClassic() const { return false; }
 };
 
 // True when a run over paths would encrypt some file in the classic format (strong off) with a

@@ -1,6 +1,7 @@
 #include "cipher/FileStreams.h"
 
 #include <fcntl.h>
+#include <string.h>  // explicit_bzero
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,15 @@
 namespace {
 
 constexpr std::size_t kPageSize = 4096;
+
+// A buffer holds a file's bytes, plaintext on one side of every transform: they go before the
+// buffer serves another file or is freed. dirty: how far it was ever filled since.
+void WipeBuffer(unsigned char* buffer, std::size_t& dirty) {
+    if (buffer != nullptr && dirty > 0) {
+        explicit_bzero(buffer, dirty);
+    }
+    dirty = 0;
+}
 
 unsigned char* AllocateBuffer() {
     void* memory = nullptr;
@@ -59,6 +69,7 @@ CInputStream::~CInputStream() {
     if (IsOpen()) {
         Close();
     }
+    WipeBuffer(m_buffer, m_dirty);
     std::free(m_buffer);
 }
 
@@ -116,6 +127,7 @@ bool CInputStream::Close() {
     }
     m_begin = 0;
     m_end = 0;
+    WipeBuffer(m_buffer, m_dirty);
     m_state = bReleased ? kStreamGood : (m_state | kStreamFail);
     return bReleased;
 }
@@ -162,6 +174,7 @@ std::size_t CInputStream::ReadDirect(unsigned char* buffer, std::size_t size) {
 bool CInputStream::Fill() {
     m_begin = 0;
     m_end = ReadSome(m_buffer, kStreamBufferSize);
+    m_dirty = std::max(m_dirty, m_end);
     return m_end > 0;
 }
 
@@ -225,6 +238,7 @@ std::size_t CInputStream::Peek(unsigned char* buffer, std::size_t size) {
             return 0;
         }
         m_end += static_cast<std::size_t>(got);
+        m_dirty = std::max(m_dirty, m_end);
         m_bytesRead += static_cast<std::uint64_t>(got);
     }
     const std::size_t take = std::min(size, m_end - m_begin);
@@ -256,6 +270,7 @@ COutputStream::~COutputStream() {
     } else if (IsOpen()) {
         Close();
     }
+    WipeBuffer(m_buffer, m_dirty);
     std::free(m_buffer);
 }
 
@@ -296,6 +311,7 @@ bool COutputStream::Open(const std::string& path, const CInputStream* source) {
     m_id = FileIdOf(info);
     m_path = path;
     m_used = 0;
+    WipeBuffer(m_buffer, m_dirty);
     return true;
 }
 
@@ -321,6 +337,7 @@ bool COutputStream::OpenUnnamedAt(int folder, const std::string& path, mode_t mo
     m_bIdentityKnown = false;
     m_path = path;
     m_used = 0;
+    WipeBuffer(m_buffer, m_dirty);
     return true;
 }
 
@@ -364,10 +381,12 @@ CLinkableFile COutputStream::TakeFile() {
         m_state |= kStreamFail;
         m_file.Discard();
         m_used = 0;
+        WipeBuffer(m_buffer, m_dirty);
         return CLinkableFile();
     }
     m_state = kStreamGood;
     m_used = 0;
+    WipeBuffer(m_buffer, m_dirty);
     return std::move(m_file);
 }
 
@@ -377,6 +396,7 @@ void COutputStream::Discard() {
     }
     m_named.Reset();
     m_used = 0;
+    WipeBuffer(m_buffer, m_dirty);
     m_state = kStreamGood;
 }
 
@@ -413,6 +433,7 @@ bool COutputStream::Close() {
         }
     }
     m_used = 0;
+    WipeBuffer(m_buffer, m_dirty);
     if (bFlushed && bReleased) {
         m_state = kStreamGood;
         return true;
@@ -462,6 +483,7 @@ bool COutputStream::Write(const unsigned char* data, std::size_t size) {
         const std::size_t take = std::min(kStreamBufferSize - m_used, rest);
         std::memcpy(m_buffer + m_used, data + done, take);
         m_used += take;
+        m_dirty = std::max(m_dirty, m_used);
         done += take;
         if (m_used == kStreamBufferSize && !FlushBuffer()) {
             return false;
@@ -532,6 +554,7 @@ SFileId COutputStream::Id() const {
 
 void COutputStream::ReleaseBuffer() {
     if (m_used == 0) {
+        WipeBuffer(m_buffer, m_dirty);
         std::free(m_buffer);
         m_buffer = nullptr;
         m_bBufferTried = false;

@@ -109,6 +109,7 @@ private:
     bool m_bBufferTried = false;
     std::size_t m_begin = 0;  // next unread byte in m_buffer
     std::size_t m_end = 0;    // end of the bytes in m_buffer
+    std::size_t m_dirty = 0;  // how far m_buffer was filled since it was last wiped
 };
 
 // Writes one regular file. Open creates or empties the file in place (a created file gets mode
@@ -209,5 +210,6 @@ private:
     std::string m_path;                 // the file's name, or the name it takes when linked
     unsigned char* m_buffer = nullptr;  // allocated on first use, kept until ReleaseBuffer
     bool m_bBufferTried = false;
-    std::size_t m_used = 0;  // buffered bytes not yet handed to the file
+    std::size_t m_used = 0;   // buffered bytes not yet handed to the file
+    std::size_t m_dirty = 0;  // how far m_buffer was filled since it was last wiped
 };

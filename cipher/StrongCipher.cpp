@@ -22,7 +22,8 @@ constexpr std::size_t kBatchChunks =
 // Batches worked on or waiting to be written at once.
 constexpr std::size_t kSlots = 3;
 // Before each batch's sealed bytes: room for the header, and the bytes stay 16-byte aligned.
-constexpr std::size_t kHeadroom = 64;
+constexpr std::size_t kHeadroom = 96;
+static_assert(kHeadroom >= kStrongMaxHeaderSize && kHeadroom % 16 == 0);
 // Batches with fewer chunks are worked on by the caller alone: waking threads costs more.
 constexpr std::size_t kPoolMinChunks = 4;
 
@@ -47,10 +48,14 @@ struct CStrongCipher::SSlot {
     bool bLast = false;                    // the batch's last chunk is the file's last
     std::size_t inputBytes = 0;            // input bytes the batch stands for (for the block hook)
     bool bBusy = false;                    // started and not yet waited for
+    std::size_t plainUsed = 0;             // bytes of plain that may hold plaintext
     std::vector<unsigned char> opened;     // Decrypt: 1 for each chunk that opened
     CChunkPool::CBatch batch;
 
     ~SSlot() {
+        if (plain != nullptr) {
+            sodium_memzero(plain, plainUsed);
+        }
         std::free(plain);
         std::free(sealedBlock);
     }
@@ -127,7 +132,7 @@ bool CStrongCipher::Encrypt(CByteSource& input, CByteSink& output) {
     SStrongHeader header;
     const unsigned char* key = m_keys.EncryptionKey(header);
     if (key == nullptr) {
-        return Fail(EStrongResult::kNoMemory);
+        return KeyFailed();
     }
     if (!m_keys.NoncePrefix(header.noncePrefix)) {
         return Fail(EStrongResult::kNoMemory);
@@ -142,7 +147,7 @@ bool CStrongCipher::EncryptWith(const SStrongHeader& header, CByteSource& input,
     }
     const unsigned char* key = m_keys.KeyFor(header);
     if (key == nullptr) {
-        return Fail(EStrongResult::kNoMemory);
+        return KeyFailed();
     }
     return Seal(key, header, input, output);
 }
@@ -156,15 +161,19 @@ bool CStrongCipher::Decrypt(CByteSource& input, CByteSink& output, const unsigne
     if (!Prepare()) {
         return false;
     }
-    unsigned char bytes[kStrongHeaderSize];
+    unsigned char bytes[kStrongMaxHeaderSize];
     const std::size_t got = input.Read(bytes, sizeof bytes);
     if (input.ReadFailed()) {
         return Fail(EStrongResult::kReadFailed);
     }
     SStrongHeader header;
     switch (ParseStrongHeader(bytes, got, header)) {
-        case EHeaderCheck::kNotStrong:
-            return Fail(EStrongResult::kNotStrong);
+        case EHeaderCheck::kNotStrong: {
+            // A damaged magic is a damaged strong file, never one for the classic format.
+            const bool bDamaged =
+                ClassifyZlt(bytes, std::min(got, kZltProbeSize)) == EZltKind::kDamagedStrong;
+            return Fail(bDamaged ? EStrongResult::kDamaged : EStrongResult::kNotStrong);
+        }
         case EHeaderCheck::kDamaged:
             return Fail(EStrongResult::kDamaged);
         case EHeaderCheck::kValid:
@@ -172,9 +181,16 @@ bool CStrongCipher::Decrypt(CByteSource& input, CByteSink& output, const unsigne
     }
     const unsigned char* key = m_keys.KeyFor(header);
     if (key == nullptr) {
-        return Fail(EStrongResult::kNoMemory);
+        return KeyFailed();
     }
-    return Open(key, header, input, output);
+    // A version 2 header is shorter: the bytes read after it are the first chunk's.
+    const std::size_t headerSize = StrongHeaderSize(header.version);
+    CHeadSource rest(bytes + headerSize, got - headerSize, input);
+    return Open(key, header, bytes, rest, output);
+}
+
+bool CStrongCipher::KeyFailed() {
+    return Fail(m_keys.WasStopped() ? EStrongResult::kStopped : EStrongResult::kNoMemory);
 }
 
 bool CStrongCipher::Report(std::size_t bytes) {
@@ -189,8 +205,9 @@ void CStrongCipher::Start(SSlot& slot, bool bSeal) {
     SSlot* const s = &slot;
     const unsigned char* const key = m_key;
     const unsigned char* const ad = m_header;
+    const std::size_t adSize = m_headerSize;
     const unsigned char* const prefix = m_fields.noncePrefix;
-    auto job = [s, key, ad, prefix, bSeal](std::size_t j) {
+    auto job = [s, key, ad, adSize, prefix, bSeal](std::size_t j) {
         const bool bLast = s->bLast && j + 1 == s->count;
         unsigned char nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES];
         StrongChunkNonce(prefix, s->first + j, bLast, nonce);
@@ -198,13 +215,13 @@ void CStrongCipher::Start(SSlot& slot, bool bSeal) {
         unsigned char* const sealed = s->sealed + j * kStrongRecordSize;
         if (bSeal) {
             const std::size_t size = j + 1 == s->count ? s->lastSize : kStrongChunkSize;
-            crypto_aead_xchacha20poly1305_ietf_encrypt(sealed, nullptr, plain, size, ad,
-                                                       kStrongHeaderSize, nullptr, nonce, key);
+            crypto_aead_xchacha20poly1305_ietf_encrypt(sealed, nullptr, plain, size, ad, adSize,
+                                                       nullptr, nonce, key);
         } else {
             const std::size_t size = j + 1 == s->count ? s->lastSize : kStrongRecordSize;
-            s->opened[j] = size >= kStrongTagSize && crypto_aead_xchacha20poly1305_ietf_decrypt(
-                                                         plain, nullptr, nullptr, sealed, size, ad,
-                                                         kStrongHeaderSize, nonce, key) == 0;
+            s->opened[j] = size >= kStrongTagSize &&
+                           crypto_aead_xchacha20poly1305_ietf_decrypt(
+                               plain, nullptr, nullptr, sealed, size, ad, adSize, nonce, key) == 0;
         }
     };
     slot.bBusy = true;
@@ -234,9 +251,9 @@ bool CStrongCipher::FinishSeal(SSlot& slot, CByteSink& output) {
     unsigned char* bytes = slot.sealed;
     // The header goes out with the first batch, in one write.
     if (slot.first == 0) {
-        bytes -= kStrongHeaderSize;
-        std::memcpy(bytes, m_header, kStrongHeaderSize);
-        size += kStrongHeaderSize;
+        bytes -= m_headerSize;
+        std::memcpy(bytes, m_header, m_headerSize);
+        size += m_headerSize;
     }
     if (!output.Write(bytes, size)) {
         return Fail(EStrongResult::kWriteFailed);
@@ -244,24 +261,29 @@ bool CStrongCipher::FinishSeal(SSlot& slot, CByteSink& output) {
     return Report(slot.inputBytes);
 }
 
-// Chunks that did not open are refused. Only the first chunk tells a wrong password: when it
-// opens neither as a middle chunk nor as the last, the key is not this file's key.
+// Chunks that did not open are refused, and an empty last chunk after another (a second
+// encoding of the same plaintext). In a version 2 file only the first chunk tells a wrong
+// password: when it opens neither as a middle chunk nor as the last, the key is not this file's
+// key. In version 3 the header check told that already: every refusal here is damage.
 bool CStrongCipher::FinishOpen(SSlot& slot, CByteSink& output) {
     Wait(slot);
     for (std::size_t j = 0; j < slot.count; ++j) {
+        const std::size_t size = j + 1 == slot.count ? slot.lastSize : kStrongRecordSize;
+        const bool bFileLast = slot.bLast && j + 1 == slot.count;
+        if (bFileLast && slot.first + j != 0 && size == kStrongTagSize) {
+            return Fail(EStrongResult::kDamaged);
+        }
         if (slot.opened[j]) {
             continue;
         }
-        const std::size_t size = j + 1 == slot.count ? slot.lastSize : kStrongRecordSize;
-        if (slot.first + j != 0 || size < kStrongTagSize) {
+        if (m_fields.version != kStrongVersion2 || slot.first + j != 0 || size < kStrongTagSize) {
             return Fail(EStrongResult::kDamaged);
         }
-        const bool bTriedLast = slot.bLast && j + 1 == slot.count;
         unsigned char nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES];
-        StrongChunkNonce(m_fields.noncePrefix, 0, !bTriedLast, nonce);
+        StrongChunkNonce(m_fields.noncePrefix, 0, !bFileLast, nonce);
         const bool bOpensOtherwise = crypto_aead_xchacha20poly1305_ietf_decrypt(
                                          slot.plain, nullptr, nullptr, slot.sealed, size, m_header,
-                                         kStrongHeaderSize, nonce, m_key) == 0;
+                                         m_headerSize, nonce, m_key) == 0;
         sodium_memzero(slot.plain, kStrongChunkSize);
         return Fail(bOpensOtherwise ? EStrongResult::kDamaged : EStrongResult::kWrongPassword);
     }
@@ -277,17 +299,43 @@ bool CStrongCipher::Seal(const unsigned char* key, const SStrongHeader& header, 
     m_key = key;
     m_fields = header;
     BuildStrongHeader(header, m_header);
+    m_headerSize = StrongHeaderSize(header.version);
+    if (header.version != kStrongVersion2) {
+        StrongHeaderCheck(m_header, key + kStrongKeySize, m_header + kStrongHeaderSize);
+    }
     m_result = EStrongResult::kDone;
-    return Pipeline(true, input, output);
+    const bool bDone = Pipeline(true, input, output);
+    WipePlaintext();
+    return bDone;
 }
 
-bool CStrongCipher::Open(const unsigned char* key, const SStrongHeader& header, CByteSource& input,
-                         CByteSink& output) {
+// headerBytes: the header as read, its version's size. A version 3 check that does not verify
+// is a wrong password (or damage to the header, which no reader can tell from one).
+bool CStrongCipher::Open(const unsigned char* key, const SStrongHeader& header,
+                         const unsigned char* headerBytes, CByteSource& input, CByteSink& output) {
     m_key = key;
     m_fields = header;
-    BuildStrongHeader(header, m_header);
+    m_headerSize = StrongHeaderSize(header.version);
+    std::memcpy(m_header, headerBytes, m_headerSize);
+    if (header.version != kStrongVersion2) {
+        unsigned char check[kStrongCheckSize];
+        StrongHeaderCheck(m_header, key + kStrongKeySize, check);
+        if (crypto_verify_32(check, m_header + kStrongHeaderSize) != 0) {
+            return Fail(EStrongResult::kWrongPassword);
+        }
+    }
     m_result = EStrongResult::kDone;
-    return Pipeline(false, input, output);
+    const bool bDone = Pipeline(false, input, output);
+    WipePlaintext();
+    return bDone;
+}
+
+// The slots' plaintext goes before the buffers serve another file: only what this one used.
+void CStrongCipher::WipePlaintext() {
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        sodium_memzero(m_slots[i].plain, m_slots[i].plainUsed);
+        m_slots[i].plainUsed = 0;
+    }
 }
 
 // Reads the input in batches of chunks (plaintext) or records (chunk and tag) and works on up to
@@ -318,8 +366,11 @@ bool CStrongCipher::Pipeline(bool bSeal, CByteSource& input, CByteSink& output) 
             return Fail(EStrongResult::kReadFailed);
         }
         const std::size_t total = carried + got;
+        // Sealing reads plaintext into the batch; opening writes at most as much as it read.
+        current.plainUsed =
+            std::max(current.plainUsed, std::min(total, kBatchChunks * kStrongChunkSize));
         const bool bEnd = got < wanted;
-        const std::size_t header = index == 0 && !bSeal ? kStrongHeaderSize : 0;
+        const std::size_t header = index == 0 && !bSeal ? m_headerSize : 0;
         if (bEnd && total == 0 && !bSeal) {
             drain();
             return Fail(EStrongResult::kDamaged);  // the header and no chunk at all

@@ -20,13 +20,15 @@ enum class EStrongResult {
     kDone,
     kNotRun,         // no streams attached
     kNotStrong,      // Decrypt: the input does not start with the magic (a classic file)
-    kWrongPassword,  // Decrypt: the first chunk does not open with the run's password
-    kDamaged,        // Decrypt: any other refusal (header, a chunk, a missing last chunk, bytes
-                     // after it, a file cut short)
+    kWrongPassword,  // Decrypt: the run's password does not open the file (version 3: the
+                     // header check does not verify; version 2: the first chunk opens neither
+                     // as a middle chunk nor as the last)
+    kDamaged,        // Decrypt: any other refusal (header, a chunk, a missing or empty last
+                     // chunk, bytes after it, a file cut short, a damaged magic)
     kReadFailed,     // the input gave a read error
     kWriteFailed,    // the output refused bytes
     kNoMemory,       // no memory for the buffers or the key derivation
-    kStopped,        // the block hook asked to stop
+    kStopped,        // the block hook or the keys' stop check asked to stop
 };
 
 // The strong format's engine: encrypts a plain input into a strong file and decrypts one,
@@ -74,10 +76,12 @@ private:
     struct SSlot;
 
     bool Prepare();
+    bool KeyFailed();
     bool Seal(const unsigned char* key, const SStrongHeader& header, CByteSource& input,
               CByteSink& output);
-    bool Open(const unsigned char* key, const SStrongHeader& header, CByteSource& input,
-              CByteSink& output);
+    bool Open(const unsigned char* key, const SStrongHeader& header,
+              const unsigned char* headerBytes, CByteSource& input, CByteSink& output);
+    void WipePlaintext();
     bool Pipeline(bool bSeal, CByteSource& input, CByteSink& output);
     void Start(SSlot& slot, bool bSeal);
     void Wait(SSlot& slot);
@@ -95,7 +99,8 @@ private:
     unsigned m_nThreads;
     std::unique_ptr<CChunkPool> m_pool;
     std::unique_ptr<SSlot[]> m_slots;  // batches: read or written while the others are worked on
-    unsigned char m_header[kStrongHeaderSize] = {};
-    const unsigned char* m_key = nullptr;
+    unsigned char m_header[kStrongMaxHeaderSize] = {};  // the chunks' additional data
+    std::size_t m_headerSize = 0;                       // its size: the version's header
+    const unsigned char* m_key = nullptr;               // the chunk key
     SStrongHeader m_fields;
 };

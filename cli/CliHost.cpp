@@ -5,6 +5,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
 #include "cli/FolderWalk.h"
+#include "cli/Gettext.h"
 #include "cli/ProgressDisplay.h"
 #include "cli/Secret.h"
 #include "cli/StopSignals.h"
@@ -20,6 +21,7 @@ CCliHost::CCliHost(const std::vector<std::string>& paths, const SCliOptions& opt
       m_bDeleteSources(options.bDeleteSources),
       m_bVerbose(options.bVerbose),
       m_bStrong(options.bStrong),
+      m_bClassic(options.bClassic),
       m_errorFd(errorFd),
       m_pQuestions(questions),
       m_pProgress(progress),
@@ -92,8 +94,9 @@ void CCliHost::ShowError(const std::string& text, const std::string& reason) {
 bool CCliHost::ConfirmOverwrite(const std::string& output) {
     if (m_pQuestions == nullptr) {
         ++m_nTold;
-        WriteLine("Not overwriting \"" + PrintableText(output) +
-                  "\" (standard input is not a terminal; --overwrite replaces it).");
+        WriteLine(FillIn(Tr("Not overwriting \"%1\" (standard input is not a terminal; "
+                            "--overwrite replaces it)."),
+                         {PrintableText(output)}));
         return false;
     }
     if (m_pProgress != nullptr) {
@@ -101,7 +104,8 @@ bool CCliHost::ConfirmOverwrite(const std::string& output) {
     }
     CSecret answer;
     const ELineResult result = m_pQuestions->ReadAnswer(
-        "zeltrane-cli: " + PrintableText(OverwriteQuestionText(output)) + " [y/N] ", answer);
+        "zeltrane-cli: " + PrintableText(OverwriteQuestionText(output)) + " " + Tr("[y/N]") + " ",
+        answer);
     if (m_pProgress != nullptr) {
         m_pProgress->RestartRate();
     }

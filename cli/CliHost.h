@@ -43,6 +43,8 @@ public:
     void EntryProcessed(std::size_t index) override;
     // Outputs keep their source's times, and as root its owner, as gzip's do.
     bool KeepSourceAttributes() const override { return true; }
+    // --classic.
+    bool ReadAsClassic() const override { return m_bClassic; }
 
     // True when the run processed every file and told of no failure.
     bool AllProcessed() const;
@@ -63,6 +65,7 @@ private:
     const bool m_bDeleteSources;
     const bool m_bVerbose;
     const bool m_bStrong;
+    const bool m_bClassic;
     const int m_errorFd;
     const CTerminal* const m_pQuestions;
     CProgressDisplay* const m_pProgress;

@@ -26,6 +26,7 @@
 #include "cli/EchoOff.h"
 #include "cli/Filter.h"
 #include "cli/FolderWalk.h"
+#include "cli/Gettext.h"
 #include "cli/LineInput.h"
 #include "cli/PasswordRule.h"
 #include "cli/ProgressDisplay.h"
@@ -57,7 +58,7 @@ int StoppedStatus() {
 // --help and --version: a standard output that refuses them is an error like any other.
 int WriteResult(const std::string& text) {
     if (!WriteAll(STDOUT_FILENO, text.data(), text.size())) {
-        TellLine("write error: " + ReasonText(errno));
+        TellLine(FillIn(Tr("write error: %1"), {ReasonText(errno)}));
         return kExitFailed;
     }
     return kExitProcessed;
@@ -69,20 +70,21 @@ int ReadFailureStatus(ELineResult result, const std::string& where) {
         case ELineResult::kStopped:
             return StoppedStatus();
         case ELineResult::kTooLong:
-            TellLine("The password is longer than " + std::to_string(kMaxPasswordBytes) +
-                     " bytes.");
+            TellLine(FillIn(Tr("The password is longer than %1 bytes."),
+                            {std::to_string(kMaxPasswordBytes)}));
             break;
         case ELineResult::kNoInput:
-            TellLine("No password could be read from " + where + ": it ended before any byte.");
+            TellLine(FillIn(Tr("No password could be read from %1: it ended before any byte."),
+                            {where}));
             break;
         case ELineResult::kNulByte:
-            TellLine("The password from " + where +
-                     " holds a NUL byte; a password cannot hold one.");
+            TellLine(FillIn(
+                Tr("The password from %1 holds a NUL byte; a password cannot hold one."), {where}));
             break;
         case ELineResult::kFailed:
         case ELineResult::kLine:
-            TellLine(
-                MessageLine("Could not read the password from " + where + ".", ReasonText(errno)));
+            TellLine(MessageLine(FillIn(Tr("Could not read the password from %1."), {where}),
+                                 ReasonText(errno)));
             break;
     }
     return kExitUsage;
@@ -92,7 +94,7 @@ int ReadFailureStatus(ELineResult result, const std::string& where) {
 ELineResult ReadFromDescriptor(int fd, CTerminal& terminal, CSecret& password) {
     if (::isatty(fd) == 1) {
         static_cast<void>(terminal.Open(false));
-        return terminal.ReadSecretFrom(fd, "Password: ", password);
+        return terminal.ReadSecretFrom(fd, Tr("Password: "), password);
     }
     return ReadLine(fd, password, kMaxPasswordBytes);
 }
@@ -120,22 +122,22 @@ int ReadPassword(const SCliOptions& options, bool bFilter, CTerminal& terminal, 
     } else if (options.passwordFd >= 0) {
         const ELineResult result = ReadFromDescriptor(options.passwordFd, terminal, password);
         if (result != ELineResult::kLine) {
-            return ReadFailureStatus(result,
-                                     "file descriptor " + std::to_string(options.passwordFd));
+            return ReadFailureStatus(
+                result, FillIn(Tr("file descriptor %1"), {std::to_string(options.passwordFd)}));
         }
     } else {
         if (!terminal.Open(!bFilter)) {
             TellLine(
-                "There is no terminal to read the password from (see --password-fd and "
-                "--password-file).");
+                Tr("There is no terminal to read the password from (see --password-fd and "
+                   "--password-file)."));
             return kExitUsage;
         }
-        ELineResult result = terminal.ReadSecret("Password: ", password);
+        ELineResult result = terminal.ReadSecret(Tr("Password: "), password);
         if (result == ELineResult::kLine) {
-            result = terminal.ReadSecret("Verify password: ", verification);
+            result = terminal.ReadSecret(Tr("Verify password: "), verification);
         }
         if (result != ELineResult::kLine) {
-            return ReadFailureStatus(result, "the terminal");
+            return ReadFailureStatus(result, Tr("the terminal"));
         }
     }
     const EPasswordVerdict verdict =
@@ -156,9 +158,11 @@ std::string Seconds(Clock::duration elapsed) {
 // The summary of -v, for a log.
 std::string SummaryLine(std::size_t encrypted, std::size_t decrypted, std::size_t failed,
                         std::uint64_t bytes, Clock::duration elapsed) {
-    return std::to_string(encrypted) + " encrypted, " + std::to_string(decrypted) + " decrypted, " +
-           std::to_string(failed) + " failed; " + std::to_string(bytes) + " bytes in " +
-           Seconds(elapsed);
+    // English says "bytes" for every count, 1 included; other languages have their forms.
+    return FillIn(TrN("%1 encrypted, %2 decrypted, %3 failed; %4 bytes in %5",
+                      "%1 encrypted, %2 decrypted, %3 failed; %4 bytes in %5", bytes),
+                  {std::to_string(encrypted), std::to_string(decrypted), std::to_string(failed),
+                   std::to_string(bytes), Seconds(elapsed)});
 }
 
 // Reads up to size bytes of standard input (fewer only at its end), to tell its format; false
@@ -188,9 +192,10 @@ int RunStrongFilter(bool bEncrypt, const CSecret& password, const std::string& h
                     std::uint64_t& bytes) {
     CStrongKeys keys;
     if (!keys.SetPassword(password.Bytes().data(), password.Size())) {
-        TellLine("Not enough memory for the key.");
+        TellLine(Tr("Not enough memory for the key."));
         return kExitFailed;
     }
+    keys.SetStopCheck([] { return StopSignal() != 0; });
     CStrongCipher engine(keys);
     engine.SetBlockHook([&bytes](std::size_t size) {
         bytes += size;
@@ -211,19 +216,20 @@ int RunStrongFilter(bool bEncrypt, const CSecret& password, const std::string& h
         case EStrongResult::kStopped:
             return StoppedStatus();
         case EStrongResult::kWrongPassword:
-            TellLine(PrintableText(WrongPasswordText("standard input")));
+            TellLine(PrintableText(WrongPasswordText(Tr("standard input"))));
             break;
         case EStrongResult::kReadFailed:
-            TellLine(MessageLine("Could not read standard input.", ReasonText(input.Error())));
+            TellLine(MessageLine(Tr("Could not read standard input."), ReasonText(input.Error())));
             break;
         case EStrongResult::kWriteFailed:
-            TellLine(MessageLine("Could not write standard output.", ReasonText(output.Error())));
+            TellLine(
+                MessageLine(Tr("Could not write standard output."), ReasonText(output.Error())));
             break;
         case EStrongResult::kNoMemory:
-            TellLine("Not enough memory for the strong format.");
+            TellLine(Tr("Not enough memory for the strong format."));
             break;
         default:
-            TellLine(PrintableText(DamagedText("standard input")));
+            TellLine(PrintableText(DamagedText(Tr("standard input"))));
             break;
     }
     return kExitFailed;
@@ -238,16 +244,22 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
         return kExitUsage;
     }
     std::string head;
-    if (!bEncrypt && !ReadHead(head, kStrongMagicSize)) {
+    if (!bEncrypt && !options.bClassic && !ReadHead(head, kZltProbeSize)) {
         if (StopSignal() != 0) {
             return StoppedStatus();
         }
-        TellLine(MessageLine("Could not read standard input.", ReasonText(errno)));
+        TellLine(MessageLine(Tr("Could not read standard input."), ReasonText(errno)));
         return kExitFailed;
     }
     const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
+    const EZltKind kind =
+        bEncrypt || options.bClassic ? EZltKind::kClassic : ClassifyZlt(headBytes, head.size());
+    if (kind == EZltKind::kDamagedStrong) {
+        TellLine(PrintableText(DamagedText(Tr("standard input"))));
+        return kExitFailed;
+    }
     SFilterResult result;
-    if (bEncrypt ? options.bStrong : HasStrongMagic(headBytes, head.size())) {
+    if (bEncrypt ? options.bStrong : kind == EZltKind::kStrong) {
         const int status = RunStrongFilter(bEncrypt, password, head, result.bytesIn);
         if (status != kExitProcessed) {
             return status;
@@ -255,7 +267,7 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
     } else {
         const std::unique_ptr<CFilterTransform> transform = MakeClassicFilter(password.Bytes());
         if (!transform) {
-            TellLine("Not enough memory for the key.");
+            TellLine(Tr("Not enough memory for the key."));
             return kExitFailed;
         }
         result = RunFilter(
@@ -267,19 +279,19 @@ int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::ti
         case EFilterOutcome::kStopped:
             return StoppedStatus();
         case EFilterOutcome::kReadFailed:
-            TellLine(MessageLine("Could not read standard input.", ReasonText(result.error)));
+            TellLine(MessageLine(Tr("Could not read standard input."), ReasonText(result.error)));
             return kExitFailed;
         case EFilterOutcome::kWriteFailed:
-            TellLine(MessageLine("Could not write standard output.", ReasonText(result.error)));
+            TellLine(MessageLine(Tr("Could not write standard output."), ReasonText(result.error)));
             return kExitFailed;
         case EFilterOutcome::kRefused:
             return kExitFailed;
         case EFilterOutcome::kNoMemory:
-            TellLine("Not enough memory for the filter's block.");
+            TellLine(Tr("Not enough memory for the filter's block."));
             return kExitFailed;
     }
     if (options.bVerbose) {
-        TellLine("standard input -> standard output");
+        TellLine(Tr("standard input -> standard output"));
         TellLine(SummaryLine(bEncrypt ? 1 : 0, bEncrypt ? 0 : 1, 0, result.bytesIn,
                              Clock::now() - start));
     }
@@ -373,8 +385,8 @@ int RunCli(const std::vector<std::string>& args) {
     SCliOptions options;
     std::string error;
     if (!ParseCliOptions(args, options, error)) {
-        WriteTo(STDERR_FILENO,
-                "zeltrane-cli: " + PrintableText(error) + "\nTry 'zeltrane-cli --help'.\n");
+        WriteTo(STDERR_FILENO, "zeltrane-cli: " + PrintableText(error) + "\n" +
+                                   FillIn(Tr("Try '%1'."), {"zeltrane-cli --help"}) + "\n");
         return kExitUsage;
     }
     // A closed pipe is a failed write with its reason, not a silent death.
@@ -391,7 +403,7 @@ int RunCli(const std::vector<std::string>& args) {
     }
 
     if (options.direction == EDirection::kEncrypt && ::isatty(STDOUT_FILENO) == 1) {
-        TellLine("Encrypted data is not written to a terminal; redirect standard output.");
+        TellLine(Tr("Encrypted data is not written to a terminal; redirect standard output."));
         return kExitUsage;
     }
     // Reads and writes of pipes return at a stop signal, so that it ends a filter that waits.

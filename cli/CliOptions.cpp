@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ZeltraneVersion.h"
+#include "cli/Gettext.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ enum : int {
     kPasswordFd,
     kPasswordFile,
     kStrong,
+    kClassic,
 };
 
 constexpr char kShortOptions[] = ":edrfqvhV";
@@ -27,6 +29,7 @@ constexpr struct option kLongOptions[] = {
     {"overwrite", no_argument, nullptr, 'f'},
     {"delete-sources", no_argument, nullptr, kDeleteSources},
     {"strong", no_argument, nullptr, kStrong},
+    {"classic", no_argument, nullptr, kClassic},
     {"quiet", no_argument, nullptr, 'q'},
     {"verbose", no_argument, nullptr, 'v'},
     {"password-fd", required_argument, nullptr, kPasswordFd},
@@ -62,8 +65,9 @@ std::string RefusalText(const char* arg, int optionChar, bool bMissingArgument) 
         std::string quoted(1, '\'');
         quoted += static_cast<char>(optionChar);
         quoted += '\'';
-        return bMissingArgument ? "option requires an argument -- " + quoted
-                                : "invalid option -- " + quoted;
+        return FillIn(
+            bMissingArgument ? Tr("option requires an argument -- %1") : Tr("invalid option -- %1"),
+            {quoted});
     }
     const std::string_view name = WrittenName(arg);
     std::string candidates;
@@ -82,7 +86,7 @@ std::string RefusalText(const char* arg, int optionChar, bool bMissingArgument) 
                 written = std::string("--") + o->name;
             }
         }
-        return "option '" + written + "' requires an argument";
+        return FillIn(Tr("option '%1' requires an argument"), {written});
     }
     if (optionChar != 0) {
         for (const struct option* o = kLongOptions; o->name != nullptr; ++o) {
@@ -90,24 +94,24 @@ std::string RefusalText(const char* arg, int optionChar, bool bMissingArgument) 
                 written = std::string("--") + o->name;
             }
         }
-        return "option '" + written + "' doesn't allow an argument";
+        return FillIn(Tr("option '%1' doesn't allow an argument"), {written});
     }
     if (matches > 1) {
-        return "option '" + written + "' is ambiguous; possibilities:" + candidates;
+        return FillIn(Tr("option '%1' is ambiguous; possibilities:%2"), {written, candidates});
     }
-    std::string unknown("unrecognized option '");
-    unknown += arg;
-    unknown += '\'';
-    return unknown;
+    return FillIn(Tr("unrecognized option '%1'"), {arg});
 }
 
 // The rules between options that getopt_long cannot know; empty when they hold.
 std::string Conflict(const SCliOptions& options, bool bEncrypt, bool bDecrypt) {
     if (bEncrypt && bDecrypt) {
-        return "--encrypt and --decrypt exclude each other";
+        return FillIn(Tr("%1 and %2 exclude each other"), {"--encrypt", "--decrypt"});
+    }
+    if (options.bStrong && options.bClassic) {
+        return FillIn(Tr("%1 and %2 exclude each other"), {"--strong", "--classic"});
     }
     if (options.passwordFd >= 0 && !options.passwordFile.empty()) {
-        return "--password-fd and --password-file exclude each other";
+        return FillIn(Tr("%1 and %2 exclude each other"), {"--password-fd", "--password-file"});
     }
     if (options.bHelp || options.bVersion) {
         return std::string();
@@ -115,31 +119,32 @@ std::string Conflict(const SCliOptions& options, bool bEncrypt, bool bDecrypt) {
     for (const std::string& file : options.files) {
         if (file.empty()) {
             // The run would skip it without a word; a script should hear of its empty variable.
-            return "empty file name";
+            return Tr("empty file name");
         }
         if (file == "-" && options.files.size() > 1) {
-            return "'-' (standard input) must be the only FILE";
+            return Tr("'-' (standard input) must be the only FILE");
         }
     }
     if (options.bRecursive && options.direction == EDirection::kByName) {
         // One run never turns a tree's files both ways.
-        return "--recursive needs --encrypt or --decrypt";
+        return FillIn(Tr("%1 needs %2 or %3"), {"--recursive", "--encrypt", "--decrypt"});
     }
     if (!options.IsFilter()) {
         return std::string();
     }
     if (options.direction == EDirection::kByName) {
-        return options.files.empty() ? "no file given"
-                                     : "standard input needs --encrypt or --decrypt";
+        return options.files.empty()
+                   ? Tr("no file given")
+                   : FillIn(Tr("standard input needs %1 or %2"), {"--encrypt", "--decrypt"});
     }
     if (options.bRecursive) {
-        return "--recursive needs a folder, not standard input";
+        return FillIn(Tr("%1 needs a folder, not standard input"), {"--recursive"});
     }
     if (options.bDeleteSources) {
-        return "--delete-sources needs files, not standard input";
+        return FillIn(Tr("%1 needs files, not standard input"), {"--delete-sources"});
     }
     if (options.passwordFd == 0) {
-        return "--password-fd 0 is standard input, which carries the data";
+        return FillIn(Tr("%1 is standard input, which carries the data"), {"--password-fd 0"});
     }
     return std::string();
 }
@@ -192,6 +197,9 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
             case kStrong:
                 options.bStrong = true;
                 break;
+            case kClassic:
+                options.bClassic = true;
+                break;
             case 'q':
                 options.bQuiet = true;
                 break;
@@ -200,15 +208,15 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
                 break;
             case kPasswordFd:
                 if (!ParseDescriptor(optarg, options.passwordFd)) {
-                    error = "option '--password-fd' needs a file descriptor number, not '" +
-                            std::string(optarg) + "'";
+                    error = FillIn(Tr("option '%1' needs a file descriptor number, not '%2'"),
+                                   {"--password-fd", optarg});
                     return false;
                 }
                 break;
             case kPasswordFile:
                 options.passwordFile = optarg;
                 if (options.passwordFile.empty()) {
-                    error = "option '--password-file' needs a file name";
+                    error = FillIn(Tr("option '%1' needs a file name"), {"--password-file"});
                     return false;
                 }
                 break;
@@ -236,46 +244,75 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
     return error.empty();
 }
 
+namespace {
+
+// Where the descriptions of --help's options start.
+constexpr std::size_t kHelpColumn = 26;
+
+// An option's line of --help: its names as they are (never translated), its description in
+// the user's language, each further line of it under the first.
+std::string HelpOption(const char* names, const char* description) {
+    std::string line(names);
+    line.append(line.size() + 2 > kHelpColumn ? 2 : kHelpColumn - line.size(), ' ');
+    for (const char c : Tr(description)) {
+        line += c;
+        if (c == '\n') {
+            line.append(kHelpColumn, ' ');
+        }
+    }
+    return line + "\n";
+}
+
+}  // namespace
+
 std::string HelpText() {
-    return "Usage: zeltrane-cli [OPTION]... [FILE]...\n"
-           "Encrypt or decrypt each FILE with a password, in the order given.\n"
-           "A FILE whose name ends in .zlt is decrypted into its name without the suffix;\n"
-           "any other FILE is encrypted into its name with .zlt appended.\n"
-           "With -e or -d and no FILE, or FILE -, standard input is transformed onto\n"
-           "standard output.\n"
-           "\n"
-           "The password is read from the terminal, twice, without echo.\n"
-           "\n"
-           "  -e, --encrypt           encrypt every FILE; a name ending in .zlt is left alone\n"
-           "  -d, --decrypt           decrypt only names ending in .zlt; others are left alone\n"
-           "  -r, --recursive         walk each folder given (needs -e or -d): every regular\n"
-           "                          file of the direction, sorted by name; symbolic links\n"
-           "                          and special files are skipped\n"
-           "  -f, --overwrite         replace existing outputs without asking\n"
-           "      --delete-sources    delete each FILE once its output is safely written\n"
-           "      --strong            encrypt in the strong format (needs Zeltrane 2)\n"
-           "  -q, --quiet             show no progress line\n"
-           "  -v, --verbose           tell each file done, and a summary at the end\n"
-           "      --password-fd N     read the password as one line from file descriptor N\n"
-           "      --password-file FILE  read the password as the first line of FILE\n"
-           "  -h, --help              show this help and exit\n"
-           "  -V, --version           show the version and exit\n"
-           "      --                  take every later argument as a FILE\n"
-           "\n"
-           "The classic format keeps out a casual reader and is what older programs open;\n"
-           "the strong one (--strong) protects the file and tells a wrong password. A .zlt\n"
-           "FILE is decrypted in the format it is in.\n"
-           "\n"
-           "A password line ends at a line feed or a carriage return and line feed; a\n"
-           "password with a NUL byte is refused. An existing output is replaced only after\n"
-           "the question on the terminal is answered y or yes; when standard input is not a\n"
-           "terminal it is kept, and that FILE fails, unless --overwrite is given. Outputs\n"
-           "keep their source's permission bits and times (and, for root, owner and group).\n"
-           "\n"
-           "Exit status: 0 when every FILE was processed, 1 when any failed, was left alone,\n"
-           "was not overwritten or kept its source against --delete-sources, 2 for a usage or\n"
-           "password error (also a password that reads the same backwards for classic\n"
-           "encryption). A stop signal (Ctrl+C) ends the program by that signal.\n";
+    return Tr("Usage: zeltrane-cli [OPTION]... [FILE]...\n"
+              "Encrypt or decrypt each FILE with a password, in the order given.\n"
+              "A FILE whose name ends in .zlt is decrypted into its name without the suffix;\n"
+              "any other FILE is encrypted into its name with .zlt appended.\n"
+              "With -e or -d and no FILE, or FILE -, standard input is transformed onto\n"
+              "standard output.\n") +
+           "\n" + Tr("The password is read from the terminal, twice, without echo.\n") + "\n" +
+           HelpOption("  -e, --encrypt",
+                      N_("encrypt every FILE; a name ending in .zlt is left alone")) +
+           HelpOption("  -d, --decrypt",
+                      N_("decrypt only names ending in .zlt; others are left alone")) +
+           HelpOption("  -r, --recursive",
+                      N_("walk each folder given (needs -e or -d): every regular\n"
+                         "file of the direction, sorted by name; symbolic links\n"
+                         "and special files are skipped")) +
+           HelpOption("  -f, --overwrite", N_("replace existing outputs without asking")) +
+           HelpOption("      --delete-sources",
+                      N_("delete each FILE once its output is safely written")) +
+           HelpOption("      --strong", N_("encrypt in the strong format (needs Zeltrane 2.1)")) +
+           HelpOption("      --classic",
+                      N_("read every .zlt FILE as classic, also one whose first\n"
+                         "bytes look like a damaged strong file")) +
+           HelpOption("  -q, --quiet", N_("show no progress line")) +
+           HelpOption("  -v, --verbose", N_("tell each file done, and a summary at the end")) +
+           HelpOption("      --password-fd N",
+                      N_("read the password as one line from file descriptor N")) +
+           HelpOption("      --password-file FILE",
+                      N_("read the password as the first line of FILE")) +
+           HelpOption("  -h, --help", N_("show this help and exit")) +
+           HelpOption("  -V, --version", N_("show the version and exit")) +
+           HelpOption("      --", N_("take every later argument as a FILE")) + "\n" +
+           Tr("The classic format keeps out a casual reader and is what older programs open;\n"
+              "the strong one (--strong) protects the file and tells a wrong password. A .zlt\n"
+              "FILE is decrypted in the format it is in; one whose first bytes are a damaged\n"
+              "strong header is refused as damaged, never decrypted as classic (--classic\n"
+              "reads it as classic all the same).\n") +
+           "\n" +
+           Tr("A password line ends at a line feed or a carriage return and line feed; a\n"
+              "password with a NUL byte is refused. An existing output is replaced only after\n"
+              "the question on the terminal is answered y or yes; when standard input is not a\n"
+              "terminal it is kept, and that FILE fails, unless --overwrite is given. Outputs\n"
+              "keep their source's permission bits and times (and, for root, owner and group).\n") +
+           "\n" +
+           Tr("Exit status: 0 when every FILE was processed, 1 when any failed, was left alone,\n"
+              "was not overwritten or kept its source against --delete-sources, 2 for a usage or\n"
+              "password error (also a password that reads the same backwards for classic\n"
+              "encryption). A stop signal (Ctrl+C) ends the program by that signal.\n");
 }
 
 std::string VersionText() {

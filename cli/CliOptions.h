@@ -21,6 +21,7 @@ struct SCliOptions {
     bool bQuiet = false;          // no progress line
     bool bVerbose = false;        // a line per file and a summary
     bool bStrong = false;         // encrypt in the strong format
+    bool bClassic = false;        // read every .zlt file as classic, whatever its first bytes
     int passwordFd = -1;          // read the password from this descriptor; -1: see below
     std::string passwordFile;     // read it from this file; empty: the terminal
     std::vector<std::string> files;

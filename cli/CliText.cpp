@@ -1,6 +1,9 @@
 #include "cli/CliText.h"
 
+#include <langinfo.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -109,5 +112,13 @@ bool IsYesAnswer(std::string_view answer) {
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    return lower == "y" || lower == "yes";
+    if (lower == "y" || lower == "yes") {
+        return true;
+    }
+    // The locale's own yes as well (j or ja in German, o or oui in French); the C locale's is
+    // y alone, which keeps to exactly the two answers above.
+    if (std::string_view(nl_langinfo(YESEXPR)) == "^[yY]") {
+        return false;
+    }
+    return ::rpmatch(std::string(answer).c_str()) == 1;
 }

@@ -19,6 +19,7 @@ std::string QuotedPath(std::string_view path);
 //   Unable to process "/x/a.txt". (No space left on device)
 std::string MessageLine(std::string_view text, std::string_view reason);
 
-// The answer to a y/N question: true only for y or yes (in any letter case, blanks around
-// ignored); anything else, the empty answer included, is No.
+// The answer to a y/N question: true for y or yes (in any letter case, blanks around
+// ignored) and for the locale's yes (rpmatch, from LC_MESSAGES' YESEXPR, where that is more
+// than the C locale's y); anything else, the empty answer and the locale's no included, is No.
 bool IsYesAnswer(std::string_view answer);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "cli/CliText.h"
+#include "cli/Gettext.h"
 #include "posix/PosixCalls.h"
 
 namespace {
@@ -60,8 +61,9 @@ void Walk(const std::string& path, bool bNamed, dev_t device, EDirection directi
           std::vector<std::string>& files, const TWalkTell& tell) {
     std::vector<SEntry> entries;
     if (!ReadFolder(path, bNamed, entries)) {
-        tell("Could not read the folder " + QuotedPath(path) + ". (" + ReasonText(errno) + ")",
-             true);
+        tell(
+            FillIn(Tr("Could not read the folder %1. (%2)"), {QuotedPath(path), ReasonText(errno)}),
+            true);
         return;
     }
     const std::string prefix = path.ends_with('/') ? path : path + "/";
@@ -72,7 +74,8 @@ void Walk(const std::string& path, bool bNamed, dev_t device, EDirection directi
         // A folder's device is needed; a file's type as the folder gave it will do.
         if (type == DT_UNKNOWN || type == DT_DIR) {
             if (::lstat(child.c_str(), &info) != 0) {
-                tell("Could not look at " + QuotedPath(child) + ". (" + ReasonText(errno) + ")",
+                tell(FillIn(Tr("Could not look at %1. (%2)"),
+                            {QuotedPath(child), ReasonText(errno)}),
                      true);
                 continue;
             }
@@ -87,16 +90,16 @@ void Walk(const std::string& path, bool bNamed, dev_t device, EDirection directi
             }
         } else if (type == DT_DIR) {
             if (info.st_dev != device) {
-                tell("Skipping " + QuotedPath(child) +
-                         ": another filesystem (name it to include it).",
+                tell(FillIn(Tr("Skipping %1: another filesystem (name it to include it)."),
+                            {QuotedPath(child)}),
                      false);
             } else {
                 Walk(child, false, device, direction, files, tell);
             }
         } else if (type == DT_LNK) {
-            tell("Skipping " + QuotedPath(child) + ": a symbolic link.", false);
+            tell(FillIn(Tr("Skipping %1: a symbolic link."), {QuotedPath(child)}), false);
         } else {
-            tell("Skipping " + QuotedPath(child) + ": not a regular file.", false);
+            tell(FillIn(Tr("Skipping %1: not a regular file."), {QuotedPath(child)}), false);
         }
     }
 }
@@ -109,10 +112,10 @@ bool EndsInSuffix(const std::string& path) {
 
 std::string LeftAloneReason(const std::string& path, EDirection direction) {
     if (direction == EDirection::kEncrypt && EndsInSuffix(path)) {
-        return QuotedPath(path) + " already ends in .zlt, left alone.";
+        return FillIn(Tr("%1 already ends in .zlt, left alone."), {QuotedPath(path)});
     }
     if (direction == EDirection::kDecrypt && !EndsInSuffix(path)) {
-        return QuotedPath(path) + " does not end in .zlt, left alone.";
+        return FillIn(Tr("%1 does not end in .zlt, left alone."), {QuotedPath(path)});
     }
     return std::string();
 }
@@ -121,7 +124,8 @@ void WalkFolder(const std::string& folder, EDirection direction, std::vector<std
                 const TWalkTell& tell) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
-        tell("Could not read the folder " + QuotedPath(folder) + ". (" + ReasonText(errno) + ")",
+        tell(FillIn(Tr("Could not read the folder %1. (%2)"),
+                    {QuotedPath(folder), ReasonText(errno)}),
              true);
         return;
     }

@@ -1,5 +1,8 @@
 #include "cli/PasswordRule.h"
 
+#include "batch/MessageText.h"
+#include "cli/Gettext.h"
+
 EPasswordVerdict JudgePassword(std::string_view password, std::string_view verification) {
     if (password != verification) {
         return EPasswordVerdict::kMismatch;
@@ -13,10 +16,10 @@ EPasswordVerdict JudgePassword(std::string_view password, std::string_view verif
 std::string PasswordVerdictText(EPasswordVerdict verdict) {
     switch (verdict) {
         case EPasswordVerdict::kMismatch:
-            return "The passwords do not match.";
+            return Tr("The passwords do not match.");
         case EPasswordVerdict::kTooShort:
-            return "The password must have at least " + std::to_string(kMinPasswordBytes) +
-                   " bytes.";
+            return FillIn(Tr("The password must have at least %1 bytes."),
+                          {std::to_string(kMinPasswordBytes)});
         case EPasswordVerdict::kAccepted:
             break;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/CliText.h"
+#include "cli/Gettext.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ std::string_view TailOf(std::string_view text, std::size_t columns) {
 
 std::string FormatByteCount(std::uint64_t bytes) {
     if (bytes < 1024) {
-        return std::to_string(bytes) + " B";
+        return FillIn(Tr("%1 B"), {std::to_string(bytes)});
     }
-    static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    static const char* const kUnits[] = {N_("%1 KiB"), N_("%1 MiB"), N_("%1 GiB"),
+                                         N_("%1 TiB"), N_("%1 PiB"), N_("%1 EiB")};
     double value = static_cast<double>(bytes) / 1024.0;
     std::size_t unit = 0;
     while (value >= 1024.0 && unit + 1 < std::size(kUnits)) {
@@ -40,21 +42,23 @@ std::string FormatByteCount(std::uint64_t bytes) {
         ++unit;
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
-    return text;
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return FillIn(Tr(kUnits[unit]), {text});
 }
 
 std::string FormatProgressLine(const SBatchProgress& progress, std::string_view name,
                                double bytesPerSecond, std::size_t columns) {
-    const std::string head = "file " + std::to_string(progress.entry + 1) + " of " +
-                             std::to_string(progress.entryCount) + "  ";
-    std::string tail =
-        "  " + FormatByteCount(progress.fileDone) + " of " + FormatByteCount(progress.fileSize);
+    const std::string head = FillIn(Tr("file %1 of %2"), {std::to_string(progress.entry + 1),
+                                                          std::to_string(progress.entryCount)}) +
+                             "  ";
+    std::string tail = "  " + FillIn(Tr("%1 of %2"), {FormatByteCount(progress.fileDone),
+                                                      FormatByteCount(progress.fileSize)});
     if (bytesPerSecond >= 0) {
-        tail += "  " + FormatByteCount(static_cast<std::uint64_t>(bytesPerSecond)) + "/s";
+        tail += "  " +
+                FillIn(Tr("%1/s"), {FormatByteCount(static_cast<std::uint64_t>(bytesPerSecond))});
     }
     const std::string printable = PrintableText(name);
-    const std::size_t fixed = head.size() + tail.size();
+    const std::size_t fixed = ColumnsOf(head) + ColumnsOf(tail);
     const std::size_t room = columns > fixed + 1 ? columns - 1 - fixed : 0;
     std::string shown;
     if (ColumnsOf(printable) <= room) {

@@ -4,7 +4,8 @@
 zeltrane_deps() {
     local wanted=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev
         libxcb1-dev libwayland-dev libsodium-dev libgtest-dev strace util-linux
-        fonts-dejavu-core "$@")
+        fonts-dejavu-core gettext qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+        shared-mime-info locales "$@")
     local missing=() p
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||

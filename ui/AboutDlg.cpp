@@ -9,7 +9,7 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner), m_ui(std::make_unique<Ui:
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    m_ui->version->setText(QStringLiteral("Version " ZELTRANE_VERSION));
+    m_ui->version->setText(tr("Version %1").arg(QStringLiteral(ZELTRANE_VERSION)));
     m_ui->icon->setPixmap(ProgramIcon().pixmap(32));
     CHelpWindow::AttachTo(this);
 }

@@ -1,5 +1,7 @@
 #include "EnablingRule.h"
 
+#include <QtGlobal>
+
 CButtonStates EnablingRule(std::size_t entryCount, const std::string& password,
                            const std::string& verification, bool hasSelection) {
     const bool run = RunHintFor(entryCount, password, verification) == ERunHint::kNone;
@@ -23,11 +25,11 @@ ERunHint RunHintFor(std::size_t entryCount, const std::string& password,
 const char* RunHintText(ERunHint hint) {
     switch (hint) {
         case ERunHint::kAddFiles:
-            return "Add files to the list";
+            return QT_TRANSLATE_NOOP("CFileCipherDlg", "Add files to the list");
         case ERunHint::kPasswordsDiffer:
-            return "The passwords differ";
+            return QT_TRANSLATE_NOOP("CFileCipherDlg", "The passwords differ");
         case ERunHint::kPasswordTooShort:
-            return "The password needs at least 6 bytes";
+            return QT_TRANSLATE_NOOP("CFileCipherDlg", "The password needs at least 6 bytes");
         case ERunHint::kNone:
             break;
     }

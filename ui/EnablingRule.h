@@ -23,5 +23,6 @@ enum class ERunHint { kNone, kAddFiles, kPasswordsDiffer, kPasswordTooShort };
 ERunHint RunHintFor(std::size_t entryCount, const std::string& password,
                     const std::string& verification);
 
-// The line the window shows under the password boxes for a reason; empty for kNone.
+// The line the window shows under the password boxes for a reason, in English (the window
+// translates it in the context CFileCipherDlg); empty for kNone.
 const char* RunHintText(ERunHint hint);

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -98,6 +99,22 @@ int ExecOverRun(QMessageBox& box) {
     return box.exec();
 }
 
+// Rows exactly as wide as the list's visible area: a longer text is shortened in its middle (the
+// view's elide mode), so the list never scrolls sideways.
+class CRowsFitDelegate : public QStyledItemDelegate {
+public:
+    explicit CRowsFitDelegate(QListView& list) : QStyledItemDelegate(&list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        hint.setWidth(m_list.viewport()->width());
+        return hint;
+    }
+
+private:
+    QListView& m_list;
+};
+
 }  // namespace
 
 CFileCipherDlg::CFileCipherDlg(QWidget* parent)
@@ -117,6 +134,9 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     // Icons no taller than the text, so that a row is as high as it was without them.
     const int iconSide = m_fileList->fontMetrics().ascent();
     m_fileList->setIconSize(QSize(iconSide, iconSide));
+    m_fileList->setItemDelegate(new CRowsFitDelegate(*m_fileList));
+    m_fileList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fileList->setResizeMode(QListView::Adjust);
     m_windowMenu = MakeWindowMenu();
     MakeListActions();
     AddShowAction(*m_ui->password);
@@ -141,8 +161,8 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     int widest = 0;
     for (ERunHint hint :
          {ERunHint::kAddFiles, ERunHint::kPasswordsDiffer, ERunHint::kPasswordTooShort}) {
-        widest = std::max(widest, m_ui->hint->fontMetrics().horizontalAdvance(
-                                      QString::fromUtf8(RunHintText(hint))));
+        widest =
+            std::max(widest, m_ui->hint->fontMetrics().horizontalAdvance(tr(RunHintText(hint))));
     }
     m_ui->hint->setMinimumWidth(widest);
     UpdateControls();
@@ -180,7 +200,7 @@ QMenu* CFileCipherDlg::MakeWindowMenu() {
     closeAction->setObjectName(QStringLiteral("closeAction"));
     connect(closeAction, &QAction::triggered, this, &QWidget::close, Qt::QueuedConnection);
     menu->addSeparator();
-    QAction* about = menu->addAction(QStringLiteral("&About Zeltrane..."));
+    QAction* about = menu->addAction(tr("&About Zeltrane..."));
     about->setObjectName(QStringLiteral("aboutAction"));
     connect(about, &QAction::triggered, this, &CFileCipherDlg::OnAbout, Qt::QueuedConnection);
     return menu;
@@ -188,13 +208,13 @@ QMenu* CFileCipherDlg::MakeWindowMenu() {
 
 void CFileCipherDlg::MakeListActions() {
     // The list's own menu; Delete and Ctrl+A work while the list has the focus.
-    m_removeAction = new QAction(QStringLiteral("Remove"), m_fileList);
+    m_removeAction = new QAction(tr("Remove"), m_fileList);
     m_removeAction->setObjectName(QStringLiteral("removeAction"));
     m_removeAction->setShortcut(QKeySequence::Delete);
-    m_selectAllAction = new QAction(QStringLiteral("Select all"), m_fileList);
+    m_selectAllAction = new QAction(tr("Select all"), m_fileList);
     m_selectAllAction->setObjectName(QStringLiteral("selectAllAction"));
     m_selectAllAction->setShortcut(QKeySequence::SelectAll);
-    m_clearAction = new QAction(QStringLiteral("Clear list"), m_fileList);
+    m_clearAction = new QAction(tr("Clear list"), m_fileList);
     m_clearAction->setObjectName(QStringLiteral("clearAction"));
     for (QAction* action : {m_removeAction, m_selectAllAction, m_clearAction}) {
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -207,7 +227,7 @@ void CFileCipherDlg::MakeListActions() {
 
 void CFileCipherDlg::AddShowAction(QLineEdit& box) {
     // Masked at every start; the eye shows the text until it is pressed again.
-    auto* show = new QAction(ShowTextIcon(), QStringLiteral("Show password"), &box);
+    auto* show = new QAction(ShowTextIcon(), tr("Show password"), &box);
     show->setObjectName(box.objectName() + QStringLiteral("ShowAction"));
     show->setCheckable(true);
     box.addAction(show, QLineEdit::TrailingPosition);
@@ -222,7 +242,7 @@ void CFileCipherDlg::AddShowAction(QLineEdit& box) {
     connect(show, &QAction::toggled, &box, [&box, show](bool shown) {
         box.setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         show->setIcon(shown ? HideTextIcon() : ShowTextIcon());
-        show->setText(shown ? QStringLiteral("Hide password") : QStringLiteral("Show password"));
+        show->setText(shown ? tr("Hide password") : tr("Show password"));
     });
 }
 
@@ -347,22 +367,32 @@ void CFileCipherDlg::UpdateControls() {
     m_removeAction->setEnabled(selected);
     m_selectAllAction->setEnabled(count != 0);
     m_clearAction->setEnabled(count != 0);
-    const QString why = QString::fromUtf8(RunHintText(RunHintFor(count, password, verification)));
+    const ERunHint hint = RunHintFor(count, password, verification);
+    const QString why = hint == ERunHint::kNone ? QString() : tr(RunHintText(hint));
     m_ui->hint->setText(m_summary.isEmpty() ? why : m_summary);
-    m_ui->run->setAccessibleDescription(
-        why.isEmpty() ? QStringLiteral("Encrypt or decrypt every listed file") : why);
+    m_ui->run->setAccessibleDescription(why.isEmpty() ? tr("Encrypt or decrypt every listed file")
+                                                      : why);
 }
 
 void CFileCipherDlg::AppendPaths(const std::vector<std::string>& paths) {
+    // Which files are listed already is found out meanwhile, off this thread; an entry made
+    // for a file listed already is thrown away.
+    std::future<std::vector<SFileKey>> pendingKeys = m_listed.KeysOf(paths);
+    std::vector<std::unique_ptr<QListWidgetItem>> entries;
+    entries.reserve(paths.size());
+    for (const std::string& path : paths) {
+        entries.emplace_back(MakeEntry(path));
+    }
+    std::vector<SFileKey> keys = pendingKeys.get();
     bool sameNames = false;
     m_fileList->setUpdatesEnabled(false);
-    for (const std::string& path : paths) {
-        if (!m_listed.insert(path).second) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!m_listed.Append(std::move(keys[i]))) {
             continue;  // listed already: a second entry would only be done twice
         }
-        sameNames = ++m_titleCount[FileTitleOf(path)] > 1 || sameNames;
-        m_fileList->addItem(MakeEntry(path));
-        m_pathList.push_back(path);
+        sameNames = ++m_titleCount[FileTitleOf(paths[i])] > 1 || sameNames;
+        m_fileList->addItem(entries[i].release());
+        m_pathList.push_back(paths[i]);
     }
     if (sameNames) {
         RefreshTitles();
@@ -418,8 +448,8 @@ void CFileCipherDlg::OnExit() {
 }
 
 void CFileCipherDlg::OnAddFiles() {
-    const QStringList names = QFileDialog::getOpenFileNames(this, QString(), QDir::currentPath(),
-                                                            QStringLiteral("All files (*)"));
+    const QStringList names =
+        QFileDialog::getOpenFileNames(this, tr("Open"), QDir::currentPath(), tr("All files (*)"));
     std::vector<std::string> paths;
     for (const QString& name : names) {
         paths.push_back(QFile::encodeName(name).toStdString());
@@ -487,7 +517,7 @@ void CFileCipherDlg::OnRemoveFile() {
 void CFileCipherDlg::OnClearList() {
     m_fileList->clear();
     m_pathList.clear();
-    m_listed.clear();
+    m_listed.Clear();
     m_titleCount.clear();
     OnChange();
 }
@@ -535,6 +565,7 @@ void CFileCipherDlg::RemoveRows(const std::vector<std::size_t>& ascending) {
     }
     // One pass over both lists, however many entries go: the list is rebuilt from the paths
     // that stay, so entry i shows path i afterwards as before.
+    m_listed.Remove(ascending);
     const std::vector<std::size_t> selected = SelectedRows();
     std::vector<std::size_t> keptSelected;
     std::vector<std::string> kept;
@@ -547,7 +578,6 @@ void CFileCipherDlg::RemoveRows(const std::vector<std::size_t>& ascending) {
         }
         if (next < ascending.size() && ascending[next] == i) {
             ++next;
-            m_listed.erase(m_pathList[i]);
             const auto title = m_titleCount.find(FileTitleOf(m_pathList[i]));
             if (title != m_titleCount.end() && --title->second == 0) {
                 m_titleCount.erase(title);
@@ -574,7 +604,7 @@ void CFileCipherDlg::RemoveRows(const std::vector<std::size_t>& ascending) {
 
 void CFileCipherDlg::ShowError(const std::string& text, const std::string& reason) {
     m_bRunSpoke = true;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromLocal8Bit(text),
+    QMessageBox box(QMessageBox::Critical, tr("Error"), QString::fromLocal8Bit(text),
                     QMessageBox::Ok, this);
     if (!reason.empty()) {
         box.setInformativeText(QString::fromLocal8Bit(reason));
@@ -584,7 +614,7 @@ void CFileCipherDlg::ShowError(const std::string& text, const std::string& reaso
 
 bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
     m_bRunSpoke = true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Warning"),
+    QMessageBox box(QMessageBox::Question, tr("Warning"),
                     QString::fromLocal8Bit(OverwriteQuestionText(output)),
                     QMessageBox::Yes | QMessageBox::No, this);
     // Return and Escape keep the file: only a deliberate Yes replaces it, and a box closed any

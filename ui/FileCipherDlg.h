@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "ListedFiles.h"
 #include "WindowPlacement.h"
 #include "batch/BatchRun.h"
 
@@ -39,8 +39,9 @@ public:
     // The enabling rule applied to Run, Remove file and the list's menu, from what the
     // controls hold now, with the line under the password boxes that says why Run is off.
     void UpdateControls();
-    // Appends each path (bytes, as given) that is not listed yet to both lists, as a drop
-    // does: its display name to the list, the path to the path list.
+    // Appends each path (bytes, as given) whose file is not listed yet to both lists, as a drop
+    // does: its display name to the list, the path to the path list. Two paths of one file
+    // (through "./", "//" or a linked folder) are one entry, the first one given.
     void AppendPaths(const std::vector<std::string>& paths);
     void AppendPath(const std::string& path) { AppendPaths({path}); }
 
@@ -104,9 +105,9 @@ private:
     void RefreshTitles();
 
     std::unique_ptr<Ui::CFileCipherDlg> m_ui;
-    QListWidget* m_fileList;                   // the list of display names, the form's
-    std::vector<std::string> m_pathList;       // full paths, paired with m_fileList by index
-    std::unordered_set<std::string> m_listed;  // the paths of m_pathList
+    QListWidget* m_fileList;              // the list of display names, the form's
+    std::vector<std::string> m_pathList;  // full paths, paired with m_fileList by index
+    CListedFiles m_listed;                // the files of m_pathList
     std::unordered_map<std::string, std::size_t> m_titleCount;  // entries per display name
     QIcon m_encryptIcon;
     QIcon m_decryptIcon;

@@ -1,8 +1,13 @@
 #include "FileListRules.h"
 
+#include <QCoreApplication>
+#include <QString>
+#include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "FileTitle.h"
+#include "Translations.h"
 #include "cipher/TargetName.h"
 
 namespace {
@@ -14,6 +19,35 @@ std::string FolderOf(const std::string& path) {
         return std::string();
     }
     return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The names of the folders in folder, from the outermost.
+std::vector<std::string_view> FolderNames(const std::string& folder) {
+    std::vector<std::string_view> names;
+    std::size_t at = 0;
+    while (at < folder.size()) {
+        std::size_t end = folder.find('/', at);
+        if (end == std::string::npos) {
+            end = folder.size();
+        }
+        if (end > at) {
+            names.emplace_back(folder.data() + at, end - at);
+        }
+        at = end + 1;
+    }
+    return names;
+}
+
+// The last count of names (all of them where there are fewer), joined by '/'.
+std::string LastFolders(const std::vector<std::string_view>& names, std::size_t count) {
+    std::string tail;
+    for (std::size_t i = names.size() - std::min(count, names.size()); i < names.size(); ++i) {
+        if (!tail.empty()) {
+            tail += '/';
+        }
+        tail += names[i];
+    }
+    return tail;
 }
 
 }  // namespace
@@ -35,27 +69,56 @@ ERunWork WorkOf(const std::vector<std::string>& paths) {
 }
 
 std::vector<std::string> DistinguishingFolders(const std::vector<std::string>& paths) {
-    std::vector<std::string> titles;
-    titles.reserve(paths.size());
-    std::unordered_map<std::string, std::size_t> titleCount;
-    for (const std::string& path : paths) {
-        titles.push_back(FileTitleOf(path));
-        ++titleCount[titles.back()];
+    std::unordered_map<std::string, std::vector<std::size_t>> byTitle;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        byTitle[FileTitleOf(paths[i])].push_back(i);
     }
     std::vector<std::string> folders(paths.size());
     // Only the names that clash are looked at again, so a long list of distinct names costs
     // one pass.
-    std::unordered_map<std::string, std::size_t> folderNameCount;  // title '/' folder name
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (titleCount[titles[i]] > 1) {
-            folders[i] = FileTitleOf(FolderOf(paths[i]));
-            ++folderNameCount[titles[i] + '/' + folders[i]];
+    for (const auto& [title, group] : byTitle) {
+        if (group.size() < 2) {
+            continue;
         }
-    }
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (titleCount[titles[i]] > 1 &&
-            (folders[i].empty() || folderNameCount[titles[i] + '/' + folders[i]] > 1)) {
-            folders[i] = FolderOf(paths[i]);
+        std::vector<std::vector<std::string_view>> parts(group.size());
+        std::vector<std::string> folderOf(group.size());  // what parts' views point into
+        std::vector<std::string> whole(group.size());
+        std::size_t deepest = 0;
+        for (std::size_t g = 0; g < group.size(); ++g) {
+            folderOf[g] = FolderOf(paths[group[g]]);
+            parts[g] = FolderNames(folderOf[g]);
+            if (folderOf[g].starts_with('/')) {
+                whole[g] = '/';
+            }
+            whole[g] += LastFolders(parts[g], parts[g].size());
+            deepest = std::max(deepest, parts[g].size());
+        }
+        std::vector<bool> told(group.size(), false);
+        for (std::size_t depth = 1; depth <= deepest; ++depth) {
+            std::vector<std::string> tails(group.size());
+            std::unordered_map<std::string, std::size_t> tailCount;
+            for (std::size_t g = 0; g < group.size(); ++g) {
+                tails[g] = LastFolders(parts[g], depth);
+                ++tailCount[tails[g]];
+            }
+            for (std::size_t g = 0; g < group.size(); ++g) {
+                if (told[g]) {
+                    continue;
+                }
+                // Its own folders all shown: the whole folder, from the root where it has one.
+                if (depth >= parts[g].size()) {
+                    told[g] = true;
+                    folders[group[g]] = whole[g];
+                } else if (tailCount[tails[g]] == 1) {
+                    told[g] = true;
+                    folders[group[g]] = tails[g];
+                }
+            }
+        }
+        for (std::size_t g = 0; g < group.size(); ++g) {
+            if (!told[g]) {
+                folders[group[g]] = whole[g];
+            }
         }
     }
     return folders;
@@ -72,17 +135,21 @@ int SelectionAfterRemoval(std::size_t count, const std::vector<std::size_t>& asc
 }
 
 std::string RunSummaryText(std::size_t encrypted, std::size_t decrypted) {
-    const auto files = [](std::size_t n) {
-        return std::to_string(n) + (n == 1 ? " file " : " files ");
-    };
+    const auto n = [](std::size_t count) { return static_cast<long long>(count); };
+    QString text;
     if (encrypted != 0 && decrypted != 0) {
-        return files(encrypted) + "encrypted, " + std::to_string(decrypted) + " decrypted";
+        text = QCoreApplication::translate("RunSummary", "%1, %2")
+                   .arg(CountedText("RunSummary",
+                                    QT_TRANSLATE_N_NOOP("RunSummary", "%n files encrypted"),
+                                    "%n file encrypted", n(encrypted)),
+                        CountedText("RunSummary", QT_TRANSLATE_N_NOOP("RunSummary", "%n decrypted"),
+                                    "%n decrypted", n(decrypted)));
+    } else if (encrypted != 0) {
+        text = CountedText("RunSummary", QT_TRANSLATE_N_NOOP("RunSummary", "%n files encrypted"),
+                           "%n file encrypted", n(encrypted));
+    } else if (decrypted != 0) {
+        text = CountedText("RunSummary", QT_TRANSLATE_N_NOOP("RunSummary", "%n files decrypted"),
+                           "%n file decrypted", n(decrypted));
     }
-    if (encrypted != 0) {
-        return files(encrypted) + "encrypted";
-    }
-    if (decrypted != 0) {
-        return files(decrypted) + "decrypted";
-    }
-    return std::string();
+    return text.toStdString();
 }

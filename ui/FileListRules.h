@@ -14,9 +14,10 @@ EDirection DirectionOf(const std::string& path);
 enum class ERunWork { kEncrypting, kDecrypting, kBoth };
 ERunWork WorkOf(const std::vector<std::string>& paths);
 
-// For each path, what to show after its display name so that two entries of the same name can
-// be told apart: empty where no other path has that name, else the name of its folder, or the
-// whole folder where another path of that name has a folder of the same name too.
+// For each path, what to show after its display name so that entries of the same name can be
+// told apart: empty where no other path has that name, else as many of its last folders as it
+// takes to differ from every other path of that name ("2024", "Beta/2024"), or its whole
+// folder once that is all of it.
 std::vector<std::string> DistinguishingFolders(const std::vector<std::string>& paths);
 
 // The entry to select after the entries at ascending (not empty, each below count) have been

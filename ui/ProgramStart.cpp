@@ -1,6 +1,7 @@
 #include "ProgramStart.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,8 +10,12 @@
 #include "CommandLine.h"
 #include "DesktopSession.h"
 #include "FileCipherDlg.h"
+#include "Translations.h"
 
 int ZeltraneMain(int argc, char** argv) {
+    // The user's language before anything is said, also the command line's and the display's
+    // words (QLocale reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
+    LoadTranslations(QLocale::system().uiLanguages(), TranslationsFolder());
     // The arguments as bytes: a file name need not be valid text.
     const SCommandLine command = ParseCommandLine(
         std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), CurrentFolder());
@@ -28,6 +33,7 @@ int ZeltraneMain(int argc, char** argv) {
     // Qt sees no arguments: every one of them is a file for the list.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
+    InstallTranslations();
     // Lets the desktop match the window to its menu entry and icon (Wayland has no other way).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrane.Zeltrane"));
     CFileCipherDlg dlg;
@@ -35,5 +41,6 @@ int ZeltraneMain(int argc, char** argv) {
     dlg.exec();
     // Leaving the loop another way (the application quitting) still saves the settings.
     dlg.done(QDialog::Rejected);
+    UnloadTranslations();
     return EXIT_SUCCESS;
 }

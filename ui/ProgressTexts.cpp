@@ -1,7 +1,10 @@
 #include "ProgressTexts.h"
 
+#include <QString>
 #include <algorithm>
 #include <cmath>
+
+#include "Translations.h"
 
 int PercentOf(std::uint64_t done, std::uint64_t total) {
     if (total == 0) {
@@ -17,18 +20,23 @@ int PercentOf(std::uint64_t done, std::uint64_t total) {
 std::string TimeLeftText(double seconds) {
     constexpr double kMinute = 60;
     constexpr double kHour = 60 * kMinute;
-    const auto count = [](long long n, const char* unit) {
-        return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
-    };
+    QString text;
     if (seconds < kMinute) {
         // Rounded up: a last second still to go is not "0 seconds".
         const long long n = std::max(1LL, static_cast<long long>(std::ceil(seconds)));
-        return n < 60 ? count(n, "second") + " left" : "About 1 minute left";
+        text = n < 60 ? CountedText("TimeLeft", QT_TRANSLATE_N_NOOP("TimeLeft", "%n seconds left"),
+                                    "%n second left", n)
+                      : CountedText("TimeLeft",
+                                    QT_TRANSLATE_N_NOOP("TimeLeft", "About %n minutes left"),
+                                    "About %n minute left", 1);
+    } else if (seconds < kHour - kMinute / 2) {
+        text = CountedText("TimeLeft", QT_TRANSLATE_N_NOOP("TimeLeft", "About %n minutes left"),
+                           "About %n minute left", std::llround(seconds / kMinute));
+    } else {
+        text = CountedText("TimeLeft", QT_TRANSLATE_N_NOOP("TimeLeft", "About %n hours left"),
+                           "About %n hour left", std::max(1LL, std::llround(seconds / kHour)));
     }
-    if (seconds < kHour - kMinute / 2) {
-        return "About " + count(std::llround(seconds / kMinute), "minute") + " left";
-    }
-    return "About " + count(std::max(1LL, std::llround(seconds / kHour)), "hour") + " left";
+    return text.toStdString();
 }
 
 double SecondsLeft(std::uint64_t done, std::uint64_t total, double elapsed) {

@@ -13,13 +13,13 @@ namespace {
 QString WorkText(ERunWork work) {
     switch (work) {
         case ERunWork::kEncrypting:
-            return QStringLiteral("Encrypting");
+            return CProgressWindow::tr("Encrypting");
         case ERunWork::kDecrypting:
-            return QStringLiteral("Decrypting");
+            return CProgressWindow::tr("Decrypting");
         case ERunWork::kBoth:
             break;
     }
-    return QStringLiteral("Working");
+    return CProgressWindow::tr("Working");
 }
 
 void SetIfChanged(QLabel& label, const QString& text) {
@@ -41,9 +41,9 @@ CProgressWindow::CProgressWindow(ERunWork work)
     m_ui->fileName->setMinimumWidth(m_ui->fileName->fontMetrics().averageCharWidth() * 40);
     // The time left comes after a while: its line is there from the start, so nothing moves.
     m_ui->timeLeft->setMinimumHeight(m_ui->timeLeft->fontMetrics().height());
-    m_ui->fileName->setAccessibleName(QStringLiteral("File"));
-    m_ui->timeLeft->setAccessibleName(QStringLiteral("Time left"));
-    CancelButton()->setAccessibleDescription(QStringLiteral("Stop the run after this block"));
+    m_ui->fileName->setAccessibleName(tr("File"));
+    m_ui->timeLeft->setAccessibleName(tr("Time left"));
+    CancelButton()->setAccessibleDescription(tr("Stop the run after this block"));
     setWindowTitle(WorkText(m_work));
 }
 
@@ -61,7 +61,7 @@ void CProgressWindow::reject() {
 }
 
 void CProgressWindow::ShowCancelling() {
-    CancelButton()->setText(QStringLiteral("Cancelling\u2026"));
+    CancelButton()->setText(tr("Cancelling\u2026"));
     CancelButton()->setEnabled(false);
 }
 
@@ -76,11 +76,11 @@ void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std
         m_ui->fileName->setToolTip(QFile::decodeName(QByteArray::fromStdString(path)));
         m_ui->fileName->setAccessibleDescription(m_ui->fileName->toolTip());
         m_ui->fileCount->setText(
-            QStringLiteral("File %1 of %2").arg(progress.entry + 1).arg(progress.entryCount));
+            tr("File %1 of %2").arg(progress.entry + 1).arg(progress.entryCount));
     }
     const QLocale locale;
     SetIfChanged(*m_ui->bytes,
-                 QStringLiteral("%1 of %2")
+                 tr("%1 of %2")
                      .arg(locale.formattedDataSize(static_cast<qint64>(progress.runDone), 1),
                           locale.formattedDataSize(static_cast<qint64>(progress.runSize), 1)));
     SetIfChanged(*m_ui->timeLeft,
@@ -89,6 +89,6 @@ void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std
     if (percent != m_nShownPercent) {
         m_nShownPercent = percent;
         m_ui->bar->setValue(percent);
-        setWindowTitle(WorkText(m_work) + QStringLiteral(" \u2013 %1 %").arg(percent));
+        setWindowTitle(tr("%1 \u2013 %2 %").arg(WorkText(m_work)).arg(percent));
     }
 }

@@ -54,10 +54,10 @@ int Transform(bool bEncrypt, const std::string& from, const std::string& to) {
     if (bEncrypt) {
         static_cast<void>(keys.EncryptionKey(header));
     } else {
-        unsigned char bytes[kStrongHeaderSize];
+        unsigned char bytes[kStrongMaxHeaderSize];
         CInputStream peek;
-        if (!peek.Open(from) || peek.Read(bytes, sizeof bytes) != sizeof bytes ||
-            ParseStrongHeader(bytes, sizeof bytes, header) != EHeaderCheck::kValid) {
+        if (!peek.Open(from) || ParseStrongHeader(bytes, peek.Read(bytes, sizeof bytes), header) !=
+                                    EHeaderCheck::kValid) {
             std::fprintf(stderr, "%s is not a strong file\n", from.c_str());
             return 1;
         }

@@ -1,9 +1,11 @@
-// bench_file_list [ROUNDS]
+// bench_file_list [ROUNDS [FOLDER]]
 // Times the file list at two sizes side by side, on the offscreen platform: one drop of N
-// local files into the real window, then the bookkeeping of a run that processed every other
+// local files into the real window (files that exist, made in FOLDER, when it is given; else
+// names of files that are not there), then the bookkeeping of a run that processed every other
 // entry. Prints, per round, the cost per entry at 10,000 and at 40,000 entries and their ratio,
 // then the medians: a ratio near 1 means the cost per entry does not grow with the list.
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QMimeData>
 #include <QUrl>
@@ -49,11 +51,20 @@ CTiming TimeOnce(CFileCipherDlg& dlg, const QMimeData& drop, std::size_t count) 
             std::chrono::duration<double, std::nano>(removed - dropped).count() / n};
 }
 
-QMimeData* MakeDrop(std::size_t count) {
+QMimeData* MakeDrop(std::size_t count, const QString& folder) {
     auto* mime = new QMimeData;
     QList<QUrl> urls;
     for (std::size_t i = 0; i < count; ++i) {
-        urls.push_back(QUrl::fromLocalFile(QStringLiteral("/data/set/file%1.bin").arg(i)));
+        const QString path = (folder.isEmpty() ? QStringLiteral("/data/set") : folder) +
+                             QStringLiteral("/file%1.bin").arg(i);
+        if (!folder.isEmpty()) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly)) {
+                std::fprintf(stderr, "cannot make %s\n", qPrintable(path));
+                std::exit(1);
+            }
+        }
+        urls.push_back(QUrl::fromLocalFile(path));
     }
     mime->setUrls(urls);
     return mime;
@@ -78,8 +89,9 @@ int main(int argc, char** argv) {
 
     const std::size_t small = 10000;
     const std::size_t large = 40000;
-    std::unique_ptr<QMimeData> smallDrop(MakeDrop(small));
-    std::unique_ptr<QMimeData> largeDrop(MakeDrop(large));
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    std::unique_ptr<QMimeData> smallDrop(MakeDrop(small, folder));
+    std::unique_ptr<QMimeData> largeDrop(MakeDrop(large, folder));
     TimeOnce(dlg, *smallDrop, small);  // warm up
 
     std::vector<double> dropSmall, dropLarge, removeSmall, removeLarge, dropRatio, removeRatio;

@@ -1,11 +1,15 @@
 // Faults provoked for real around the driver program: a full filesystem, failing system calls,
 // files the user may not delete or read. However a run fails, no source is deleted.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -60,6 +64,26 @@ SDriverRun Parse(const SRunResult& result) {
 std::string NotProcessed(const std::string& input) {
     return "Error Unable to process \"" + input + "\".";
 }
+
+// Appends text to the file at path, as another program would.
+bool AppendTo(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    return static_cast<bool>(out << text) && static_cast<bool>(out.flush());
+}
+
+// The driver that strace (started by shell) runs, once seen held where held() says; -1 when
+// it never got there.
+int HeldDriver(const CBackgroundShell& shell, const std::function<bool(int driver)>& held) {
+    int driver = -1;
+    const bool bSeen = WaitUntil([&] {
+        driver = ChildOf(shell.Pid());
+        return driver > 0 && held(driver);
+    });
+    return bSeen ? driver : -1;
+}
+
+// "ASAN_OPTIONS=... exec strace ...": strace in the shell's own process, its child the driver.
+const std::string kTrace = "ASAN_OPTIONS=detect_leaks=0 exec strace -f -qq ";
 
 bool Available(const std::string& probe) {
     return RunShell(probe + " >/dev/null", ECapture::kOutputAndErrors).exitCode == 0;
@@ -338,14 +362,16 @@ TEST_F(BatchFaultTest, FileAppearingBeforeTheNameIsTakenIsNeverReplacedSilently)
         const std::string source = folder + "/data";
         const std::string output = source + ".zlt";
         WriteFile(source, plain);
-        const std::string command = "(sleep 1; echo 'written by another program' > " +
-                                    ShellQuoted(output) +
-                                    ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
-                                    "inject=linkat:delay_enter=2000000:when=1 " +
-                                    ShellQuoted(BATCH_DRIVER) + " --ask --answers=" + c.answers +
-                                    " " + ShellQuoted(source) + "; wait";
+        CBackgroundShell shell(kTrace +
+                               "-o /dev/null -e inject=linkat:delay_enter=2000000:when=1 " +
+                               ShellQuoted(BATCH_DRIVER) + " --ask --answers=" + c.answers + " " +
+                               ShellQuoted(source));
+        const int driver = HeldDriver(shell, [](int pid) { return WaitsInCall(pid, SYS_linkat); });
+        ASSERT_GT(driver, 0) << "never seen taking the name";
+        WriteFile(output, "written by another program\n");
+        EXPECT_TRUE(WaitsInCall(driver, SYS_linkat)) << "the file came after the link";
 
-        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+        const SDriverRun run = Parse(shell.Finish());
 
         ASSERT_EQ(run.status, 0) << run.raw;
         EXPECT_EQ(run.messages, Lines{"Warning Overwrite file \"" + output + "\"?"});
@@ -368,9 +394,10 @@ TEST_F(BatchFaultTest, SourceAppendedToWhileItsGroupWaitsStays) {
         const char* why;
         const char* injection;
         bool onSecond;  // the injection is on the second entry's source
+        long call;
     } cases[] = {
-        {"during a delayed sync", "syncfs:delay_enter=2000000:when=1", false},
-        {"while a second entry is read", "read:delay_enter=2000000:when=1", true},
+        {"during a delayed sync", "syncfs:delay_enter=2000000:when=1", false, SYS_syncfs},
+        {"while a second entry is read", "read:delay_enter=2000000:when=1", true, SYS_read},
     };
     const std::string plain = PatternBytes(70000, 86);
     const std::string later = PatternBytes(9000, 87);
@@ -383,14 +410,21 @@ TEST_F(BatchFaultTest, SourceAppendedToWhileItsGroupWaitsStays) {
         const std::string second = folder + "/second";
         WriteFile(first, plain);
         WriteFile(second, later);
-        const std::string command = "(sleep 1; printf ' edited' >> " + ShellQuoted(first) +
-                                    ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null" +
-                                    (c.onSecond ? " -P " + ShellQuoted(second) : std::string()) +
-                                    " -e inject=" + c.injection + " " + ShellQuoted(BATCH_DRIVER) +
-                                    " --delete " + ShellQuoted(first) + " " + ShellQuoted(second) +
-                                    "; wait";
+        CBackgroundShell shell(kTrace + "-o /dev/null" +
+                               (c.onSecond ? " -P " + ShellQuoted(second) : std::string()) +
+                               " -e inject=" + c.injection + " " + ShellQuoted(BATCH_DRIVER) +
+                               " --delete " + ShellQuoted(first) + " " + ShellQuoted(second));
+        // The held read is the one of the second source; the sync is the group's first.
+        const auto held = [&](int pid) {
+            return WaitsInCall(pid, c.call) &&
+                   (!c.onSecond || DescriptorPath(pid, CallArgument(pid, 0)) == second);
+        };
+        const int driver = HeldDriver(shell, held);
+        ASSERT_GT(driver, 0) << "never seen held";
+        ASSERT_TRUE(AppendTo(first, " edited"));
+        EXPECT_TRUE(held(driver)) << "the edit came after the wait";
 
-        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+        const SDriverRun run = Parse(shell.Finish());
 
         ASSERT_EQ(run.status, 0) << run.raw;
         EXPECT_EQ(run.messages, Lines{NotProcessed(first)});
@@ -419,15 +453,18 @@ TEST_F(BatchFaultTest, FolderSwappedForALinkDuringTheLinkIsSyncedWhereTheOutputI
     const std::string plain = PatternBytes(50000, 88);
     WriteFile(folder + "/data", plain);
     const std::string logPath = m_folder.Path("trace.log");
-    const std::string command =
-        "(sleep 1; mv " + ShellQuoted(folder) + " " + ShellQuoted(moved) + " && ln -s " +
-        ShellQuoted(elsewhere) + " " + ShellQuoted(folder) +
-        ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + ShellQuoted(logPath) +
-        " -e trace=syncfs,fsync,linkat,unlinkat,openat -e "
-        "inject=linkat:delay_enter=2000000:when=1 " +
-        ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(folder + "/data") + "; wait";
+    CBackgroundShell shell(kTrace + "-y -o " + ShellQuoted(logPath) +
+                           " -e trace=syncfs,fsync,linkat,unlinkat,openat -e "
+                           "inject=linkat:delay_enter=2000000:when=1 " +
+                           ShellQuoted(BATCH_DRIVER) + " --delete " +
+                           ShellQuoted(folder + "/data"));
+    const int driver = HeldDriver(shell, [](int pid) { return WaitsInCall(pid, SYS_linkat); });
+    ASSERT_GT(driver, 0) << "never seen taking the name";
+    ASSERT_EQ(::rename(folder.c_str(), moved.c_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.c_str(), folder.c_str()), 0);
+    EXPECT_TRUE(WaitsInCall(driver, SYS_linkat)) << "the folder was swapped after the link";
 
-    const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+    const SDriverRun run = Parse(shell.Finish());
 
     ASSERT_EQ(run.status, 0) << run.raw;
     EXPECT_TRUE(run.messages.empty()) << run.raw;
@@ -498,17 +535,23 @@ TEST_F(BatchFaultTest, WithoutUnnamedFilesOrLinksTheSamePromisesHold) {
         std::string command = "umask 022; ";
         if (c.atName == kAppears) {
             before = "appeared meanwhile\n";
-            command += "(sleep 1; printf 'appeared meanwhile\\n' > " + ShellQuoted(output) +
-                       "; chmod 0600 " + ShellQuoted(output) +
-                       ") & ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
-                       "inject=write:delay_enter=2000000:when=1 ";
+            command += kTrace + "-o /dev/null -e inject=write:delay_enter=2000000:when=1 ";
         }
         command += ShellQuoted(REFUSE_CALLS) +
                    " tmpfile=EOPNOTSUPP linkat=EPERM noreplace=EINVAL -- " +
                    ShellQuoted(BATCH_DRIVER) + " --ask --answers=" + c.answers +
-                   (c.deleteSources ? " --delete " : " ") + ShellQuoted(source) + "; wait";
+                   (c.deleteSources ? " --delete " : " ") + ShellQuoted(source);
+        CBackgroundShell shell(command);
+        if (c.atName == kAppears) {
+            const int driver =
+                HeldDriver(shell, [](int pid) { return WaitsInCall(pid, SYS_write); });
+            ASSERT_GT(driver, 0) << "never seen writing";
+            WriteFile(output, before);
+            ASSERT_EQ(::chmod(output.c_str(), 0600), 0);
+            EXPECT_TRUE(WaitsInCall(driver, SYS_write)) << "the file came after the write";
+        }
 
-        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+        const SDriverRun run = Parse(shell.Finish());
 
         ASSERT_EQ(run.status, 0) << run.raw;
         EXPECT_EQ(run.messages, c.atName == kNothing
@@ -534,22 +577,16 @@ TEST_F(BatchFaultTest, KilledMidFileLeavesNothingVisible) {
     const std::string plain = PatternBytes((4u << 20) + 3, 85);
     WriteFile(source, plain);
     WriteFile(output, "old output");
-    // The third write waits; meanwhile the driver (strace's child) is killed.
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
-        "inject=write:delay_enter=5000000:when=3 " +
-        ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(source) +
-        " & tracer=$!; sleep 1; child=$(pgrep -P $tracer); "
-        "ls -A " +
-        ShellQuoted(m_folder.Root()) +
-        " | sed 's/^/MEANWHILE /'; "
-        "kill -9 $child; wait $tracer; echo killed";
-
-    const SRunResult result = RunShell(command, ECapture::kOutputAndErrors);
-
-    EXPECT_NE(result.output.find("MEANWHILE data\nMEANWHILE data.zlt\n"), std::string::npos)
-        << result.output;
-    EXPECT_NE(result.output.find("killed"), std::string::npos) << result.output;
+    // The third write waits; the driver (strace's child) is seen writing the output, and
+    // killed there.
+    CBackgroundShell shell(kTrace + "-o /dev/null -e inject=write:delay_enter=5000000:when=3 " +
+                           ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(source));
+    const int driver = HeldDriver(shell, [](int pid) { return WaitsInCall(pid, SYS_write); });
+    ASSERT_GT(driver, 0) << "never seen writing";
+    EXPECT_EQ(ListFolder(m_folder.Root()), (Lines{"data", "data.zlt"})) << "meanwhile";
+    ASSERT_EQ(::kill(driver, SIGKILL), 0);
+    const SRunResult result = shell.Finish();
+    EXPECT_NE(result.exitCode, 0) << result.output;
     EXPECT_EQ(ListFolder(m_folder.Root()), (Lines{"data", "data.zlt"}));
     EXPECT_TRUE(ReadFile(source) == plain);
     EXPECT_EQ(ReadFile(output), "old output");
@@ -580,18 +617,31 @@ TEST_F(BatchFaultTest, HiddenNamesGoWithTheNextRunOnlyWhenTheirRunHasEnded) {
         WriteFile(output, "old output");
         WriteFile(other, "the other run's file");
         // The other run writes into the folder while the first one waits (or after its kill).
-        const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
-            "inject=rename,renameat,renameat2:delay_enter=3000000:when=1 " +
-            ShellQuoted(BATCH_DRIVER) + " " + ShellQuoted(source) +
-            " > /dev/null & tracer=$!; sleep 1; child=$(pgrep -P $tracer); ls -A " +
-            ShellQuoted(folder) + " | sed 's/^/MEANWHILE /'; " +
-            (c.killed ? "kill -9 $child; wait $tracer; " : "") + ShellQuoted(BATCH_DRIVER) + " " +
-            ShellQuoted(other) + "; wait";
+        CBackgroundShell shell(kTrace +
+                               "-o /dev/null -e "
+                               "inject=rename,renameat,renameat2:delay_enter=5000000:when=1 " +
+                               ShellQuoted(BATCH_DRIVER) + " " + ShellQuoted(source) +
+                               " >/dev/null");
+        const auto held = [](int pid) {
+            return WaitsInCall(pid, SYS_rename) || WaitsInCall(pid, SYS_renameat) ||
+                   WaitsInCall(pid, SYS_renameat2);
+        };
+        const int driver = HeldDriver(shell, held);
+        ASSERT_GT(driver, 0) << "never seen renaming";
+        const Lines meanwhile = ListFolder(folder);
+        EXPECT_TRUE(std::any_of(meanwhile.begin(), meanwhile.end(), [](const std::string& name) {
+            return name.starts_with(".zeltrane-");
+        })) << "meanwhile";
+        if (c.killed) {
+            ASSERT_EQ(::kill(driver, SIGKILL), 0);
+            shell.Finish();
+        }
+        const SRunResult result = RunProgram({BATCH_DRIVER, other}, ECapture::kOutputAndErrors);
+        if (!c.killed) {
+            EXPECT_TRUE(held(driver)) << "the other run ended after the wait";
+            EXPECT_EQ(shell.Finish().exitCode, 0);
+        }
 
-        const SRunResult result = RunShell(command, ECapture::kOutputAndErrors);
-
-        EXPECT_NE(result.output.find("MEANWHILE .zeltrane-"), std::string::npos) << result.output;
         EXPECT_NE(result.output.find("UNSCRIPTED 0"), std::string::npos) << result.output;
         EXPECT_EQ(result.output.find("MESSAGE"), std::string::npos) << result.output;
         EXPECT_EQ(ListFolder(folder), (Lines{"data", "data.zlt", "other", "other.zlt"}));

@@ -5,10 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "batch/BatchRun.h"
+#include "cipher/StrongCipher.h"
+#include "cipher/StrongKeys.h"
+#include "posix/ByteStream.h"
 #include "tests/batch/CScriptedHost.h"
 #include "tests/batch/RunMessages.h"
 #include "tests/support/CTempFolder.h"
@@ -20,6 +25,32 @@
 namespace {
 
 const std::string kMagic("\x89ZLT\r\n\x1a\n", 8);
+
+class CStringSource : public CByteSource {
+public:
+    explicit CStringSource(std::string bytes) : m_bytes(std::move(bytes)) {}
+    std::size_t Read(unsigned char* buffer, std::size_t size) override {
+        const std::size_t take = std::min(size, m_bytes.size() - m_position);
+        std::memcpy(buffer, m_bytes.data() + m_position, take);
+        m_position += take;
+        return take;
+    }
+    bool ReadFailed() const override { return false; }
+
+private:
+    std::string m_bytes;
+    std::size_t m_position = 0;
+};
+
+class CStringSink : public CByteSink {
+public:
+    bool Write(const unsigned char* data, std::size_t size) override {
+        m_bytes.append(reinterpret_cast<const char*>(data), size);
+        return true;
+    }
+    bool Flush() override { return true; }
+    std::string m_bytes;
+};
 
 SMessage WrongPassword(const std::string& input) {
     return {"The password does not open \"" + input + "\".", "Error", {}};
@@ -69,8 +100,9 @@ TEST_F(BatchStrongTest, EncryptsStronglyAndEveryRunDecryptsByWhatTheFileIs) {
     const std::string sealedBig = ReadFile(big + ".zlt");
     const std::string sealedSmall = ReadFile(small + ".zlt");
     EXPECT_EQ(sealedBig.substr(0, 8), kMagic);
-    EXPECT_EQ(sealedSmall.size(), 52 + 11 + 16);
-    EXPECT_EQ(ReadFile(empty + ".zlt").size(), 52u + 16u);
+    EXPECT_EQ(sealedSmall.size(), 84 + 11 + 16);
+    EXPECT_EQ(sealedSmall[8], '\x03');  // version 3
+    EXPECT_EQ(ReadFile(empty + ".zlt").size(), 84u + 16u);
     // One run, one salt; each file its own nonce prefix.
     EXPECT_EQ(sealedBig.substr(20, 16), sealedSmall.substr(20, 16));
     EXPECT_NE(sealedBig.substr(36, 16), sealedSmall.substr(36, 16));
@@ -119,6 +151,112 @@ TEST_F(BatchStrongTest, ARefusedStrongFileLeavesNoOutputAndKeepsItsSource) {
         for (std::size_t i = 0; i < damages.size(); ++i) {
             EXPECT_TRUE(ReadFile(folder + "/" + names[i]) == damages[i].file) << damages[i].why;
         }
+    }
+}
+
+// A strong file with its magic damaged or cut short is refused as damaged, never decrypted as
+// classic (which with delete sources on would lose it); classic files just outside that rule are
+// read as they always were.
+TEST_F(BatchStrongTest, ADamagedMagicIsRefusedAndNeverDecryptedAsClassic) {
+    const std::string good = StrongFixture("size-150000.zlt");
+    ASSERT_FALSE(good.empty());
+    std::vector<std::string> damaged;
+    for (std::size_t i = 0; i < 8; ++i) {
+        for (const int mask : {0x01, 0x80, 0xff}) {
+            std::string file = good;
+            file[i] = static_cast<char>(file[i] ^ mask);
+            damaged.push_back(file);
+        }
+    }
+    for (std::size_t cut = 0; cut <= 8; ++cut) {
+        damaged.push_back(good.substr(0, cut));
+    }
+    damaged.push_back(good.substr(0, 19));
+    CScriptedHost host = Host(kFixturePassword, false, true);
+    std::vector<SMessage> expected;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        names.push_back("d" + std::to_string(100 + i) + ".zlt");
+        const std::string path = m_folder.Path(names.back());
+        ASSERT_TRUE(WriteFile(path, damaged[i]));
+        host.AddPath(path);
+        expected.push_back(Damaged(path));
+    }
+    // Classic files: 5 of the magic's 8 bytes, and a header this program accepts behind 3 bytes
+    // off. Their names sort after the damaged ones.
+    std::string fiveOfEight = good.substr(0, 100);
+    for (const std::size_t i : {std::size_t{0}, std::size_t{3}, std::size_t{6}}) {
+        fiveOfEight[i] = static_cast<char>(fiveOfEight[i] ^ 0x40);
+    }
+    const std::string classicNames[] = {"e1.zlt", "e2.zlt"};
+    const std::string classicBytes[] = {fiveOfEight, fiveOfEight.substr(0, 10)};
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(WriteFile(m_folder.Path(classicNames[i]), classicBytes[i]));
+        host.AddPath(m_folder.Path(classicNames[i]));
+    }
+    RunBatch(host);
+    EXPECT_EQ(host.m_messages, expected);
+    EXPECT_EQ(host.m_paths.size(), damaged.size());
+    names.push_back("e1");
+    names.push_back("e2");
+    EXPECT_EQ(ListFolder(m_folder.Root()), names);
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_TRUE(ReadFile(m_folder.Path(names[i])) == damaged[i]) << names[i];
+    }
+    EXPECT_TRUE(ReadFile(m_folder.Path("e1")) == ReferenceCipher(fiveOfEight, kFixturePassword));
+    EXPECT_TRUE(ReadFile(m_folder.Path("e2")) ==
+                ReferenceCipher(fiveOfEight.substr(0, 10), kFixturePassword));
+}
+
+// A run that reads files of more salts than it keeps keys for, between and after files it
+// encrypts: every file it encrypts has the run's one salt and the limits it writes, and the
+// independent reader opens them.
+TEST_F(BatchStrongTest, ReadingManySaltsNeverTakesTheRunsEncryptionKey) {
+    CScriptedHost host = Host(kFixturePassword, true);
+    const std::string first = m_folder.Path("a-first");
+    const std::string last = m_folder.Path("z-last");
+    WriteFile(first, "encrypted first");
+    WriteFile(last, "encrypted after 65 other salts");
+    host.AddPath(first);
+    for (unsigned i = 0; i < 65; ++i) {
+        CStrongKeys keys;
+        ASSERT_TRUE(keys.SetPassword(kFixturePassword.data(), kFixturePassword.size()));
+        SStrongHeader header;
+        header.ops = kFixtureOps;
+        header.memoryKiB = kFixtureMemoryKiB;
+        header.salt[0] = static_cast<unsigned char>(i);
+        header.salt[15] = 0x77;
+        ASSERT_TRUE(keys.NoncePrefix(header.noncePrefix));
+        CStrongCipher cipher(keys);
+        const std::string plain = "salt " + std::to_string(i);
+        CStringSource source(plain);
+        CStringSink sink;
+        ASSERT_TRUE(cipher.EncryptWith(header, source, sink));
+        const std::string path = m_folder.Path("m" + std::to_string(100 + i) + ".zlt");
+        WriteFile(path, sink.m_bytes);
+        host.AddPath(path);
+    }
+    host.AddPath(last);
+    RunBatch(host);
+    EXPECT_TRUE(host.m_messages.empty());
+    EXPECT_TRUE(host.m_paths.empty());
+    EXPECT_EQ(ReadFile(m_folder.Path("m164")), "salt 64");
+    const std::string a = ReadFile(first + ".zlt");
+    const std::string z = ReadFile(last + ".zlt");
+    ASSERT_GE(a.size(), 84u);
+    ASSERT_GE(z.size(), 84u);
+    EXPECT_EQ(a.substr(8, 28), z.substr(8, 28));  // version, limits and salt
+    EXPECT_EQ(z.substr(8, 12), std::string("\x03\x01\0\0\x03\0\0\0\0\0\x02\0", 12));
+    if (!HaveProgram("/usr/bin/python3") ||
+        RunProgram({"/usr/bin/python3", "-c", "import nacl"}).exitCode != 0) {
+        GTEST_SKIP() << "needs /usr/bin/python3 with python3-nacl for the reference reader";
+    }
+    for (const std::string& plainPath : {first, last}) {
+        const SRunResult checked =
+            RunProgram({"/usr/bin/python3", StrongFixtureFolder() + "/strong_zlt.py", "check",
+                        plainPath + ".zlt", kFixturePassword, plainPath},
+                       ECapture::kOutputAndErrors);
+        EXPECT_EQ(checked.exitCode, 0) << checked.output;
     }
 }
 
@@ -236,6 +374,33 @@ TEST_F(BatchStrongTest, ReadErrorsAndCancelLeaveNothingBehind) {
     EXPECT_TRUE(cancel.m_messages.empty());
     EXPECT_EQ(cancel.m_paths, std::vector<std::string>{large});
     EXPECT_EQ(ListFolder(m_folder.Root()), (std::vector<std::string>{"a/", "b/", "large"}));
+}
+
+// A version 3 header asking for the most this program accepts, 10 passes over 1 GiB (seconds of
+// work), with a check and a chunk that do not matter: the stop comes during the derivation.
+std::string HostileFile() {
+    std::string file = kMagic + std::string("\x03\x01\0\0\x0a\0\0\0\0\0\x10\0", 12);
+    file +=
+        std::string(16, 's') + std::string(16, 'p') + std::string(32, 'c') + std::string(100, 'x');
+    return file;
+}
+
+// Cancel while a hostile header's key is derived: the run ends at once, not when the
+// derivation does (which then ends on its own thread and is discarded).
+TEST_F(BatchStrongTest, CancelDuringAKeyDerivationEndsTheRunAtOnce) {
+    const std::string hostile = m_folder.Path("hostile.zlt");
+    WriteFile(hostile, HostileFile());
+    CScriptedHost host = Host("Tr0ub4dor&3", false, true);
+    host.AddPath(hostile);
+    host.m_stopAfterReports = 1;  // the entry's first report, before its key is derived
+    const auto start = std::chrono::steady_clock::now();
+    RunBatch(host);
+    const auto took = std::chrono::steady_clock::now() - start;
+    // The derivation alone takes several seconds; a run that waited for it would too.
+    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_TRUE(host.m_messages.empty());
+    EXPECT_EQ(host.m_paths, std::vector<std::string>{hostile});
+    EXPECT_EQ(ListFolder(m_folder.Root()), std::vector<std::string>{"hostile.zlt"});
 }
 
 // A full disk: the strong output does not fit, and nothing of it is left.

@@ -73,6 +73,8 @@ TEST_P(CliOptionsTest, Parses) {
     EXPECT_EQ(options.bDeleteSources, c.expected.bDeleteSources);
     EXPECT_EQ(options.bQuiet, c.expected.bQuiet);
     EXPECT_EQ(options.bVerbose, c.expected.bVerbose);
+    EXPECT_EQ(options.bStrong, c.expected.bStrong);
+    EXPECT_EQ(options.bClassic, c.expected.bClassic);
     EXPECT_EQ(options.passwordFd, c.expected.passwordFd);
     EXPECT_EQ(options.passwordFile, c.expected.passwordFile);
     EXPECT_EQ(options.files, c.expected.files);
@@ -91,6 +93,8 @@ const auto kVerbose = [](SCliOptions& o) { o.bVerbose = true; };
 const auto kHelp = [](SCliOptions& o) { o.bHelp = true; };
 const auto kVersion = [](SCliOptions& o) { o.bVersion = true; };
 const auto kFd3 = [](SCliOptions& o) { o.passwordFd = 3; };
+const auto kStrong = [](SCliOptions& o) { o.bStrong = true; };
+const auto kClassic = [](SCliOptions& o) { o.bClassic = true; };
 const auto kFile = [](SCliOptions& o) { o.passwordFile = "pw"; };
 
 // Every option in its short, long and abbreviated form gives the same.
@@ -117,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         SOptionsCase{"v", {"-v", "f"}, true, Expect({"f"}, kVerbose), ""},
         SOptionsCase{"verbose", {"--verbose", "f"}, true, Expect({"f"}, kVerbose), ""},
         SOptionsCase{"verb", {"--verb", "f"}, true, Expect({"f"}, kVerbose), ""},
+        SOptionsCase{"strong", {"--strong", "f"}, true, Expect({"f"}, kStrong), ""},
+        SOptionsCase{"str", {"--str", "f"}, true, Expect({"f"}, kStrong), ""},
+        SOptionsCase{"classic", {"--classic", "f"}, true, Expect({"f"}, kClassic), ""},
+        SOptionsCase{"cl", {"--cl", "f"}, true, Expect({"f"}, kClassic), ""},
         SOptionsCase{"password-fd", {"--password-fd", "3", "f"}, true, Expect({"f"}, kFd3), ""},
         SOptionsCase{"password-fd=", {"--password-fd=3", "f"}, true, Expect({"f"}, kFd3), ""},
         SOptionsCase{"password-fd abbreviated", {"--password-f=3", "f"}, false, {}, "ambiguous"},
@@ -187,6 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {},
                      "exclude each other"},
+        SOptionsCase{"strong and classic",
+                     {"--strong", "f", "--classic"},
+                     false,
+                     {},
+                     "--strong and --classic exclude each other"},
         SOptionsCase{"walk without a direction", {"-r", "f"}, false, {}, "--encrypt or --decrypt"},
         SOptionsCase{"no file", {"--overwrite"}, false, {}, "no file given"},
         SOptionsCase{"nothing at all", {}, false, {}, "no file given"},

@@ -113,4 +113,57 @@ TEST_F(CliMemoryTest, NoPasswordOrKeyLeftAfterARun) {
     }
 }
 
+// What a decryption leaves of the plaintext: every buffer that held it (the strong engine's
+// chunks, the file streams', the filter's blocks) is wiped before it is freed, so that no copy
+// lingers in freed memory (the sanitizers keep freed blocks mapped, as a long-running window's
+// heap does).
+TEST_F(CliMemoryTest, NoPlaintextLeftAfterADecryption) {
+    const std::string kMark = "PLAINTEXT-MARK-";
+    std::string plain;
+    for (unsigned line = 0; plain.size() < (std::size_t{3} << 20) + 1000; ++line) {
+        plain += kMark + std::to_string(1000000 + line) + "\n";
+    }
+    ASSERT_TRUE(WriteFile(m_folder.Path("notes"), plain));
+    const std::string cli = ShellQuoted(ZELTRANE_CLI) + " --password-file " +
+                            ShellQuoted(m_folder.Path("password")) + " -q ";
+    const std::string in = "cd " + ShellQuoted(m_folder.Root()) + " && ";
+    ASSERT_EQ(RunShell(in + cli + "--strong notes && mv notes.zlt strong.zlt && " + cli +
+                       "notes && mv notes.zlt classic.zlt && rm notes")
+                  .exitCode,
+              0);
+    const struct {
+        const char* name;
+        std::string arguments;
+        std::string redirections;
+        std::string output;
+    } cases[] = {
+        {"strong file", "strong.zlt", "", "strong"},
+        {"classic file", "classic.zlt", "", "classic"},
+        {"strong filter", "-d", "<strong.zlt >filtered", "filtered"},
+        {"classic filter", "-d", "<classic.zlt >filtered", "filtered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(m_folder.Path(c.output).c_str());
+        const std::string image = ImageAfter(c.arguments, c.redirections);
+        if (image.size() <= (std::size_t{1} << 20) && ::geteuid() != 0) {
+            GTEST_SKIP() << "gdb may not read the program's memory here (not root)";
+        }
+        ASSERT_GT(image.size(), std::size_t{1} << 20)
+            << "no memory image: " << ReadFile(m_folder.Path("gdb.log"));
+        EXPECT_TRUE(ReadFile(m_folder.Path(c.output)) == plain)
+            << "the run was done before the image was taken: "
+            << ReadFile(m_folder.Path("gdb.log"));
+        std::size_t hits = 0;
+        for (const char* at = image.data();
+             (at = static_cast<const char*>(
+                  ::memmem(at, static_cast<std::size_t>(image.data() + image.size() - at),
+                           kMark.data(), kMark.size()))) != nullptr;
+             ++at) {
+            ++hits;
+        }
+        EXPECT_EQ(hits, 0U) << "lines of the plaintext left in memory";
+    }
+}
+
 }  // namespace

@@ -293,7 +293,7 @@ TEST_F(CliProgramTest, StrongEncryptionAndItsRefusals) {
     EXPECT_TRUE(strong.errors.empty());
     const std::string sealed = ReadFile(Work("data.zlt"));
     EXPECT_EQ(sealed.substr(0, 8), std::string("\x89ZLT\r\n\x1a\n", 8));
-    EXPECT_EQ(sealed.size(), 52 + plain.size() + 4 * 16);
+    EXPECT_EQ(sealed.size(), 84 + plain.size() + 4 * 16);
 
     WriteFile(Work("damaged.zlt"), sealed.substr(0, sealed.size() - 1));
     const SCliRun wrong = Run("--delete-sources " + ShellQuoted(Work("data.zlt")) + " " +
@@ -314,6 +314,36 @@ TEST_F(CliProgramTest, StrongEncryptionAndItsRefusals) {
     EXPECT_EQ(back.status, 0);
     EXPECT_TRUE(ReadFile(Work("data")) == plain);
     EXPECT_EQ(ListFolder(m_work), (Lines{"damaged.zlt", "data"}));
+}
+
+// A .zlt that begins like a damaged strong file is refused, nothing written, the source kept,
+// also with --delete-sources; --classic reads it as the classic file it may be.
+TEST_F(CliProgramTest, ADamagedStrongHeaderIsRefusedUnlessClassicIsGiven) {
+    // One byte of the magic off, then version 2, Argon2id, 3 operations, 128 MiB.
+    std::string file =
+        std::string("\x89YLT\r\n\x1a\n\x02\x01\0\0\x03\0\0\0\0\0\x02\0", 20) + PatternBytes(100, 3);
+    WriteFile(Work("caught.zlt"), file);
+    WriteFile(Work("cut.zlt"), std::string("\x89ZLT\r", 5));
+    const SCliRun refused = Run("--delete-sources " + ShellQuoted(Work("caught.zlt")) + " " +
+                                ShellQuoted(Work("cut.zlt")));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors,
+              (Lines{"zeltrane-cli: \"" + Work("caught.zlt") + "\" is damaged or incomplete.",
+                     "zeltrane-cli: \"" + Work("cut.zlt") + "\" is damaged or incomplete."}));
+    EXPECT_EQ(ListFolder(m_work), (Lines{"caught.zlt", "cut.zlt"}));
+    EXPECT_TRUE(ReadFile(Work("caught.zlt")) == file);
+
+    const SCliRun classic = Run("--classic --delete-sources " + ShellQuoted(Work("caught.zlt")));
+    EXPECT_EQ(classic.status, 0);
+    EXPECT_EQ(classic.errors, Lines{});
+    EXPECT_EQ(ListFolder(m_work), (Lines{"caught", "cut.zlt"}));
+    EXPECT_TRUE(ReadFile(Work("caught")) == ReferenceCipher(file, kPassword));
+
+    const SCliRun both = Run("--classic --strong " + ShellQuoted(Work("caught")));
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.errors, (Lines{"zeltrane-cli: --strong and --classic exclude each other",
+                                  "Try 'zeltrane-cli --help'."}));
+    EXPECT_EQ(ListFolder(m_work), (Lines{"caught", "cut.zlt"}));
 }
 
 TEST_F(CliProgramTest, WithoutAnyTerminalThePasswordMustComeFromADescriptor) {

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -107,9 +109,10 @@ TEST_F(CliUnixTest, BatchesFromFindAndXargsAllHaveThePassword) {
     EXPECT_EQ(encrypted.out, "0\n") << "every file encrypted, every source gone";
     EXPECT_TRUE(ReadFile(tree + "/one/f 1.zlt") == ReferenceCipher(PatternBytes(37, 1), kPassword));
 
-    // Printed with NUL ends: a name with a blank stays one name.
+    // Printed with NUL ends: a name with a blank stays one name. The tree's empty file is a
+    // classic .zlt that could be a strong file cut to nothing: --classic reads it.
     const SShellRun decrypted = Shell("find tree -type f -name '*.zlt' -print0 | xargs -0 -n 100 " +
-                                      Cli() + " -d --delete-sources");
+                                      Cli() + " -d --classic --delete-sources");
     EXPECT_EQ(decrypted.status, 0);
     EXPECT_EQ(decrypted.errors, Lines{});
     EXPECT_TRUE(TreeOf(tree) == before) << "byte-identical after both ways";
@@ -181,6 +184,18 @@ TEST_F(CliUnixTest, FilterCarriesEitherFormat) {
     EXPECT_EQ(wrong.status, 1);
     EXPECT_EQ(wrong.errors, Lines{"zeltrane-cli: The password does not open \"standard input\"."});
     EXPECT_EQ(ReadFile(Work("out")), "") << "nothing of a stream that does not open";
+
+    // A stream whose magic is damaged is refused, never decrypted as classic; --classic reads it.
+    std::string damaged = ReadFile(Work("strong.zlt"));
+    damaged[4] = 'x';
+    WriteFile(Work("damaged.zlt"), damaged);
+    const SShellRun refused = Shell(Cli() + " -d <damaged.zlt >out");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors, Lines{"zeltrane-cli: \"standard input\" is damaged or incomplete."});
+    EXPECT_EQ(ReadFile(Work("out")), "");
+    const SShellRun asClassic = Shell(Cli() + " -d --classic <damaged.zlt >out");
+    EXPECT_EQ(asClassic.status, 0);
+    EXPECT_EQ(ReadFile(Work("out")).size(), damaged.size());
 
     WriteFile(Work("palindrome"), "racecar\n");
     const SShellRun palindrome =
@@ -691,6 +706,40 @@ std::set<std::string> OptionsIn(std::string text) {
 const std::string kSourceRoot = std::string(ZELTRANE_TEST_DATA) + "/../..";
 const std::string kCompletion = kSourceRoot + "/cli/zeltrane-cli.bash-completion";
 
+// Kilobytes of memory process pid has resident, 0 once it is gone.
+long ResidentKiB(int pid) {
+    const std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+    const auto at = status.find("VmRSS:");
+    return at == std::string::npos ? 0 : std::atol(status.c_str() + at + 6);
+}
+
+// A stop signal while a hostile header's key is derived (10 passes over 1 GiB: seconds) ends
+// the program at once, by the signal, with nothing written, from a file and from a pipe.
+TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
+    std::string hostile("\x89ZLT\r\n\x1a\n\x03\x01\0\0\x0a\0\0\0\0\0\x10\0", 20);
+    hostile += std::string(64, 'h') + std::string(100, 'x');
+    ASSERT_TRUE(WriteFile(Work("hostile.zlt"), hostile));
+    for (const int signalNumber : {SIGINT, SIGTERM}) {
+        for (const std::string& redirection :
+             {std::string(" hostile.zlt"), std::string(" -d <hostile.zlt >out")}) {
+            SCOPED_TRACE(std::string(strsignal(signalNumber)) + ":" + redirection);
+            CBackgroundShell run("cd " + ShellQuoted(m_work) + " && exec " + Cli() + redirection);
+            ASSERT_GT(run.Pid(), 0);
+            // The derivation is under way once its memory fills.
+            ASSERT_TRUE(WaitUntil([&] { return ResidentKiB(run.Pid()) > 256 * 1024; }, 60));
+            const auto signalled = std::chrono::steady_clock::now();
+            ASSERT_EQ(::kill(run.Pid(), signalNumber), 0);
+            const SRunResult result = run.Finish(60);
+            const auto took = std::chrono::steady_clock::now() - signalled;
+            EXPECT_EQ(result.exitCode, -1) << "ended by the signal: " << result.output;
+            // The derivation would take seconds more; the benchmark measures the real figure.
+            EXPECT_LT(took, std::chrono::seconds(2));
+            ::unlink(Work("out").c_str());
+            EXPECT_EQ(ListFolder(m_work), Lines{"hostile.zlt"});
+        }
+    }
+}
+
 // --help, the manual and the bash completion offer the same options: one added to the program
 // and forgotten in either shows here.
 TEST(CliDocsTest, HelpManualAndCompletionNameTheSameOptions) {
@@ -741,7 +790,7 @@ TEST(CliDocsTest, CompletionOffersOptionsAndTheDirectionsFiles) {
     EXPECT_EQ(complete("zeltrane-cli --pass"), "--password-fd\n--password-file\n");
     EXPECT_EQ(
         complete("zeltrane-cli -"),
-        "--\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
+        "--\n--classic\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
         "--password-fd\n--password-file\n--quiet\n--recursive\n--strong\n--verbose\n--version\n"
         "-V\n-d\n-e\n-f\n-h\n-q\n-r\n-v\n");
     EXPECT_EQ(complete("zeltrane-cli -q "), "a.zlt\nb\nsub\n");

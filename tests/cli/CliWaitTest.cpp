@@ -10,10 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/CTempFolder.h"
@@ -25,9 +23,8 @@ namespace {
 
 const std::string kPassword = "waits for nobody";
 // Far more than any of these runs needs to end once stopped, even on a loaded machine.
-constexpr auto kGenerousLimit = std::chrono::seconds(30);
+constexpr int kGenerousSeconds = 30;
 
-using Clock = std::chrono::steady_clock;
 using Lines = std::vector<std::string>;
 
 class CliWaitTest : public ::testing::Test {
@@ -67,41 +64,11 @@ pid_t Spawn(const std::vector<std::string>& args, int input, int output,
     return status == 0 ? pid : -1;
 }
 
-// Whether pid waits in system call number call (with that first argument, unless it is -1),
-// from /proc/PID/syscall: false while it runs, or once it has ended.
-bool WaitsIn(pid_t pid, long call, long firstArgument = -1) {
-    std::istringstream in(ReadFile("/proc/" + std::to_string(pid) + "/syscall"));
-    long number = -1;
-    std::string argument;
-    return (in >> number >> argument) && number == call &&
-           (firstArgument == -1 || std::stol(argument, nullptr, 16) == firstArgument);
-}
-
-// The one process that tracer runs, or -1.
-pid_t ChildOf(pid_t tracer) {
-    std::istringstream in(ReadFile("/proc/" + std::to_string(tracer) + "/task/" +
-                                   std::to_string(tracer) + "/children"));
-    pid_t child = -1;
-    return (in >> child) ? child : -1;
-}
-
-// Polls until seen() holds; false when it did not within the limit.
-template <class TSeen>
-bool WaitUntil(TSeen seen) {
-    const auto until = Clock::now() + kGenerousLimit;
-    while (!seen()) {
-        if (Clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 // Waits for pid to end; its wait status, or -1 (and it is killed) when it outlives the limit.
 int Reap(pid_t pid) {
     int status = 0;
-    const bool bEnded = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+    const bool bEnded =
+        WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, kGenerousSeconds);
     if (!bEnded) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
@@ -157,11 +124,13 @@ TEST_F(CliWaitTest, StopSignalsEndAFilterWhereverItWaits) {
                                     m_folder.Path("errors"));
             ::close(bigFd);
             ASSERT_GT(pid, 0);
-            const bool bHeld = WaitUntil([&] {
-                return c.bOnFullOutput
-                           ? WaitsIn(pid, SYS_write, STDOUT_FILENO) && PipeIsFull(output.fds[0])
-                           : WaitsIn(pid, SYS_read, STDIN_FILENO);
-            });
+            const bool bHeld = WaitUntil(
+                [&] {
+                    return c.bOnFullOutput ? WaitsInCall(pid, SYS_write, STDOUT_FILENO) &&
+                                                 PipeIsFull(output.fds[0])
+                                           : WaitsInCall(pid, SYS_read, STDIN_FILENO);
+                },
+                kGenerousSeconds);
             EXPECT_TRUE(bHeld) << "never seen waiting";
             ::kill(pid, signalNumber);
             const int status = Reap(pid);
@@ -196,10 +165,12 @@ TEST_F(CliWaitTest, StopSignalsEndAFileRunOnASlowOutput) {
         ::close(none);
         ASSERT_GT(tracer, 0);
         pid_t child = -1;
-        const bool bHeld = WaitUntil([&] {
-            child = ChildOf(tracer);
-            return child > 0 && WaitsIn(child, SYS_write);
-        });
+        const bool bHeld = WaitUntil(
+            [&] {
+                child = ChildOf(tracer);
+                return child > 0 && WaitsInCall(child, SYS_write);
+            },
+            kGenerousSeconds);
         ASSERT_TRUE(bHeld) << "never seen writing";
         ::kill(child, signalNumber);
         const int status = Reap(tracer);

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 SRunResult RunProgram(const std::vector<std::string>& argv, ECapture capture, int timeoutSeconds) {
@@ -145,4 +147,124 @@ std::vector<std::string> LinesOf(const std::string& text) {
         start = end + 1;
     }
     return lines;
+}
+
+CBackgroundShell::CBackgroundShell(const std::string& command) {
+    char path[] = "/tmp/zeltrane-shell-XXXXXX";
+    m_output = ::mkostemp(path, O_CLOEXEC);
+    if (m_output < 0) {
+        return;
+    }
+    ::unlink(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setpgid(0, 0);
+        ::dup2(m_output, STDOUT_FILENO);
+        ::dup2(m_output, STDERR_FILENO);
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    m_pid = child;
+}
+
+CBackgroundShell::~CBackgroundShell() {
+    if (m_pid > 0) {
+        ::kill(-m_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+    }
+    if (m_output >= 0) {
+        ::close(m_output);
+    }
+}
+
+SRunResult CBackgroundShell::Finish(int timeoutSeconds) {
+    SRunResult result;
+    if (m_pid <= 0) {
+        return result;
+    }
+    int status = 0;
+    const bool bEnded =
+        WaitUntil([&] { return ::waitpid(m_pid, &status, WNOHANG) == m_pid; }, timeoutSeconds);
+    if (!bEnded) {
+        ::kill(-m_pid, SIGKILL);
+        ::waitpid(m_pid, &status, 0);
+    }
+    m_pid = -1;
+    result.exitCode = bEnded && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    char buffer[4096];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(m_output, buffer, sizeof buffer, at);
+        if (got <= 0) {
+            break;
+        }
+        result.output.append(buffer, static_cast<std::size_t>(got));
+        at += got;
+    }
+    return result;
+}
+
+namespace {
+
+std::string ProcText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+int ChildOf(int pid) {
+    std::istringstream in(
+        ProcText("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children"));
+    int child = -1;
+    return (in >> child) ? child : -1;
+}
+
+long CallArgument(int pid, int index) {
+    std::istringstream in(ProcText("/proc/" + std::to_string(pid) + "/syscall"));
+    long number = -1;
+    std::string word;
+    if (!(in >> number)) {
+        return -1;
+    }
+    for (int i = 0; i <= index; ++i) {
+        if (!(in >> word)) {
+            return -1;
+        }
+    }
+    return std::stol(word, nullptr, 16);
+}
+
+bool WaitsInCall(int pid, long call, long firstArgument) {
+    std::istringstream in(ProcText("/proc/" + std::to_string(pid) + "/syscall"));
+    long number = -1;
+    std::string argument;
+    return (in >> number >> argument) && number == call &&
+           (firstArgument == -1 || std::stol(argument, nullptr, 16) == firstArgument);
+}
+
+std::string DescriptorPath(int pid, long fd) {
+    char target[4096];
+    const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
+    const ssize_t size = ::readlink(link.c_str(), target, sizeof target);
+    return size > 0 ? std::string(target, static_cast<std::size_t>(size)) : std::string();
+}
+
+long long DescriptorPosition(int pid, long fd) {
+    std::istringstream in(
+        ProcText("/proc/" + std::to_string(pid) + "/fdinfo/" + std::to_string(fd)));
+    std::string key;
+    long long position = -1;
+    return (in >> key >> position) && key == "pos:" ? position : -1;
+}
+
+bool WaitUntil(const std::function<bool()>& seen, int timeoutSeconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (!seen()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        ::usleep(2000);
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 // Runs other programs from a test: the drivers, and the tools that provoke faults around them
 // (unshare, strace, setpriv). A run never outlives its time limit.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,3 +42,41 @@ bool HaveProgram(const std::string& name);
 
 // The "key=value" lines a probe program prints, by key (the last one of a key wins).
 std::map<std::string, std::string> ParseReport(const std::string& text);
+
+// A shell command (/bin/sh -c) run in the background, standard output and error together into
+// a file, so that a test can act while it runs: once a traced program is seen held in a call.
+class CBackgroundShell {
+public:
+    explicit CBackgroundShell(const std::string& command);
+    ~CBackgroundShell();  // kills it, with everything it started, if it still runs
+    CBackgroundShell(const CBackgroundShell&) = delete;
+    CBackgroundShell& operator=(const CBackgroundShell&) = delete;
+
+    // The shell's process (-1 when it could not start); a command that starts with exec runs
+    // there itself.
+    int Pid() const { return m_pid; }
+    // Waits for the end: the exit status, or -1 when it was ended by a signal or killed after
+    // timeoutSeconds; and what it wrote.
+    SRunResult Finish(int timeoutSeconds = kRunTimeoutSeconds);
+
+private:
+    int m_pid = -1;
+    int m_output = -1;
+};
+
+// The first child of process pid (the program that strace runs, say), or -1.
+int ChildOf(int pid);
+
+// Whether process pid waits in system call number call, with that first argument unless it is
+// -1 (from /proc/PID/syscall): false while it runs, and once it has ended.
+bool WaitsInCall(int pid, long call, long firstArgument = -1);
+
+// What /proc/PID/fd/FD names, and the descriptor's file position; empty and -1 once gone.
+std::string DescriptorPath(int pid, long fd);
+long long DescriptorPosition(int pid, long fd);
+
+// Argument index (from 0) of the call process pid waits in (see WaitsInCall), -1 when none.
+long CallArgument(int pid, int index);
+
+// Polls until seen() holds, for at most timeoutSeconds; false when it never did.
+bool WaitUntil(const std::function<bool()>& seen, int timeoutSeconds = kRunTimeoutSeconds);

@@ -23,12 +23,14 @@ std::string StrongPattern(std::size_t size);
 
 // One way a strong file can be wrong.
 struct SStrongDamage {
-    const char* why;
+    std::string why;
     std::string file;
     bool bWrongPassword;  // what it tells: the password does not open it; else damaged
 };
 
-// Every refusal, from the three-chunk fixture size-150000.zlt (65536 + 65536 + 18928 bytes) and
-// the script's files with wrong final marks: each header field, a flipped byte in each part, a
-// chunk dropped, swapped or duplicated, the last chunk cut or unmarked, bytes appended.
+// Every refusal of versions 2 and 3, from the three-chunk fixtures size-150000.zlt and
+// v3-size-150000.zlt (65536 + 65536 + 18928 bytes) and the script's files with wrong final marks
+// or an empty last chunk: each byte of the magic, cuts from 0 bytes on, each header field, a
+// flipped byte in each part, a chunk dropped, swapped or duplicated, the last chunk cut or
+// unmarked, bytes appended. In version 3 only the header check tells a wrong password.
 std::vector<SStrongDamage> StrongDamages();

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest/QTest>
@@ -14,6 +16,7 @@
 #include <numeric>
 
 #include "DialogFixture.h"
+#include "ui/CommandLine.h"
 
 namespace {
 
@@ -121,6 +124,50 @@ TEST_F(CFileListTest, APathAlreadyListedIsNotListedAgainByAnyRoad) {
     EXPECT_EQ(Paths(), (std::vector<std::string>{Bytes(b), Bytes(a)}));
 }
 
+// The command line, a drop, the Open dialog and the list's own appending all compare the file
+// a path names: one file is one entry, the path it was first given by.
+TEST_F(CFileListTest, EveryRoadToOneFileGivesOneEntry) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sub = dir.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir().mkdir(sub));
+    Touch(sub + QStringLiteral("/a.txt"));
+    Touch(sub + QStringLiteral("/b.txt"));
+    ASSERT_TRUE(QFile::link(sub, dir.filePath(QStringLiteral("linked"))));
+
+    // As the program is started in sub with "./a.txt a.txt".
+    const SCommandLine command = ParseCommandLine({"./a.txt", "a.txt", "b.txt"}, Bytes(sub));
+    ASSERT_EQ(command.m_files.size(), 3u);
+    m_dlg->AppendPaths(command.m_files);
+    const std::vector<std::string> first = {Bytes(sub) + "/./a.txt", Bytes(sub) + "/b.txt"};
+    EXPECT_EQ(Paths(), first);
+
+    QMimeData mime;  // the same file through "//" and through the linked folder
+    mime.setUrls({QUrl::fromLocalFile(dir.path() + QStringLiteral("//sub//a.txt")),
+                  QUrl::fromLocalFile(dir.filePath(QStringLiteral("linked/a.txt")))});
+    m_dlg->OnDropFiles(mime);
+    EXPECT_EQ(Paths(), first);
+
+    CModalAnswerer answerer;  // the Open dialog, looking into the linked folder
+    answerer.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.filePath(QStringLiteral("linked")));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("\"b.txt\" \"a.txt\""));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    m_dlg->OnAddFiles();
+    EXPECT_TRUE(answerer.Done());
+    EXPECT_EQ(Paths(), first);
+    EXPECT_EQ(List()->count(), 2);
+
+    // A path that names no file is compared by its tidied text.
+    m_dlg->AppendPaths({Bytes(sub) + "/gone.txt", Bytes(sub) + "//x/../gone.txt"});
+    EXPECT_EQ(List()->count(), 3);
+}
+
 TEST_F(CFileListTest, EntriesOfTheSameNameShowTheirFolder) {
     const std::vector<std::string> paths = {"/home/ann/Documents/notes.txt",
                                             "/home/ann/Work/notes.txt", "/home/ann/plan.txt",
@@ -130,14 +177,57 @@ TEST_F(CFileListTest, EntriesOfTheSameNameShowTheirFolder) {
     }
     const QString dash = QStringLiteral(" \u2014 ");
     EXPECT_EQ(List()->item(0)->text(), QStringLiteral("notes.txt") + dash + "Documents");
-    // Two folders of the same name: the whole folder tells them apart.
-    EXPECT_EQ(List()->item(1)->text(), QStringLiteral("notes.txt") + dash + "/home/ann/Work");
+    // Two folders of the same name: the folder above tells them apart.
+    EXPECT_EQ(List()->item(1)->text(), QStringLiteral("notes.txt") + dash + "ann/Work");
     EXPECT_EQ(List()->item(2)->text(), QStringLiteral("plan.txt"));
     EXPECT_EQ(List()->item(3)->text(), QStringLiteral("notes.txt") + dash + "/srv/Work");
     // When only one of a name is left, it is its plain name again.
     m_dlg->RemoveEntries({1, 3});
     EXPECT_EQ(List()->item(0)->text(), QStringLiteral("notes.txt"));
     EXPECT_EQ(Paths(), (std::vector<std::string>{paths[0], paths[2]}));
+}
+
+// Three invoices of the same name in folders whose last names are the same: each row shows
+// the folders that tell it apart, shortened in its middle to the list's width, never scrolled.
+TEST_F(CFileListTest, SameNamesAreToldApartWithinTheListsWidth) {
+    const std::vector<std::string> paths = {
+        "/tmp/Personal/2024/invoice.pdf",
+        "/tmp/Clients/Acme Corporation International/2024/invoice.pdf",
+        "/tmp/Clients/Beta/2024/invoice.pdf"};
+    m_dlg->AppendPaths(paths);
+    const QString dash = QStringLiteral(" \u2014 ");
+    EXPECT_EQ(List()->item(0)->text(), QStringLiteral("invoice.pdf") + dash + "Personal/2024");
+    EXPECT_EQ(List()->item(1)->text(),
+              QStringLiteral("invoice.pdf") + dash + "Acme Corporation International/2024");
+    EXPECT_EQ(List()->item(2)->text(), QStringLiteral("invoice.pdf") + dash + "Beta/2024");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(List()->item(i)->toolTip().toStdString().find("invoice.pdf") != std::string::npos,
+                  true);
+    }
+    for (const int width : {m_dlg->width(), m_dlg->width() * 2}) {
+        m_dlg->resize(width, m_dlg->height());
+        ASSERT_TRUE(WaitFor([&] { return m_dlg->width() == width; }));
+        QApplication::processEvents();
+        const int visible = List()->viewport()->width();
+        EXPECT_FALSE(List()->horizontalScrollBar()->isVisible()) << width;
+        EXPECT_EQ(List()->horizontalScrollBar()->maximum(), 0) << width;
+        for (int i = 0; i < 3; ++i) {
+            const QRect row = List()->visualItemRect(List()->item(i));
+            EXPECT_LE(row.right(), visible) << width << " row " << i;
+            EXPECT_GE(row.width(), visible - 1) << "the row takes the list's width";
+        }
+    }
+    // At the least width the long one is shortened in its middle: both ends stay.
+    m_dlg->resize(m_dlg->minimumSize());
+    QApplication::processEvents();
+    QStyleOptionViewItem option;
+    option.initFrom(List());
+    const QString text = List()->item(1)->text();
+    const QString shown = List()->fontMetrics().elidedText(
+        text, Qt::ElideMiddle, List()->visualItemRect(List()->item(1)).width());
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("invoice"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("2024"))) << shown.toStdString();
 }
 
 TEST_F(CFileListTest, EachEntryShowsWhetherRunEncryptsOrDecryptsIt) {

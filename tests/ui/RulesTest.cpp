@@ -1,8 +1,11 @@
 // The window's decisions as pure functions: the enabling rule and why it fails, the display
 // name, the list's rules, the progress window's words and the desktop-session check.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "ui/EnablingRule.h"
 #include "ui/FileListRules.h"
 #include "ui/FileTitle.h"
+#include "ui/ListedFiles.h"
 #include "ui/ProgressTexts.h"
 
 namespace {
@@ -122,10 +126,84 @@ TEST(FileListRules, FoldersOnlyWhereNamesAreAlike) {
         "/notes.txt",
         "notes.txt",
     };
-    const std::vector<std::string> want = {"Documents", "/home/ann/Work", "/srv/Work", "", "/", ""};
+    const std::vector<std::string> want = {"Documents", "ann/Work", "/srv/Work", "", "/", ""};
     EXPECT_EQ(DistinguishingFolders(paths), want);
+    // As many folders as it takes, each path for itself; a path whose folders are all shown
+    // shows its whole folder.
+    EXPECT_EQ(
+        DistinguishingFolders({"/home/ann/Personal/2024/invoice.pdf",
+                               "/home/ann/Clients/Acme Corporation International/2024/invoice.pdf",
+                               "/home/ann/Clients/Beta/2024/invoice.pdf", "/srv/2023/invoice.pdf"}),
+        (std::vector<std::string>{"Personal/2024", "Acme Corporation International/2024",
+                                  "Beta/2024", "2023"}));
+    EXPECT_EQ(DistinguishingFolders({"/x/f", "/a/x/f", "/b/a/x/f"}),
+              (std::vector<std::string>{"/x", "/a/x", "/b/a/x"}));
+    EXPECT_EQ(DistinguishingFolders({"/a//b/f", "/c/b/f", "f"}),
+              (std::vector<std::string>{"/a/b", "/c/b", ""}));
     EXPECT_EQ(DistinguishingFolders({"/a/x", "/b/y"}), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(DistinguishingFolders({}), std::vector<std::string>{});
+}
+
+TEST(ListedFiles, PathsAreTidiedByTheirTextWhereNoFileIsThere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/a/b.txt", "/a/b.txt"},
+        {"/a//b.txt", "/a/b.txt"},
+        {"/a/./b.txt", "/a/b.txt"},
+        {"/a/c/../b.txt", "/a/b.txt"},
+        {"/../../b.txt", "/b.txt"},
+        {"/a/b/", "/a/b"},
+        {"b.txt", "/cwd/b.txt"},
+        {"./b.txt", "/cwd/b.txt"},
+        {"../b.txt", "/b.txt"},
+        {"", "/cwd"},
+        {"/", "/"},
+        {"/a/b\\c.txt", "/a/b\\c.txt"},
+    };
+    for (const auto& [path, want] : cases) {
+        EXPECT_EQ(NormalisedPath(path, "/cwd"), want) << path;
+    }
+}
+
+// One file named by several paths is listed once; two files are two entries, also when one
+// path names a file that is not there.
+TEST(ListedFiles, OneKeyPerFileWhateverPathNamesIt) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("zeltrane-listed-" + std::to_string(getpid()));
+    fs::create_directories(dir / "sub");
+    std::ofstream(dir / "sub" / "a.txt") << "a";
+    std::ofstream(dir / "sub" / "b.txt") << "b";
+    fs::create_directory_symlink(dir / "sub", dir / "linked");
+    fs::create_hard_link(dir / "sub" / "a.txt", dir / "second-name");
+    const std::string sub = (dir / "sub").string();
+    const fs::path before = fs::current_path();
+    fs::current_path(sub);
+
+    CListedFiles listed;
+    EXPECT_TRUE(listed.Append(sub + "/a.txt"));
+    for (const std::string& same :
+         {std::string("a.txt"), std::string("./a.txt"), sub + "//a.txt", sub + "/./a.txt",
+          dir.string() + "/linked/a.txt", dir.string() + "/sub/../sub/a.txt",
+          dir.string() + "/second-name"}) {
+        EXPECT_FALSE(listed.Append(same)) << same;
+    }
+    EXPECT_TRUE(listed.Append("b.txt"));
+    EXPECT_TRUE(listed.Append("missing.txt"));
+    EXPECT_FALSE(listed.Append(sub + "//missing.txt")) << "a missing file by its tidied path";
+    EXPECT_FALSE(listed.Append(dir.string() + "/x/../sub/missing.txt"));
+    EXPECT_EQ(listed.Count(), 3u);
+
+    // Removed, a file can be listed again; the others stay listed.
+    listed.Remove({0, 2});
+    EXPECT_EQ(listed.Count(), 1u);
+    EXPECT_TRUE(listed.Append("./a.txt"));
+    EXPECT_TRUE(listed.Append("missing.txt"));
+    EXPECT_FALSE(listed.Append(dir.string() + "/linked/b.txt"));
+    listed.Clear();
+    EXPECT_TRUE(listed.Append(dir.string() + "/linked/b.txt"));
+
+    fs::current_path(before);
+    fs::remove_all(dir);
 }
 
 TEST(FileListRules, TheEntryAfterTheLastRemovedIsSelected) {

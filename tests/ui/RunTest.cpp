@@ -219,7 +219,7 @@ TEST_F(CRunTest, TheStrongBoxWritesTheStrongFormatAndAWrongPasswordIsTold) {
     EXPECT_TRUE(m_answerer.Unexpected().empty());
     const std::string sealed = ReadFile(PathOf("a.txt.zlt"));
     EXPECT_EQ(sealed.substr(0, 8), std::string("\x89ZLT\r\n\x1a\n", 8));
-    EXPECT_EQ(sealed.size(), 52u + 5u + 16u);
+    EXPECT_EQ(sealed.size(), 84u + 5u + 16u);
     EXPECT_FALSE(FileExists(PathOf("a.txt")));
 
     Check("strongEncryption")->setChecked(false);

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""An independent reader and writer of strong .zlt files, on PyNaCl (python3-nacl), for the tests.
+"""An independent reader and writer of strong .zlt files (versions 2 and 3), on PyNaCl
+(python3-nacl) and Python's hashlib.blake2b, for the tests.
 
   strong_zlt.py make FOLDER                  writes the checked-in fixtures into FOLDER
   strong_zlt.py check FILE PASSWORD PLAIN    exit 0 when FILE is a strong file that opens with
                                              PASSWORD and holds exactly the bytes of PLAIN
 """
+import hashlib
 import struct
 import sys
 
@@ -12,6 +14,7 @@ from nacl import bindings, pwhash
 
 MAGIC = b"\x89ZLT\r\n\x1a\n"
 HEADER = 52
+CHECK = 32
 CHUNK = 65536
 TAG = 16
 LAST = 1 << 63
@@ -29,12 +32,24 @@ def pattern(size):
     return bytes((i * 131 + (i >> 16) * 17 + 7) & 0xFF for i in range(size))
 
 
-def header(ops, memory_kib, salt, prefix):
-    return MAGIC + bytes([2, 1, 0, 0]) + struct.pack("<II", ops, memory_kib) + salt + prefix
+def header(ops, memory_kib, salt, prefix, version=2):
+    return MAGIC + bytes([version, 1, 0, 0]) + struct.pack("<II", ops, memory_kib) + salt + prefix
 
 
-def derive(password, salt, ops, memory_kib):
-    return pwhash.argon2id.kdf(32, password, salt, opslimit=ops, memlimit=memory_kib * 1024)
+def derive(password, salt, ops, memory_kib, size=32):
+    return pwhash.argon2id.kdf(size, password, salt, opslimit=ops, memlimit=memory_kib * 1024)
+
+
+def keys(password, salt, ops, memory_kib, version):
+    """The chunk key and, for version 3, the header key (None for version 2)."""
+    if version == 2:
+        return derive(password, salt, ops, memory_kib), None
+    both = derive(password, salt, ops, memory_kib, 64)
+    return both[:32], both[32:]
+
+
+def check_of(fields, header_key):
+    return hashlib.blake2b(fields, digest_size=CHECK, key=header_key).digest()
 
 
 def nonce(prefix, index, last):
@@ -47,12 +62,18 @@ def chunks_of(plain):
     return [plain[i:i + CHUNK] for i in range(0, len(plain), CHUNK)]
 
 
-def seal(plain, marks=None):
+def seal(plain, marks=None, version=2):
     """A strong file of plain; marks[i] says whether chunk i is marked last (default: only the
     last one is)."""
-    head = header(OPS, MEMORY_KIB, SALT, PREFIX)
-    key = derive(PASSWORD, SALT, OPS, MEMORY_KIB)
-    chunks = chunks_of(plain)
+    return seal_chunks(chunks_of(plain), marks, version)
+
+
+def seal_chunks(chunks, marks=None, version=2):
+    """A strong file of the given chunks exactly as they are."""
+    head = header(OPS, MEMORY_KIB, SALT, PREFIX, version)
+    key, header_key = keys(PASSWORD, SALT, OPS, MEMORY_KIB, version)
+    if version == 3:
+        head += check_of(head, header_key)
     if marks is None:
         marks = [i == len(chunks) - 1 for i in range(len(chunks))]
     out = [head]
@@ -65,15 +86,23 @@ def seal(plain, marks=None):
 def open_file(data, password):
     if len(data) < HEADER or data[:8] != MAGIC:
         raise ValueError("no strong header")
-    if data[8:12] != bytes([2, 1, 0, 0]):
+    version = data[8]
+    if version not in (2, 3) or data[9:12] != bytes([1, 0, 0]):
         raise ValueError("version, key derivation or reserved field")
     ops, memory_kib = struct.unpack("<II", data[12:20])
-    salt, prefix, head = data[20:36], data[36:52], data[:HEADER]
-    key = derive(password, salt, ops, memory_kib)
-    body = data[HEADER:]
+    size = HEADER if version == 2 else HEADER + CHECK
+    if len(data) < size:
+        raise ValueError("cut inside the header")
+    salt, prefix, head = data[20:36], data[36:52], data[:size]
+    key, header_key = keys(password, salt, ops, memory_kib, version)
+    if version == 3 and check_of(data[:HEADER], header_key) != data[HEADER:size]:
+        raise ValueError("the header check does not verify: a wrong password")
+    body = data[size:]
     records = [body[i:i + CHUNK + TAG] for i in range(0, len(body), CHUNK + TAG)]
     if not records:
         raise ValueError("no chunk")
+    if len(records) > 1 and len(records[-1]) == TAG:
+        raise ValueError("an empty last chunk after another")
     plain = []
     for i, record in enumerate(records):
         last = i == len(records) - 1
@@ -95,6 +124,13 @@ def make(folder):
         f.write(seal(pattern(70000), [True, True]))
     with open(f"{folder}/middle-marked-last.zlt", "wb") as f:
         f.write(seal(pattern(150000), [False, True, True]))
+    for size in (0, 1, 65536, 65537, 150000):
+        with open(f"{folder}/v3-size-{size}.zlt", "wb") as f:
+            f.write(seal(pattern(size), version=3))
+    # A full chunk, then an empty last one: the plaintext of size-65536, encoded another way.
+    for version, name in ((2, "empty-last"), (3, "v3-empty-last")):
+        with open(f"{folder}/{name}.zlt", "wb") as f:
+            f.write(seal_chunks([pattern(65536), b""], version=version))
 
 
 def check(path, password, plain_path):
