@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -53,16 +54,30 @@ constexpr std::uint64_t kInFlightFileSize = std::uint64_t{1} << 20;
 constexpr unsigned kMaxWorkers = 8;
 constexpr unsigned kDefaultWorkerCap = 4;
 
-// How many outputs a group may hold open: each holds its output's descriptor and may hold a
-// folder's, and the run keeps some for itself and for the files in flight.
-std::size_t GroupEntryLimit() {
-    constexpr rlim_t kKept = 64 + kFilesInFlight + 2 * kMaxWorkers;
+// How the run's descriptors are shared: some it keeps for itself; of the rest, the files in
+// flight (one each, and two for each worker) take at most a quarter, and each output of the
+// pending group takes two (its own and maybe a folder's).
+struct SDescriptorShare {
+    std::size_t flights = 0;  // 0: no files in flight, each entry written in its turn
+    std::size_t groupEntries = 1;
+};
+
+SDescriptorShare ShareDescriptors(unsigned workers) {
+    constexpr rlim_t kKept = 64;
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return 4096;
+        return {workers > 1 ? kFilesInFlight : 0, 4096};
     }
-    return limit.rlim_cur > 2 * kKept ? static_cast<std::size_t>((limit.rlim_cur - kKept) / 2)
-                                      : std::size_t{1};
+    const std::size_t rest =
+        limit.rlim_cur > kKept ? static_cast<std::size_t>(limit.rlim_cur - kKept) : 0;
+    SDescriptorShare share;
+    const std::size_t forWorkers = 2 * std::size_t{workers};
+    if (workers > 1 && rest / 4 >= forWorkers + 2) {
+        share.flights = std::min(kFilesInFlight, rest / 4 - forWorkers);
+    }
+    const std::size_t forFlights = share.flights == 0 ? 0 : share.flights + forWorkers;
+    share.groupEntries = std::max<std::size_t>(1, (rest - forFlights) / 2);
+    return share;
 }
 
 // How long a run goes on before its size is taken for its progress: a little less than the
@@ -113,25 +128,28 @@ struct SWriteEngines {
     COutputStream& stream;
 };
 
+// How a step tells its failure: at once, while the entry's files are still open.
+using TTell = std::function<void(const std::string& text, const std::string& reason)>;
+
 EEntryResult Transform(const SWriteOptions& options, const SRunEntry& entry, CInputStream& input,
-                       SWriteEngines& engines, std::vector<SRunMessage>& told);
+                       SWriteEngines& engines, const TTell& tell);
 
 // Step 2: the output, unnamed in its folder with the entry's permission bits, and the
 // transform; the source as its reading ended is kept for its deletion. kPending when the
-// output is complete and waits for its name; a failure's message goes to told.
+// output is complete and waits for its name; a failure is told through tell.
 EEntryResult WriteOutput(const SWriteOptions& options, SRunEntry& entry, CInputStream& input,
-                         SWriteEngines& engines, std::vector<SRunMessage>& told) {
+                         SWriteEngines& engines, const TTell& tell) {
     COutputStream& stream = engines.stream;
     if (!stream.OpenUnnamedAt(entry.outputPlace.Dir(), entry.output, entry.mode)) {
-        told.push_back({OutputNotOpenText(entry.output), ReasonText(stream.LastError())});
+        tell(OutputNotOpenText(entry.output), ReasonText(stream.LastError()));
         return EEntryResult::kFailed;
     }
     const CDiscardOnExit discard(stream);  // an output the entry does not take goes with it
     if (!engines.classic.SetStreams(&input, &stream)) {
-        told.push_back({StreamsText(), std::string()});
+        tell(StreamsText(), std::string());
         return EEntryResult::kFailed;
     }
-    const EEntryResult transformed = Transform(options, entry, input, engines, told);
+    const EEntryResult transformed = Transform(options, entry, input, engines, tell);
     if (transformed != EEntryResult::kProcessed) {
         return transformed;
     }
@@ -145,12 +163,12 @@ EEntryResult WriteOutput(const SWriteOptions& options, SRunEntry& entry, CInputS
         bUnchanged = now && now->SameFileAs(entry.source);
     }
     if (!bUnchanged) {
-        told.push_back({NotProcessedText(entry.input), SourceChangedReason()});
+        tell(NotProcessedText(entry.input), SourceChangedReason());
         return EEntryResult::kFailed;
     }
     entry.file = stream.TakeFile();
     if (!entry.file.IsOpen()) {
-        told.push_back({NotProcessedText(entry.input), ReasonText(entry.file.LastError())});
+        tell(NotProcessedText(entry.input), ReasonText(entry.file.LastError()));
         return EEntryResult::kFailed;
     }
     if (options.bKeepAttributes) {
@@ -171,7 +189,7 @@ EEntryResult WriteOutput(const SWriteOptions& options, SRunEntry& entry, CInputS
 // completed; kFailed (told) or kStopped when the output is not to be kept. The name says which
 // way; a file to decrypt says by its first bytes which format.
 EEntryResult Transform(const SWriteOptions& options, const SRunEntry& entry, CInputStream& input,
-                       SWriteEngines& engines, std::vector<SRunMessage>& told) {
+                       SWriteEngines& engines, const TTell& tell) {
     COutputStream& stream = engines.stream;
     const bool bDecrypt = !IsEncryption(entry.input);
     bool bStrong = options.bStrong && !bDecrypt;
@@ -180,13 +198,12 @@ EEntryResult Transform(const SWriteOptions& options, const SRunEntry& entry, CIn
         const std::size_t got = input.Peek(head, sizeof head);
         if (input.State() != kStreamGood) {
             const int error = input.LastError();
-            told.push_back(
-                {NotProcessedText(entry.input), ReasonText(error != 0 ? error : ENOMEM)});
+            tell(NotProcessedText(entry.input), ReasonText(error != 0 ? error : ENOMEM));
             return EEntryResult::kFailed;
         }
         const EZltKind kind = ClassifyZlt(head, got);
         if (kind == EZltKind::kDamagedStrong) {
-            told.push_back({DamagedText(entry.input), std::string()});
+            tell(DamagedText(entry.input), std::string());
             return EEntryResult::kFailed;
         }
         bStrong = kind == EZltKind::kStrong;
@@ -199,8 +216,8 @@ EEntryResult Transform(const SWriteOptions& options, const SRunEntry& entry, CIn
             return EEntryResult::kStopped;
         }
         const bool bReadFailed = (input.State() & kStreamBad) != 0;
-        told.push_back({NotProcessedText(entry.input),
-                        ReasonText(bReadFailed ? input.LastError() : stream.LastError())});
+        tell(NotProcessedText(entry.input),
+             ReasonText(bReadFailed ? input.LastError() : stream.LastError()));
         return EEntryResult::kFailed;
     }
     CStrongCipher* const strong = engines.strong;
@@ -208,7 +225,7 @@ EEntryResult Transform(const SWriteOptions& options, const SRunEntry& entry, CIn
         return EEntryResult::kDeclined;
     }
     if (!strong->SetStreams(&input, &stream)) {
-        told.push_back({StreamsText(), std::string()});
+        tell(StreamsText(), std::string());
         return EEntryResult::kFailed;
     }
     if (bDecrypt ? strong->Decrypt() : strong->Encrypt()) {
@@ -219,40 +236,40 @@ EEntryResult Transform(const SWriteOptions& options, const SRunEntry& entry, CIn
         case EStrongResult::kStopped:
             return EEntryResult::kStopped;
         case EStrongResult::kWrongPassword:
-            told.push_back({WrongPasswordText(entry.input), std::string()});
+            tell(WrongPasswordText(entry.input), std::string());
             break;
         case EStrongResult::kDamaged:
         case EStrongResult::kNotStrong:
-            told.push_back({DamagedText(entry.input), std::string()});
+            tell(DamagedText(entry.input), std::string());
             break;
         case EStrongResult::kReadFailed:
-            told.push_back({NotProcessedText(entry.input), ReasonText(input.LastError())});
+            tell(NotProcessedText(entry.input), ReasonText(input.LastError()));
             break;
         case EStrongResult::kWriteFailed:
-            told.push_back({NotProcessedText(entry.input), ReasonText(stream.LastError())});
+            tell(NotProcessedText(entry.input), ReasonText(stream.LastError()));
             break;
         case EStrongResult::kNoMemory:
         case EStrongResult::kNotRun:
         case EStrongResult::kDone:
-            told.push_back({NotProcessedText(entry.input), ReasonText(ENOMEM)});
+            tell(NotProcessedText(entry.input), ReasonText(ENOMEM));
             break;
     }
     return EEntryResult::kFailed;
 }
 
-// An entry written ahead of its turn, from the committer's look at its names to the worker's
-// result. The worker opens the input, writes the unnamed output and says how it went; the
-// committer tells, asks and names in list order.
+// An entry written ahead of its turn. The worker opens the input and writes the unnamed output;
+// the committer looks at the output name, asks, tells and names in list order. An entry the
+// worker could not write whole is written again in its turn, as without workers, so that its
+// failure is told while its files are open and after its question.
 struct SFlight {
     enum class EState { kQueued, kTaken, kWritten };
     SRunEntry entry;
     EState state = EState::kQueued;
     bool bOwnTurn = false;  // written by the committer when its turn comes, as without workers
-    EEntryResult result = EEntryResult::kDeclined;
+    EEntryResult result = EEntryResult::kDeclined;  // kPending: the output is complete
     SFileId inputId;
     mode_t inputMode = 0;
     std::uint64_t size = 0;
-    std::vector<SRunMessage> told;  // the worker's failure, told after the look at the output
     std::optional<SNameKey> inputKey;
     std::optional<SNameKey> outputKey;
 };
@@ -374,7 +391,11 @@ private:
         flight.size = input.SizeAtOpen();
         entry.mode = input.Mode() & 0777;
         SWriteEngines engines{writer.engine, nullptr, writer.stream};
-        flight.result = WriteOutput(m_options, entry, input, engines, flight.told);
+        const TTell quiet = [](const std::string&, const std::string&) {};
+        flight.result = WriteOutput(m_options, entry, input, engines, quiet);
+        if (flight.result != EEntryResult::kPending) {
+            flight.result = EEntryResult::kDeclined;
+        }
     }
 
     const SWriteOptions m_options;
@@ -407,7 +428,8 @@ public:
                     strong,
                     host.ReadAsClassic()},
           m_nWorkers(std::min(workers, kMaxWorkers)),
-          m_group(host, askOverwrite, GroupEntryLimit()) {}
+          m_share(ShareDescriptors(m_nWorkers)),
+          m_group(host, askOverwrite, m_share.groupEntries) {}
 
     // Processes entries 0 to count - 1 in order; returns their indices in ascending order.
     std::vector<std::size_t> ProcessAll(const std::string& password, std::size_t count);
@@ -431,6 +453,7 @@ private:
     const bool m_bDeleteSources;
     const SWriteOptions m_options;
     const unsigned m_nWorkers;
+    const SDescriptorShare m_share;
     CStreamCipher m_engine;
     CStrongKeys m_keys;
     CStrongCipher m_strong{m_keys};
@@ -502,7 +525,7 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
     m_strong.SetBlockHook(hook);
     // A stop ends a run also while a key is derived (a hostile file may ask for seconds).
     m_keys.SetStopCheck([this] { return m_host.StopRequested(); });
-    if (m_nWorkers > 1 && count > 1) {
+    if (m_share.flights > 1 && count > 1) {
         m_writers = std::make_unique<CWriters>(m_options, password, m_nWorkers);
         if (m_writers->IsEmpty()) {
             m_writers.reset();
@@ -523,7 +546,7 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
         TakeSizeWhenDue(index);
         EEntryResult result = EEntryResult::kFailed;
         if (m_writers) {
-            QueueUpTo(std::min(count, index + kFilesInFlight));
+            QueueUpTo(std::min(count, index + m_share.flights));
             result = CommitFlight(m_writers->TakeFirst());
         } else {
             result = ProcessEntry(Named(index));
@@ -625,16 +648,15 @@ void CBatchRun::QueueUpTo(std::size_t end) {
 }
 
 // The entry in flight in its turn: what the committer would have done had it written the entry
-// itself, in the same order. A failure is told after the look at the output name, as it would
-// have come after the question; a complete output takes its name as one that was free, the
-// name judged (and asked about) when it is taken.
+// itself, in the same order: the progress at its start, the look at the output name and the
+// question, the progress and the stop block by block, then the name.
 EEntryResult CBatchRun::CommitFlight(SFlight flight) {
     for (const std::optional<SNameKey>& key : {flight.inputKey, flight.outputKey}) {
         if (key) {
             m_flightNames.erase(m_flightNames.find(*key));
         }
     }
-    if (flight.bOwnTurn || flight.result == EEntryResult::kDeclined) {
+    if (flight.bOwnTurn || flight.result != EEntryResult::kPending) {
         return ProcessEntry(std::move(flight.entry));
     }
     SRunEntry& entry = flight.entry;
@@ -644,19 +666,9 @@ EEntryResult CBatchRun::CommitFlight(SFlight flight) {
     }
     m_progress.fileSize = flight.size;
     Report();
-    if (flight.result != EEntryResult::kPending) {
-        if (!Look(entry, flight.inputId, flight.inputMode)) {
-            return EEntryResult::kFailed;
-        }
-        if (flight.result == EEntryResult::kStopped) {
-            return EEntryResult::kStopped;
-        }
-        for (const SRunMessage& message : flight.told) {
-            Tell(message.text, message.reason);
-        }
+    if (!Look(entry, flight.inputId, flight.inputMode)) {
         return EEntryResult::kFailed;
     }
-    // The progress and the stop as the engine gives them, block by block.
     for (std::uint64_t rest = flight.size; rest > 0;) {
         const std::uint64_t block = std::min<std::uint64_t>(rest, kStreamBufferSize);
         rest -= block;
@@ -666,6 +678,18 @@ EEntryResult CBatchRun::CommitFlight(SFlight flight) {
         Report();
         if (m_host.StopRequested()) {
             return EEntryResult::kStopped;
+        }
+    }
+    // It replaces a file that lacks some of the source's bits: the output loses them too.
+    if (entry.mode != (flight.inputMode & 0777)) {
+        struct stat made {};
+        if (::fstat(entry.file.Fd(), &made) != 0 || RetryOnInterrupt([&] {
+                                                        return ::fchmod(entry.file.Fd(),
+                                                                        made.st_mode & entry.mode);
+                                                    }) != 0) {
+            const int error = errno;
+            Tell(NotProcessedText(entry.input), ReasonText(error));
+            return EEntryResult::kFailed;
         }
     }
     return Commit(std::move(flight.entry));
@@ -711,13 +735,10 @@ void CBatchRun::SweepFor(const SPlace& output) {
 // Step 2 on this thread, with the run's engines; its failure told at once.
 EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
     SweepFor(entry.outputPlace);
-    std::vector<SRunMessage> told;
     SWriteEngines engines{m_engine, &m_strong, m_output};
-    const EEntryResult written = WriteOutput(m_options, entry, input, engines, told);
-    for (const SRunMessage& message : told) {
-        Tell(message.text, message.reason);
-    }
-    return written;
+    return WriteOutput(
+        m_options, entry, input, engines,
+        [this](const std::string& text, const std::string& reason) { Tell(text, reason); });
 }
 
 // Step 3: with delete sources off the output takes its name at once; with it on it joins the

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -71,15 +72,25 @@ bool AppendTo(const std::string& path, const std::string& text) {
     return static_cast<bool>(out << text) && static_cast<bool>(out.flush());
 }
 
-// The driver that strace (started by shell) runs, once seen held where held() says; -1 when
-// it never got there.
+// The driver that strace (started by shell) runs, once one of its threads (the run's own or
+// a worker that writes the next files) is seen held where held() says: that thread's id, which
+// /proc answers for as for a process; -1 when it never got there.
 int HeldDriver(const CBackgroundShell& shell, const std::function<bool(int driver)>& held) {
-    int driver = -1;
+    int thread = -1;
     const bool bSeen = WaitUntil([&] {
-        driver = ChildOf(shell.Pid());
-        return driver > 0 && held(driver);
+        const int driver = ChildOf(shell.Pid());
+        if (driver <= 0) {
+            return false;
+        }
+        for (const std::string& task : ListFolder("/proc/" + std::to_string(driver) + "/task")) {
+            thread = std::atoi(task.c_str());
+            if (thread > 0 && held(thread)) {
+                return true;
+            }
+        }
+        return false;
     });
-    return bSeen ? driver : -1;
+    return bSeen ? thread : -1;
 }
 
 // "ASAN_OPTIONS=... exec strace ...": strace in the shell's own process, its child the driver.
