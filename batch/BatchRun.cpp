@@ -55,8 +55,9 @@ constexpr unsigned kMaxWorkers = 8;
 constexpr unsigned kDefaultWorkerCap = 4;
 
 // How the run's descriptors are shared: some it keeps for itself; of the rest, the files in
-// flight (one each, and two for each worker) take at most a quarter, and each output of the
-// pending group takes two (its own and maybe a folder's).
+// flight (two each: the output and, with delete sources on, the source held; and two for each
+// worker) take at most a quarter, and each entry of the pending group takes three (its output's,
+// its source's and maybe a folder's).
 struct SDescriptorShare {
     std::size_t flights = 0;  // 0: no files in flight, each entry written in its turn
     std::size_t groupEntries = 1;
@@ -72,11 +73,11 @@ SDescriptorShare ShareDescriptors(unsigned workers) {
         limit.rlim_cur > kKept ? static_cast<std::size_t>(limit.rlim_cur - kKept) : 0;
     SDescriptorShare share;
     const std::size_t forWorkers = 2 * std::size_t{workers};
-    if (workers > 1 && rest / 4 >= forWorkers + 2) {
-        share.flights = std::min(kFilesInFlight, rest / 4 - forWorkers);
+    if (workers > 1 && rest / 4 >= forWorkers + 4) {
+        share.flights = std::min(kFilesInFlight, (rest / 4 - forWorkers) / 2);
     }
-    const std::size_t forFlights = share.flights == 0 ? 0 : share.flights + forWorkers;
-    share.groupEntries = std::max<std::size_t>(1, (rest - forFlights) / 2);
+    const std::size_t forFlights = share.flights == 0 ? 0 : 2 * share.flights + forWorkers;
+    share.groupEntries = std::max<std::size_t>(1, (rest - forFlights) / 3);
     return share;
 }
 
@@ -161,6 +162,17 @@ EEntryResult WriteOutput(const SWriteOptions& options, SRunEntry& entry, CInputS
         const std::optional<SSourceAsRead> now = SourceAt(entry.inputPlace);
         entry.source.bLink = now && now->bLink;
         bUnchanged = now && now->SameFileAs(entry.source);
+        // Held from now on: what is deleted later is checked against the file that was read.
+        struct stat held {};
+        entry.held.Reset(RetryOnInterrupt([&] {
+            return ::openat(entry.inputPlace.Dir(), entry.inputPlace.Name(),
+                            O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        }));
+        if (bUnchanged && !entry.source.bLink &&
+            (!entry.held.IsOpen() || ::fstat(entry.held.Get(), &held) != 0 ||
+             FileIdOf(held) != entry.source.identity)) {
+            bUnchanged = false;
+        }
     }
     if (!bUnchanged) {
         tell(NotProcessedText(entry.input), SourceChangedReason());
@@ -681,16 +693,9 @@ EEntryResult CBatchRun::CommitFlight(SFlight flight) {
         }
     }
     // It replaces a file that lacks some of the source's bits: the output loses them too.
-    if (entry.mode != (flight.inputMode & 0777)) {
-        struct stat made {};
-        if (::fstat(entry.file.Fd(), &made) != 0 || RetryOnInterrupt([&] {
-                                                        return ::fchmod(entry.file.Fd(),
-                                                                        made.st_mode & entry.mode);
-                                                    }) != 0) {
-            const int error = errno;
-            Tell(NotProcessedText(entry.input), ReasonText(error));
-            return EEntryResult::kFailed;
-        }
+    if (entry.mode != (flight.inputMode & 0777) && !entry.file.NarrowMode(entry.mode)) {
+        Tell(NotProcessedText(entry.input), ReasonText(entry.file.LastError()));
+        return EEntryResult::kFailed;
     }
     return Commit(std::move(flight.entry));
 }

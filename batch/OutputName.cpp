@@ -85,12 +85,12 @@ ELinkOutcome LinkOutput(SRunEntry& entry, bool askOverwrite, CBatchHost* asker) 
                 entry.consented = verdict.identity;
                 // A file that came to the name after the output was made: the output gets
                 // no bit that file lacks before it takes its place.
-                if ((entry.mode & verdict.mode) != entry.mode) {
-                    entry.mode &= verdict.mode;
-                    if (RetryOnInterrupt([&] { return ::fchmod(file.Fd(), entry.mode); }) != 0) {
-                        entry.told.push_back({NotProcessedText(entry.input), ReasonText(errno)});
-                        return ELinkOutcome::kFailed;
-                    }
+                // (Only bits are taken away: the umask the file was made under still holds.)
+                entry.mode &= verdict.mode;
+                if (!file.NarrowMode(verdict.mode)) {
+                    entry.told.push_back(
+                        {NotProcessedText(entry.input), ReasonText(file.LastError())});
+                    return ELinkOutcome::kFailed;
                 }
                 result = file.Replace(verdict.identity);  // fsynced before it replaces
                 break;

@@ -12,8 +12,9 @@ class CBatchHost;
 
 // With delete sources on: the entries whose outputs are complete and still unnamed, in list
 // order, waiting to be made durable together. Finish takes them through their steps in this
-// order: the outputs' bytes reach the disk (one sync per filesystem), every output takes its
-// name (consent and the source checked again), the names reach the disk, then each source
+// order: the outputs' bytes reach the disk (one sync per filesystem, or where that does not reach
+// the device an fsync per output and, for the names, per folder and then sync()), every output
+// takes its name (consent and the source checked again), the names reach the disk, then each source
 // that is still the file that was read and has no other name is deleted. Each entry is told
 // about in list order, and a question is asked only when every entry before it is done. A
 // source is never deleted unless its output is whole, named and known to be on the disk.

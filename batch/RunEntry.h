@@ -49,6 +49,10 @@ struct SRunEntry {
     std::optional<SFileId> consented;  // what may be replaced at the output name
     mode_t mode = 0;                   // the output's permission bits
     SSourceAsRead source;
+    // With delete sources on, the source held open (O_PATH) from the end of its reading until
+    // its deletion: the file deleted is checked against it. (An open file also keeps its inode
+    // number on FUSE filesystems such as fusefat, which number a file anew on a fresh lookup.)
+    CUniqueFd held;
     CLinkableFile file;             // the complete output, until it has its name
     std::vector<SRunMessage> told;  // what to tell about the entry, in order
 };

@@ -86,6 +86,9 @@ CLinkableFile& CLinkableFile::operator=(CLinkableFile&& other) noexcept {
     m_mode = other.m_mode;
     m_bIdKnown = std::exchange(other.m_bIdKnown, false);
     m_id = other.m_id;
+    m_bKindKnown = std::exchange(other.m_bKindKnown, false);
+    m_kind = other.m_kind;
+    m_bSettled = std::exchange(other.m_bSettled, false);
     return *this;
 }
 
@@ -99,6 +102,8 @@ void CLinkableFile::Reset() {
     m_dir = AT_FDCWD;
     m_hidden.clear();
     m_bIdKnown = false;
+    m_bKindKnown = false;
+    m_bSettled = false;
 }
 
 bool CLinkableFile::Fail(int error) {
@@ -123,6 +128,8 @@ bool CLinkableFile::Open(int folder, const std::string& name, mode_t mode,
     m_hiddenName = hidden;
     m_mode = mode & 0777;  // never set-user-ID, set-group-ID or sticky
     m_bIdKnown = false;
+    m_bKindKnown = false;
+    m_bSettled = false;
     m_hidden.clear();
     // Read and write: a file that turns out not to be linkable can still be copied.
     CUniqueFd fd;
@@ -193,12 +200,11 @@ bool CLinkableFile::CreateHidden(mode_t mode, CUniqueFd* out, std::string* name)
 }
 
 // The unnamed file takes a hidden name, locked first so that a kill before the final rename
-// leaves a leftover the next run removes.
-bool CLinkableFile::NameHidden() {
+// leaves a leftover the next run removes (under a kept name: one it keeps).
+bool CLinkableFile::NameHidden(const char* prefix) {
     (void)::flock(m_fd.Get(), LOCK_EX | LOCK_NB);  // nobody else can hold it: it has no name
     for (int attempt = 0; attempt < 32; ++attempt) {
-        const std::string candidate =
-            m_prefix + m_hiddenName.prefix + RandomLetters(m_hiddenName.letters);
+        const std::string candidate = m_prefix + prefix + RandomLetters(m_hiddenName.letters);
         if (LinkDescriptor(m_fd.Get(), m_dir, candidate) == 0) {
             m_hidden = candidate;
             m_state = EState::kHidden;
@@ -260,17 +266,7 @@ ELinkResult CLinkableFile::HiddenToFreeName() {
         if (bMoved) {
             (void)::unlinkat(m_dir, from, 0);  // if it stays, it is a leftover of a whole file
         } else if (errno != EEXIST && IsLinkRefusal(errno)) {
-            // Neither (FAT, many FUSE filesystems): a rename right after a look at the name.
-            // Something that appears in between would be replaced: the one narrow window.
-            struct stat named {};
-            if (::fstatat(m_dir, to, &named, AT_SYMLINK_NOFOLLOW) == 0) {
-                return ELinkResult::kExists;
-            }
-            if (errno != ENOENT) {
-                Fail(errno);
-                return ELinkResult::kFailed;
-            }
-            bMoved = ::renameat(m_dir, from, m_dir, to) == 0;
+            return OverPlaceholder();  // neither (FAT, many FUSE filesystems)
         }
     }
     if (!bMoved) {
@@ -285,9 +281,74 @@ ELinkResult CLinkableFile::HiddenToFreeName() {
     return ELinkResult::kLinked;
 }
 
+// Without an exclusive rename or a hard link: the name is taken first by an empty placeholder
+// created exclusively (O_EXCL never follows a link, a dangling one included), then the file is
+// renamed over it, once the placeholder is seen to be still the one made. Only a file renamed
+// onto the placeholder in that instant could be replaced.
+ELinkResult CLinkableFile::OverPlaceholder() {
+    const char* to = m_name.c_str();
+    CUniqueFd placeholder(RetryOnInterrupt([&] {
+        return ::openat(m_dir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                        m_mode & 0600);
+    }));
+    if (!placeholder.IsOpen()) {
+        if (errno == EEXIST) {
+            return ELinkResult::kExists;
+        }
+        Fail(errno);
+        return ELinkResult::kFailed;
+    }
+    struct stat made {};
+    struct stat named {};
+    if (::fstat(placeholder.Get(), &made) != 0) {
+        Fail(errno);
+        (void)::unlinkat(m_dir, to, 0);
+        return ELinkResult::kFailed;
+    }
+    // Looked at while the placeholder is held open: its number stays (fusefat numbers files
+    // anew only on a fresh lookup).
+    if (::fstatat(m_dir, to, &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(made, named) ||
+        named.st_size != 0) {
+        return ELinkResult::kExists;  // not ours any more: left as it is
+    }
+    if (::renameat(m_dir, m_hidden.c_str(), m_dir, to) != 0) {
+        Fail(errno);
+        (void)::unlinkat(m_dir, to, 0);
+        return ELinkResult::kFailed;
+    }
+    m_hidden.clear();
+    m_state = EState::kLinked;
+    return ELinkResult::kLinked;
+}
+
+// Where write errors can show late (a network filesystem, FUSE), the bytes are known to be on
+// the filesystem before the file takes a name: an fsync, then the close of a second descriptor
+// (a FUSE flush, an NFS close), which reports what the writes did not. The file stays open
+// and locked through its first descriptor.
+bool CLinkableFile::Settle() {
+    if (m_bSettled || !Kind().bLateWriteErrors) {
+        return true;
+    }
+    if (RetryOnInterrupt([this] { return ::fsync(m_fd.Get()); }) != 0) {
+        return Fail(errno);
+    }
+    const int second = ::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0);
+    if (second < 0) {
+        return Fail(errno);
+    }
+    if (::close(second) != 0) {
+        return Fail(errno == EINTR ? EIO : errno);  // closed all the same, its outcome unknown
+    }
+    m_bSettled = true;
+    return true;
+}
+
 ELinkResult CLinkableFile::LinkNew() {
     if (!IsPending()) {
         Fail(EBADF);
+        return ELinkResult::kFailed;
+    }
+    if (!Settle()) {
         return ELinkResult::kFailed;
     }
     if (m_state == EState::kUnnamed) {
@@ -324,7 +385,14 @@ ELinkResult CLinkableFile::LookAtName(const SFileId& agreed, bool* pbFree) {
     struct stat named {};
     *pbFree = false;
     if (::fstatat(m_dir, m_name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0) {
-        return FileIdOf(named) == agreed ? ELinkResult::kLinked : ELinkResult::kExists;
+        if (FileIdOf(named) != agreed) {
+            return ELinkResult::kExists;
+        }
+        // The bits of the file as it is now, not as it was when it was agreed to.
+        if (S_ISREG(named.st_mode) && !NarrowMode(named.st_mode)) {
+            return ELinkResult::kFailed;
+        }
+        return ELinkResult::kLinked;
     }
     if (errno != ENOENT) {
         Fail(errno);
@@ -340,8 +408,9 @@ ELinkResult CLinkableFile::TakeName(bool bAny, const SFileId* agreed) {
         return ELinkResult::kFailed;
     }
     // After a crash the name must hold the old file or the whole new one, never neither.
-    if (RetryOnInterrupt([this] { return ::fsync(m_fd.Get()); }) != 0) {
-        Fail(errno);
+    if (Kind().bLateWriteErrors ? !Settle()
+                                : RetryOnInterrupt([this] { return ::fsync(m_fd.Get()); }) != 0) {
+        Fail(Kind().bLateWriteErrors ? m_error : errno);
         return ELinkResult::kFailed;
     }
     bool bFree = false;
@@ -352,25 +421,45 @@ ELinkResult CLinkableFile::TakeName(bool bAny, const SFileId* agreed) {
             return look;
         }
     }
-    if (m_state == EState::kUnnamed && !NameHidden()) {
+    if (m_state == EState::kUnnamed && !NameHidden(m_hiddenName.prefix)) {
+        return ELinkResult::kFailed;
+    }
+    // Swapped from a kept name, taken right before the swap: a kill right after it leaves the
+    // file that was at the name under a name no sweep removes. (Killed before, the output is a
+    // temporary the next run removes.)
+    if (!bAny && !ToKeptName()) {
         return ELinkResult::kFailed;
     }
     const char* hidden = m_hidden.c_str();
     const char* name = m_name.c_str();
     if (!bAny) {
+        // The bits of the file agreed to as they are just before the swap.
+        struct stat before {};
+        if (::fstatat(m_dir, name, &before, AT_SYMLINK_NOFOLLOW) == 0 &&
+            FileIdOf(before) == *agreed && S_ISREG(before.st_mode) && !NarrowMode(before.st_mode)) {
+            return ELinkResult::kFailed;
+        }
         // Swapped in one step, then the file that was at the name is looked at: only the one
         // agreed to goes, anything else is swapped back. Nothing that arrives meanwhile is lost.
         if (::renameat2(m_dir, hidden, m_dir, name, RENAME_EXCHANGE) == 0) {
             struct stat was {};
             if (::fstatat(m_dir, hidden, &was, AT_SYMLINK_NOFOLLOW) == 0 &&
                 FileIdOf(was) == *agreed) {
-                (void)::unlinkat(m_dir, hidden, 0);  // if it stays, the next sweep takes it
+                // And as the swap found them: a chmod in the instant before still counts.
+                if (S_ISREG(was.st_mode)) {
+                    (void)NarrowMode(was.st_mode);
+                }
+                (void)::unlinkat(m_dir, hidden, 0);  // if it stays, it is kept
                 m_hidden.clear();
                 m_state = EState::kLinked;
                 return ELinkResult::kLinked;
             }
             if (::renameat2(m_dir, hidden, m_dir, name, RENAME_EXCHANGE) != 0) {
+                // The other file stays under the kept name, never removed; the output has the
+                // name now and is released as a linked file would be.
                 Fail(errno);
+                m_hidden.clear();
+                m_state = EState::kLinked;
                 return ELinkResult::kFailed;
             }
             return ELinkResult::kExists;
@@ -396,6 +485,48 @@ ELinkResult CLinkableFile::TakeName(bool bAny, const SFileId* agreed) {
     m_hidden.clear();
     m_state = EState::kLinked;
     return ELinkResult::kLinked;
+}
+
+// A hidden temporary about to be swapped takes a kept name first (one more rename, only for a
+// replacement). Where the filesystem has no rename flags it has no swap either: it stays.
+bool CLinkableFile::ToKeptName() {
+    if (m_hidden.empty() || m_hidden.compare(m_prefix.size(), std::string::npos, kKeptPrefix, 0,
+                                             std::char_traits<char>::length(kKeptPrefix)) == 0) {
+        return true;
+    }
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        const std::string candidate = m_prefix + kKeptPrefix + RandomLetters(m_hiddenName.letters);
+        if (::renameat2(m_dir, m_hidden.c_str(), m_dir, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+            m_hidden = candidate;
+            return true;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        return IsRenameFlagRefusal(errno) || Fail(errno);
+    }
+    return Fail(EEXIST);
+}
+
+bool CLinkableFile::NarrowMode(mode_t bits) {
+    struct stat info {};
+    if (!IsOpen() || ::fstat(m_fd.Get(), &info) != 0) {
+        return Fail(IsOpen() ? errno : EBADF);
+    }
+    const mode_t now = info.st_mode & 07777;
+    const mode_t narrowed = now & bits & 0777;
+    if (narrowed == now) {
+        return true;
+    }
+    return RetryOnInterrupt([&] { return ::fchmod(m_fd.Get(), narrowed); }) == 0 || Fail(errno);
+}
+
+const SFileSystemKind& CLinkableFile::Kind() const {
+    if (!m_bKindKnown && IsOpen()) {
+        m_kind = FileSystemKindOf(m_fd.Get());
+        m_bKindKnown = true;
+    }
+    return m_kind;
 }
 
 SFileId CLinkableFile::Id() const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "posix/FileId.h"
+#include "posix/FileSystemKind.h"
 #include "posix/UniqueFd.h"
 
 // What giving a linkable file its name did.
@@ -21,6 +22,12 @@ struct SHiddenName {
     const char* prefix = ".zeltrane-";
     std::size_t letters = 12;
 };
+
+// What goes before the hidden name of a file that may be another's: an output while it is
+// swapped with the file it replaces, a source while it is checked before its deletion. The
+// sweep never removes such a name (it is not a temporary's: the dash after "kept" is no
+// letter), so a kill at that instant leaves the file kept, never deleted by the next run.
+inline constexpr const char* kKeptPrefix = ".zeltrane-kept-";
 
 // The permission bits of an output that replaces a file: only those both the source and the
 // replaced file had (set-id and sticky bits never); the umask still applies at creation.
@@ -60,6 +67,8 @@ public:
     int Fd() const { return m_fd.Get(); }
     // The file's device and inode (learnt once, with one fstat).
     SFileId Id() const;
+    // What the filesystem the file is on may be trusted with (learnt once, when first asked).
+    const SFileSystemKind& Kind() const;
     // The name it takes (as given to Open).
     const std::string& Name() const { return m_name; }
     // Whether it currently has a hidden name (a fallback temporary, or a step of a replacement).
@@ -67,17 +76,24 @@ public:
 
     // Takes the name only while nothing is there: kExists when anything is (a dangling link
     // too). Never replaces, on any filesystem: where neither an exclusive rename nor a hard link
-    // is possible, a checked rename right after a look at the name, the one narrow window.
+    // is possible, a placeholder created exclusively at the name first, then the rename over
+    // it. Where write errors can show late (Kind), fsynced and its close checked first: a
+    // failure there leaves nothing under the name.
     [[nodiscard]] ELinkResult LinkNew();
     // Replaces the file agreed to (device and inode of what is at the name, not following a
     // link): fsyncs the file first, then swaps it with what is at the name in one step
-    // (RENAME_EXCHANGE) and removes that only if it is the file agreed to; anything else is
-    // swapped back: kExists, nothing changed. With nothing there, as LinkNew. Where the
-    // filesystem cannot swap (FAT), a look then a rename: the one narrow window.
+    // (RENAME_EXCHANGE, from a kept name) and removes that only if it is the file agreed to;
+    // anything else is swapped back: kExists, nothing changed. With nothing there, as LinkNew.
+    // Where the filesystem cannot swap (FAT), a look then a rename: the one narrow window. The
+    // file loses every permission bit the replaced file lacks, as seen just before the swap and
+    // through it.
     [[nodiscard]] ELinkResult Replace(const SFileId& agreed);
     // Replaces whatever is at the name (a link there, never its target), fsynced first: for a
     // file only this program writes, under its own lock.
     [[nodiscard]] ELinkResult ReplaceAny();
+
+    // Takes away every permission bit not in bits (never adds one, so the umask still holds).
+    [[nodiscard]] bool NarrowMode(mode_t bits);
 
     // fsync of the file's data.
     [[nodiscard]] bool Sync();
@@ -100,8 +116,11 @@ private:
     enum class EState { kClosed, kUnnamed, kHidden, kLinked };
 
     bool Fail(int error);
+    bool Settle();
     bool CreateHidden(mode_t mode, CUniqueFd* fd, std::string* name);
-    bool NameHidden();
+    bool NameHidden(const char* prefix);
+    bool ToKeptName();
+    ELinkResult OverPlaceholder();
     bool RescueIntoHidden();
     ELinkResult HiddenToFreeName();
     ELinkResult TakeName(bool bAny, const SFileId* agreed);
@@ -120,4 +139,7 @@ private:
     mode_t m_mode = 0;
     mutable bool m_bIdKnown = false;
     mutable SFileId m_id;
+    mutable bool m_bKindKnown = false;
+    mutable SFileSystemKind m_kind;
+    bool m_bSettled = false;  // fsynced and its close checked where errors come late
 };

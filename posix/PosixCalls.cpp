@@ -26,7 +26,8 @@ std::string NameOf(std::string_view path) {
 void KeepTimesAndOwner(int fd, const struct stat& source, bool bOwner) {
     // The owner first: a change of owner by root leaves the times alone.
     if (bOwner) {
-        static_cast<void>(::fchown(fd, source.st_uid, source.st_gid));
+        // Where it fails the output stays the run's own; glibc's fortified fchown must be read.
+        [[maybe_unused]] const int owned = ::fchown(fd, source.st_uid, source.st_gid);
     }
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
     static_cast<void>(::futimens(fd, times));

@@ -2,8 +2,8 @@
 # Sourced by scripts/run, scripts/test and scripts/package, whose extra packages are the
 # arguments; run on its own (bash scripts/deps.sh [PACKAGE...]) it does the same.
 zeltrane_deps() {
-    local wanted=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev
-        libxcb1-dev libwayland-dev libsodium-dev libgtest-dev strace util-linux
+    local wanted=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libxcb1-dev
+        libwayland-dev libsodium-dev libgtest-dev strace util-linux
         fonts-dejavu-core gettext qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
         shared-mime-info locales "$@")
     local missing=() p

@@ -20,6 +20,7 @@
 #include <array>
 
 #include "AboutDlg.h"
+#include "DesktopNotice.h"
 #include "DrawnIcons.h"
 #include "EnablingRule.h"
 #include "FileListRules.h"
@@ -161,8 +162,9 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     int widest = 0;
     for (ERunHint hint :
          {ERunHint::kAddFiles, ERunHint::kPasswordsDiffer, ERunHint::kPasswordTooShort}) {
-        widest =
-            std::max(widest, m_ui->hint->fontMetrics().horizontalAdvance(tr(RunHintText(hint))));
+        // As the label measures it: a text's advance can fall short of its drawn width.
+        m_ui->hint->setText(tr(RunHintText(hint)));
+        widest = std::max(widest, m_ui->hint->sizeHint().width());
     }
     m_ui->hint->setMinimumWidth(widest);
     UpdateControls();
@@ -362,11 +364,14 @@ void CFileCipherDlg::UpdateControls() {
     const std::string password = TextOf(*m_ui->password);
     const std::string verification = TextOf(*m_ui->verify);
     const CButtonStates states = EnablingRule(count, password, verification, selected);
-    m_ui->run->setEnabled(states.m_bRun);
-    m_ui->removeFile->setEnabled(states.m_bRemoveFile);
-    m_removeAction->setEnabled(selected);
+    // While a cancelled run tidies up the window takes input, but starts nothing and lets
+    // nothing leave the list.
+    const bool running = IsRunning();
+    m_ui->run->setEnabled(states.m_bRun && !running);
+    m_ui->removeFile->setEnabled(states.m_bRemoveFile && !running);
+    m_removeAction->setEnabled(selected && !running);
     m_selectAllAction->setEnabled(count != 0);
-    m_clearAction->setEnabled(count != 0);
+    m_clearAction->setEnabled(count != 0 && !running);
     const ERunHint hint = RunHintFor(count, password, verification);
     const QString why = hint == ERunHint::kNone ? QString() : tr(RunHintText(hint));
     m_ui->hint->setText(m_summary.isEmpty() ? why : m_summary);
@@ -466,9 +471,10 @@ void CFileCipherDlg::OnRun() {
     if (m_pathList.empty() || TextOf(*m_ui->password) != TextOf(*m_ui->verify)) {
         return;
     }
-    m_nRunEncrypted = 0;
-    m_nRunDecrypted = 0;
-    m_bRunSpoke = false;
+    m_runTally = SRunTally();
+    m_runTally.m_nEntries = m_pathList.size();
+    m_runClock.start();
+    m_bInputGivenBack = false;
     m_focusBeforeRun = QApplication::focusWidget();
     // The window takes no input until the run has ended: nothing typed or clicked meanwhile is
     // kept for later, and no control can change what the run reads.
@@ -477,10 +483,32 @@ void CFileCipherDlg::OnRun() {
     // Queued: the controller is past its own signal when it is destroyed.
     connect(m_pRun.get(), &CRunController::Finished, this, &CFileCipherDlg::OnRunFinished,
             Qt::QueuedConnection);
+    connect(m_pRun.get(), &CRunController::Stopped, this, &CFileCipherDlg::OnRunStopped);
     m_pRun->Start();
 }
 
+void CFileCipherDlg::OnRunStopped() {
+    if (!m_bEndAfterRun) {
+        GiveInputBack();
+    }
+}
+
+void CFileCipherDlg::GiveInputBack() {
+    setEnabled(true);
+    UpdateControls();
+    if (m_bInputGivenBack) {
+        return;  // where the keys went since then is the user's choice
+    }
+    m_bInputGivenBack = true;
+    QWidget* focus = m_focusBeforeRun;
+    if (focus == nullptr || !focus->isEnabled()) {
+        focus = m_ui->addFiles;
+    }
+    focus->setFocus(Qt::OtherFocusReason);
+}
+
 void CFileCipherDlg::OnRunFinished() {
+    m_runTally.m_bCancelled = m_pRun->Cancelled();
     m_pRun.reset();
     setEnabled(true);
     if (m_bEndAfterRun) {
@@ -488,20 +516,22 @@ void CFileCipherDlg::OnRunFinished() {
         emit RunFinished();
         return;
     }
-    // Told when nothing else told of the run.
-    if (!m_bRunSpoke) {
-        m_summary = QString::fromStdString(RunSummaryText(m_nRunEncrypted, m_nRunDecrypted));
+    // Told whatever boxes the run showed: a failure of five says nothing of the four done.
+    m_summary = RunEndText(m_runTally);
+    // The user is elsewhere when no window of the program has the keys (a box of the run
+    // may just have closed, leaving none of them active for a moment).
+    const bool here = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (TellsDesktopOfRunEnd(m_runClock.elapsed(), here, m_nDesktopNoticeAfterMs)) {
+        NotifyDesktop(QStringLiteral("Zeltrane"), m_summary);
     }
-    UpdateControls();
-    QWidget* focus = m_focusBeforeRun;
-    if (focus == nullptr || !focus->isEnabled()) {
-        focus = m_ui->addFiles;
-    }
-    focus->setFocus(Qt::OtherFocusReason);
+    GiveInputBack();
     emit RunFinished();
 }
 
 void CFileCipherDlg::OnRemoveFile() {
+    if (IsRunning()) {
+        return;  // the run still removes what it processed, by its place in the list
+    }
     const std::vector<std::size_t> rows = SelectedRows();
     if (rows.empty()) {
         return;
@@ -515,6 +545,9 @@ void CFileCipherDlg::OnRemoveFile() {
 }
 
 void CFileCipherDlg::OnClearList() {
+    if (IsRunning()) {
+        return;
+    }
     m_fileList->clear();
     m_pathList.clear();
     m_listed.Clear();
@@ -552,8 +585,8 @@ std::string CFileCipherDlg::PathAt(std::size_t index) const {
 
 void CFileCipherDlg::RemoveEntries(const std::vector<std::size_t>& ascending) {
     for (std::size_t index : ascending) {
-        (DirectionOf(m_pathList[index]) == EDirection::kDecrypt ? m_nRunDecrypted
-                                                                : m_nRunEncrypted)++;
+        (DirectionOf(m_pathList[index]) == EDirection::kDecrypt ? m_runTally.m_nDecrypted
+                                                                : m_runTally.m_nEncrypted)++;
     }
     RemoveRows(ascending);
     UpdateControls();
@@ -603,7 +636,6 @@ void CFileCipherDlg::RemoveRows(const std::vector<std::size_t>& ascending) {
 }
 
 void CFileCipherDlg::ShowError(const std::string& text, const std::string& reason) {
-    m_bRunSpoke = true;
     QMessageBox box(QMessageBox::Critical, tr("Error"), QString::fromLocal8Bit(text),
                     QMessageBox::Ok, this);
     if (!reason.empty()) {
@@ -613,7 +645,6 @@ void CFileCipherDlg::ShowError(const std::string& text, const std::string& reaso
 }
 
 bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
-    m_bRunSpoke = true;
     QMessageBox box(QMessageBox::Question, tr("Warning"),
                     QString::fromLocal8Bit(OverwriteQuestionText(output)),
                     QMessageBox::Yes | QMessageBox::No, this);
@@ -621,5 +652,9 @@ bool CFileCipherDlg::ConfirmOverwrite(const std::string& output) {
     // other way keeps it too.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return ExecOverRun(box) == QMessageBox::Yes;
+    const bool yes = ExecOverRun(box) == QMessageBox::Yes;
+    if (!yes) {
+        ++m_runTally.m_nDeclined;
+    }
+    return yes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPoint>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "ListedFiles.h"
+#include "RunEndText.h"
 #include "WindowPlacement.h"
 #include "batch/BatchRun.h"
 
@@ -53,6 +55,9 @@ public:
     // about half a second shows a progress window with Cancel.
     void OnRun();
     bool IsRunning() const { return m_pRun != nullptr; }
+    // A run that lasts longer than this (10 s) and ends while the window is not the active
+    // one is told to the desktop as well; tests shorten it.
+    void SetDesktopNoticeAfter(long long ms) { m_nDesktopNoticeAfterMs = ms; }
     // Removes every selected entry; the entry after the last removed one is then selected.
     void OnRemoveFile();
     void OnClearList();
@@ -95,6 +100,10 @@ private:
     void PlaceFrame(int x, int y);
     void SaveWindowSettings();
     void OnRunFinished();
+    // The run has seen Cancel and only tidies up: the window takes input again, but nothing
+    // can leave the list until the run has ended (it removes the entries it processed).
+    void OnRunStopped();
+    void GiveInputBack();
     // Something the user sees changed: the last run's summary gives way to the rule's line.
     void OnChange();
     std::vector<std::size_t> SelectedRows() const;
@@ -120,10 +129,10 @@ private:
     QPointer<QWidget> m_focusBeforeRun;
     bool m_bEndAfterRun = false;  // the window was closed during the run
     int m_nEndResult = Rejected;
-    // What the run going on did: entries processed each way, whether it showed a message box.
-    std::size_t m_nRunEncrypted = 0;
-    std::size_t m_nRunDecrypted = 0;
-    bool m_bRunSpoke = false;
+    SRunTally m_runTally;  // what the run going on did
+    QElapsedTimer m_runClock;
+    bool m_bInputGivenBack = false;  // the run going on has given the window back
+    long long m_nDesktopNoticeAfterMs = 10000;
     QString m_summary;  // what the last run did, until the next change
 
     // Until the window manager has framed the window its frame's size is not known; then

@@ -42,5 +42,12 @@ int ZeltraneMain(int argc, char** argv) {
     // Leaving the loop another way (the application quitting) still saves the settings.
     dlg.done(QDialog::Rejected);
     UnloadTranslations();
+    // Qt's Wayland plugin (6.4) may hang or abort while it takes its connection down: its
+    // event threads race with the teardown. Everything the program keeps is saved by now, and
+    // the compositor sees the same end when the process goes: it ends here.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    }
     return EXIT_SUCCESS;
 }

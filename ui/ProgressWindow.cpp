@@ -79,10 +79,16 @@ void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std
             tr("File %1 of %2").arg(progress.entry + 1).arg(progress.entryCount));
     }
     const QLocale locale;
-    SetIfChanged(*m_ui->bytes,
-                 tr("%1 of %2")
-                     .arg(locale.formattedDataSize(static_cast<qint64>(progress.runDone), 1),
-                          locale.formattedDataSize(static_cast<qint64>(progress.runSize), 1)));
+    const QString done = locale.formattedDataSize(static_cast<qint64>(progress.runDone), 1);
+    // The run's size is taken a moment after it starts (0 until then) and a file can grow past
+    // it: until it covers what is done, only the bytes done are told.
+    if (progress.runSize == 0 || progress.runSize < progress.runDone) {
+        SetIfChanged(*m_ui->bytes, done);
+        return;
+    }
+    SetIfChanged(*m_ui->bytes, tr("%1 of %2")
+                                   .arg(done, locale.formattedDataSize(
+                                                  static_cast<qint64>(progress.runSize), 1)));
     SetIfChanged(*m_ui->timeLeft,
                  secondsLeft < 0 ? QString() : QString::fromStdString(TimeLeftText(secondsLeft)));
     const int percent = PercentOf(progress.runDone, progress.runSize);

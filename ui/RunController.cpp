@@ -41,6 +41,9 @@ CRunController::CRunController(CBatchHost& host, QWidget& window, std::vector<st
         // to show or cancel.
         m_bStopped = true;
         HideProgress();
+        // The arrow with a busy sign: the window takes input while the run tidies up.
+        QApplication::changeOverrideCursor(Qt::BusyCursor);
+        emit Stopped();
     });
 }
 

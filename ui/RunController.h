@@ -32,12 +32,18 @@ public:
     // Asks the run to stop as Cancel does (the window is being closed).
     void Stop();
 
+    // Whether the run saw the stop (Cancel, or the window closing) before its end.
+    bool Cancelled() const { return m_bStopped; }
+
     // The progress window while it is up, else null.
     CProgressWindow* ProgressWindow() const { return m_progress.get(); }
 
 signals:
     // Queued after the run's thread has ended.
     void Finished();
+    // The run has seen the stop: what is left is tidying up, which may take a while (the
+    // cancelled output's space is freed) and asks nothing.
+    void Stopped();
 
 private:
     void ShowProgressWhenDue();

@@ -2,8 +2,9 @@
 // From the press of Cancel to the progress window gone, on a run of one 8 GiB sparse file in
 // FOLDER (put it on the disk, not on tmpfs: what the cancelled output used has to be freed
 // there), ROUNDS times (default 7), each cancelled about a second after the progress window
-// came up. Prints every round, then the medians of the time to the window gone (goal: at most
-// 0.1 s) and to the end of the run (the window takes input again).
+// came up. Prints every round, then the medians of the time to the progress window gone, to
+// the main window taking input again (goal: at most 0.1 s) and to the end of the run (the
+// cancelled output freed).
 #include <stdlib.h>
 
 #include <QApplication>
@@ -73,11 +74,13 @@ int main(int argc, char** argv) {
     }
     std::vector<double> gone;
     std::vector<double> ended;
-    std::printf("round  gone s  ended s\n");
+    std::vector<double> input;
+    std::printf("round  gone s  input s  ended s\n");
     for (int i = 0; i < rounds; ++i) {
         dlg.AppendPath(huge.string());
         QElapsedTimer sinceCancel;
         double goneS = -1;
+        double inputS = -1;
         QTimer poll;
         poll.setInterval(1);
         QElapsedTimer sinceShown;
@@ -94,8 +97,13 @@ int main(int argc, char** argv) {
                     sinceCancel.start();
                     QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
                 }
-            } else if (progress == nullptr && goneS < 0) {
-                goneS = static_cast<double>(sinceCancel.nsecsElapsed()) / 1e9;
+            } else {
+                if (progress == nullptr && goneS < 0) {
+                    goneS = static_cast<double>(sinceCancel.nsecsElapsed()) / 1e9;
+                }
+                if (dlg.isEnabled() && inputS < 0) {
+                    inputS = static_cast<double>(sinceCancel.nsecsElapsed()) / 1e9;
+                }
             }
         });
         poll.start();
@@ -108,13 +116,17 @@ int main(int argc, char** argv) {
         if (goneS < 0) {
             goneS = endedS;
         }
+        if (inputS < 0) {
+            inputS = endedS;
+        }
         gone.push_back(goneS);
+        input.push_back(inputS);
         ended.push_back(endedS);
-        std::printf("%5d  %6.3f  %7.3f\n", i, goneS, endedS);
+        std::printf("%5d  %6.3f  %7.3f  %7.3f\n", i, goneS, inputS, endedS);
         std::fflush(stdout);
         dlg.OnClearList();
     }
-    std::printf("median %5.3f  %7.3f\n", Median(gone), Median(ended));
+    std::printf("median %5.3f  %7.3f  %7.3f\n", Median(gone), Median(input), Median(ended));
     fs::remove(huge);
     dlg.done(0);
     return 0;

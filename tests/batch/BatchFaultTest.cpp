@@ -1,5 +1,6 @@
 // Faults provoked for real around the driver program: a full filesystem, failing system calls,
 // files the user may not delete or read. However a run fails, no source is deleted.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -91,6 +92,25 @@ int HeldDriver(const CBackgroundShell& shell, const std::function<bool(int drive
         return false;
     });
     return bSeen ? thread : -1;
+}
+
+// True when process pid holds path open by an O_PATH descriptor (as a source waiting for its
+// deletion is held).
+bool HoldsPathOnly(int pid, const std::string& path) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    for (const std::string& fd : ListFolder(proc + "/fd")) {
+        if (DescriptorPath(pid, std::atol(fd.c_str())) != path) {
+            continue;
+        }
+        std::ifstream info(proc + "/fdinfo/" + fd);
+        for (std::string line; std::getline(info, line);) {
+            if (line.starts_with("flags:") &&
+                (std::strtol(line.c_str() + 6, nullptr, 8) & O_PATH) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // "ASAN_OPTIONS=... exec strace ...": strace in the shell's own process, its child the driver.
@@ -302,7 +322,8 @@ Lines ReadLines(const std::string& path) {
 }
 
 // With delete sources on, the outputs' bytes reach the disk before they take their names, the
-// names reach the disk before any source goes, and the whole group shares one sync of each.
+// names reach the disk before any source goes, and the whole group shares one sync of each. A
+// source gives up its name to a kept one first, and only that one is then deleted.
 TEST_F(BatchFaultTest, OutputsAndTheirNamesReachTheDiskBeforeTheSourcesAreDeleted) {
     if (!Available("strace -V")) {
         GTEST_SKIP() << "strace is not installed";
@@ -336,9 +357,19 @@ TEST_F(BatchFaultTest, OutputsAndTheirNamesReachTheDiskBeforeTheSourcesAreDelete
     const std::size_t firstNamed = LineWith(log, {"linkat(", inFolder("first.zlt"), "= 0"});
     const std::size_t secondNamed = LineWith(log, {"linkat(", inFolder("second.zlt"), "= 0"});
     const std::size_t namesSynced = LineWith(log, {"syncfs(", "= 0"}, dataSynced + 1);
-    const std::size_t firstDeleted = LineWith(log, {"unlink", inFolder("first"), "= 0"});
-    const std::size_t secondDeleted = LineWith(log, {"unlink", inFolder("second"), "= 0"});
+    const std::size_t firstDeleted =
+        LineWith(log, {"renameat2(", inFolder("first"), ", \".zeltrane-kept-", "= 0"});
+    const std::size_t secondDeleted =
+        LineWith(log, {"renameat2(", inFolder("second"), ", \".zeltrane-kept-", "= 0"});
     const std::string trace = ReadFile(logPath);
+    for (const auto& [source, taken] :
+         {std::pair{"first", firstDeleted}, {"second", secondDeleted}}) {
+        ASSERT_NE(taken, std::string::npos) << trace;
+        const std::string::size_type kept = log[taken].find(".zeltrane-kept-");
+        const std::string keptName = log[taken].substr(kept, log[taken].find('"', kept) - kept);
+        EXPECT_EQ(LineWith(log, {"unlinkat(", inFolder(keptName), "= 0"}), taken + 1) << trace;
+        EXPECT_EQ(LineWith(log, {"unlink", inFolder(source)}), std::string::npos) << trace;
+    }
     ASSERT_NE(dataSynced, std::string::npos) << trace;
     ASSERT_NE(namesSynced, std::string::npos) << trace;
     ASSERT_NE(firstNamed, std::string::npos) << trace;
@@ -425,10 +456,13 @@ TEST_F(BatchFaultTest, SourceAppendedToWhileItsGroupWaitsStays) {
                                (c.onSecond ? " -P " + ShellQuoted(second) : std::string()) +
                                " -e inject=" + c.injection + " " + ShellQuoted(BATCH_DRIVER) +
                                " --delete " + ShellQuoted(first) + " " + ShellQuoted(second));
-        // The held read is the one of the second source; the sync is the group's first.
+        // The held read is the one of the second source, once the first source's reading is
+        // over (it is held by its O_PATH descriptor: its entry waits for the group; the run's
+        // workers may read the second one earlier); the sync is the group's first.
         const auto held = [&](int pid) {
             return WaitsInCall(pid, c.call) &&
-                   (!c.onSecond || DescriptorPath(pid, CallArgument(pid, 0)) == second);
+                   (!c.onSecond || (DescriptorPath(pid, CallArgument(pid, 0)) == second &&
+                                    HoldsPathOnly(pid, first)));
         };
         const int driver = HeldDriver(shell, held);
         ASSERT_GT(driver, 0) << "never seen held";
@@ -465,7 +499,7 @@ TEST_F(BatchFaultTest, FolderSwappedForALinkDuringTheLinkIsSyncedWhereTheOutputI
     WriteFile(folder + "/data", plain);
     const std::string logPath = m_folder.Path("trace.log");
     CBackgroundShell shell(kTrace + "-y -o " + ShellQuoted(logPath) +
-                           " -e trace=syncfs,fsync,linkat,unlinkat,openat -e "
+                           " -e trace=syncfs,fsync,linkat,unlinkat,renameat2,openat -e "
                            "inject=linkat:delay_enter=2000000:when=1 " +
                            ShellQuoted(BATCH_DRIVER) + " --delete " +
                            ShellQuoted(folder + "/data"));
@@ -485,7 +519,7 @@ TEST_F(BatchFaultTest, FolderSwappedForALinkDuringTheLinkIsSyncedWhereTheOutputI
     EXPECT_EQ(ListFolder(elsewhere), Lines{});
     const Lines log = ReadLines(logPath);
     const std::string trace = ReadFile(logPath);
-    const std::size_t deleted = LineWith(log, {"unlinkat(", "\"data\"", "= 0"});
+    const std::size_t deleted = LineWith(log, {"renameat2(", "\"data\", ", "= 0"});
     ASSERT_NE(deleted, std::string::npos) << trace;
     int syncs = 0;
     for (std::size_t i = 0; i < deleted; ++i) {
@@ -660,6 +694,172 @@ TEST_F(BatchFaultTest, HiddenNamesGoWithTheNextRunOnlyWhenTheirRunHasEnded) {
                     (c.killed ? "old output" : ReferenceCipher(plain, kPassword)));
         EXPECT_TRUE(ReadFile(source) == plain);
     }
+}
+
+// The gap between the last look at a source and its deletion, widened by strace (every rename
+// and unlink waits at its start): a file renamed onto the source's name then is kept under
+// that name and told; the output of what was read stays. Without that file, the source read
+// is deleted and nothing else.
+TEST_F(BatchFaultTest, AFileRenamedOntoTheSourceBeforeItsDeletionIsKeptAndTold) {
+    if (!Available("strace -V") || !Available("pgrep -V")) {
+        GTEST_SKIP() << "strace or pgrep is not installed";
+    }
+    const std::string plain = PatternBytes(30000, 93);
+    for (const bool bIntruder : {true, false}) {
+        SCOPED_TRACE(bIntruder ? "a file renamed onto the name" : "nothing meanwhile");
+        const std::string folder = m_folder.Path(bIntruder ? "with" : "without");
+        MakeFolder(folder);
+        const std::string source = folder + "/data";
+        const std::string intruder = m_folder.Path("intruder");
+        WriteFile(source, plain);
+        WriteFile(intruder, "renamed onto the name");
+        // Waits until the driver is held at the start of a rename or unlink (316, 263 or 82),
+        // then moves the other file onto the source's name.
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
+            "inject=rename,renameat2,unlink,unlinkat:delay_enter=1000000 " +
+            ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(source) + " & tracer=$!\n" +
+            (bIntruder ? "for i in $(seq 500); do child=$(pgrep -P $tracer) && "
+                         "case $(cut -d' ' -f1 /proc/$child/syscall 2>/dev/null) in "
+                         "316|263|82|87) break;; esac; sleep 0.01; done\n"
+                         "mv " +
+                             ShellQuoted(intruder) + " " + ShellQuoted(source) + "\n"
+                       : std::string()) +
+            "wait $tracer\n";
+
+        const SDriverRun run = Parse(RunShell(command, ECapture::kOutputAndErrors));
+
+        EXPECT_TRUE(ReadFile(source + ".zlt") == ReferenceCipher(plain, kPassword));
+        if (bIntruder) {
+            EXPECT_EQ(run.status, 0) << run.raw;
+            EXPECT_EQ(run.messages, Lines{NotProcessed(source)}) << run.raw;
+            EXPECT_EQ(run.reasons, Lines{"The file changed while it was read"});
+            EXPECT_EQ(ReadFile(source), "renamed onto the name");
+            EXPECT_EQ(ListFolder(folder), (Lines{"data", "data.zlt"}));
+        } else {
+            EXPECT_EQ(run.status, 0) << run.raw;
+            EXPECT_TRUE(run.messages.empty()) << run.raw;
+            EXPECT_EQ(ListFolder(folder), Lines{"data.zlt"});
+        }
+    }
+}
+
+// On a filesystem that reports a write error only at fsync and close (here a FUSE passthrough
+// of the test's own that drops what a file gets past its first 100,000 bytes, as a share over
+// quota does), an output that did not reach it whole never takes its name: the error is told,
+// nothing is left under the name or a hidden one, and the source stays. A smaller file beside
+// it gets its output (and with delete sources loses its source).
+TEST_F(BatchFaultTest, AWriteErrorToldOnlyAtCloseLeavesNothingUnderTheName) {
+    const std::string filesystem = LATE_ERRORS_FS;
+    if (filesystem.empty() || ::access("/dev/fuse", R_OK | W_OK) != 0 ||
+        !Available("command -v fusermount3")) {
+        GTEST_SKIP() << "no libfuse3 filesystem, /dev/fuse or fusermount3 here";
+    }
+    const std::string large = PatternBytes(300000, 94);
+    const std::string small = PatternBytes(50000, 95);
+    for (const bool bDelete : {false, true}) {
+        SCOPED_TRACE(bDelete ? "delete sources on" : "delete sources off");
+        const std::string backing = m_folder.Path(bDelete ? "backing-delete" : "backing");
+        const std::string mount = m_folder.Path(bDelete ? "mount-delete" : "mount");
+        MakeFolder(backing);
+        MakeFolder(mount);
+        WriteFile(backing + "/a", large);
+        WriteFile(backing + "/b", small);
+        const std::string command = ShellQuoted(filesystem) + " " + ShellQuoted(backing) + " " +
+                                    ShellQuoted(mount) +
+                                    " 100000 & fs=$!\n"
+                                    "for i in $(seq 500); do grep -q " +
+                                    ShellQuoted(" " + mount + " ") +
+                                    " /proc/self/mountinfo && break; sleep 0.01; done\n"
+                                    "grep -q " +
+                                    ShellQuoted(" " + mount + " ") +
+                                    " /proc/self/mountinfo || "
+                                    "{ echo NOT MOUNTED; kill $fs; exit 0; }\n" +
+                                    ShellQuoted(BATCH_DRIVER) + (bDelete ? " --delete " : " ") +
+                                    ShellQuoted(mount + "/a") + " " + ShellQuoted(mount + "/b") +
+                                    "\n"
+                                    "echo STATUS $?\n"
+                                    "fusermount3 -u " +
+                                    ShellQuoted(mount) + "; wait $fs\n";
+
+        const SRunResult result = RunShell(command, ECapture::kOutputAndErrors);
+        if (result.output.find("NOT MOUNTED") != std::string::npos) {
+            GTEST_SKIP() << "the filesystem cannot be mounted here: " << result.output;
+        }
+        const SDriverRun run = Parse(result);
+
+        EXPECT_NE(result.output.find("STATUS 0"), std::string::npos) << result.output;
+        EXPECT_EQ(run.messages, Lines{NotProcessed(mount + "/a")}) << result.output;
+        EXPECT_EQ(run.reasons, Lines{"Disk quota exceeded"});
+        EXPECT_EQ(run.left, Lines{mount + "/a"});
+        EXPECT_EQ(ListFolder(backing),
+                  bDelete ? (Lines{"a", "b.zlt"}) : (Lines{"a", "b", "b.zlt"}));
+        EXPECT_TRUE(ReadFile(backing + "/a") == large);
+        EXPECT_TRUE(ReadFile(backing + "/b.zlt") == ReferenceCipher(small, kPassword));
+    }
+}
+
+// On a FUSE FAT mount (fusefat, not on a block device) syncfs reaches neither the daemon nor the
+// disk its image is on: before any source goes, each output is fsynced, their folder too, and
+// then everything with sync(), so that the image's own writes reach its disk.
+TEST_F(BatchFaultTest, OnFuseFatEachOutputItsFolderAndEverythingAreSyncedBeforeASourceGoes) {
+    if (!Available("strace -V") || ::access("/dev/fuse", R_OK | W_OK) != 0 ||
+        !Available("command -v fusefat") || !Available("command -v mkfs.vfat") ||
+        !Available("command -v fusermount")) {
+        GTEST_SKIP() << "no strace, /dev/fuse, fusefat or mkfs.vfat here";
+    }
+    const std::string image = m_folder.Path("image");
+    const std::string mount = m_folder.Path("mnt");
+    MakeFolder(mount);
+    ASSERT_EQ(RunShell("truncate -s 16M " + ShellQuoted(image) + " && mkfs.vfat " +
+                       ShellQuoted(image) + " >/dev/null 2>&1")
+                  .exitCode,
+              0);
+    if (RunShell("fusefat -o rw+ " + ShellQuoted(image) + " " + ShellQuoted(mount) +
+                 " >/dev/null 2>&1")
+            .exitCode != 0) {
+        GTEST_SKIP() << "fusefat cannot mount here";
+    }
+    const std::string plain = PatternBytes(20000, 96);
+    WriteFile(mount + "/first", plain);
+    WriteFile(mount + "/second", plain);
+    const std::string logPath = m_folder.Path("trace.log");
+    const SDriverRun run = Parse(RunShell(
+        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + ShellQuoted(logPath) +
+            " -e trace=fsync,fdatasync,syncfs,sync,rename,renameat,renameat2,unlink,unlinkat " +
+            ShellQuoted(BATCH_DRIVER) + " --delete " + ShellQuoted(mount + "/first") + " " +
+            ShellQuoted(mount + "/second"),
+        ECapture::kOutputAndErrors));
+    const Lines listing = ListFolder(mount);
+    const bool bFirst = ReadFile(mount + "/first.zlt") == ReferenceCipher(plain, kPassword);
+    RunShell("fusermount -u " + ShellQuoted(mount));
+
+    ASSERT_EQ(run.status, 0) << run.raw;
+    EXPECT_TRUE(run.messages.empty()) << run.raw;
+    EXPECT_EQ(listing, (Lines{"first.zlt", "second.zlt"}));
+    EXPECT_TRUE(bFirst);
+    const Lines log = ReadLines(logPath);
+    const std::string trace = ReadFile(logPath);
+    const std::size_t firstGone = LineWith(log, {"rename", "\"first\"", "= 0"});
+    ASSERT_NE(firstGone, std::string::npos) << trace;
+    const std::size_t synced = LineWith(log, {"sync()", "= 0"});
+    ASSERT_NE(synced, std::string::npos) << trace;
+    EXPECT_LT(synced, firstGone) << trace;
+    // Each output's data (an fsync of a hidden temporary), then the folder's, all before sync().
+    std::size_t outputSyncs = 0;
+    std::size_t folderSyncs = 0;
+    for (std::size_t i = 0; i < synced; ++i) {
+        if (log[i].find("fsync(") == std::string::npos || log[i].find("= 0") == std::string::npos) {
+            continue;
+        }
+        if (log[i].find("<" + mount + "/.zeltrane-") != std::string::npos) {
+            ++outputSyncs;
+        } else if (log[i].find("<" + mount + ">") != std::string::npos) {
+            ++folderSyncs;
+        }
+    }
+    EXPECT_GE(outputSyncs, 2u) << trace;
+    EXPECT_EQ(folderSyncs, 1u) << trace;
 }
 
 // Runs the driver as an ordinary user (nobody), so that permissions hold; root ignores them.

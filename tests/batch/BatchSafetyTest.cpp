@@ -164,6 +164,11 @@ TEST_F(BatchSafetyTest, WhateverIsAtTheOutputNameIsReplacedOnlyWithConsent) {
         ASSERT_EQ(::lstat(output.c_str(), &named), 0);
         if (c.replaced) {
             EXPECT_TRUE(S_ISREG(named.st_mode)) << "the name itself is replaced";
+            if (c.thing == kWriteOnlyFile) {
+                // The replacement keeps only the bits both files had: a user who is not root
+                // reads it once it is made readable.
+                ASSERT_EQ(::chmod(output.c_str(), 0600), 0);
+            }
             EXPECT_TRUE(ReadFile(output) == ReferenceCipher(plain, kPassword));
         } else if (c.thing == kFile || c.thing == kWriteOnlyFile) {
             if (c.thing == kWriteOnlyFile) {

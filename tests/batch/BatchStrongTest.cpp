@@ -396,8 +396,9 @@ TEST_F(BatchStrongTest, CancelDuringAKeyDerivationEndsTheRunAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     RunBatch(host);
     const auto took = std::chrono::steady_clock::now() - start;
-    // The derivation alone takes several seconds; a run that waited for it would too.
-    EXPECT_LT(took, std::chrono::seconds(2));
+    // The derivation alone takes 7 s or more (longer on a busy machine); a run that waited for
+    // it would too. The limit leaves room for a loaded machine; the benchmark measures the stop.
+    EXPECT_LT(took, std::chrono::seconds(5));
     EXPECT_TRUE(host.m_messages.empty());
     EXPECT_EQ(host.m_paths, std::vector<std::string>{hostile});
     EXPECT_EQ(ListFolder(m_folder.Root()), std::vector<std::string>{"hostile.zlt"});

@@ -226,6 +226,19 @@ int Hold(const std::string& folder, unsigned seconds) {
     return 0;
 }
 
+// A linkable file whose hidden name can only be the prefix itself (no letters): a file already
+// there must never be opened as the temporary.
+int HiddenClash(const std::string& folder) {
+    const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    CLinkableFile file;
+    const bool bOpen = dir >= 0 && file.Open(dir, "out", 0600, SHiddenName{".zeltrane-", 0});
+    std::printf("open=%d\nhidden=%d\n", bOpen ? 1 : 0, bOpen && file.HasHiddenName() ? 1 : 0);
+    if (bOpen) {
+        std::printf("write=%d\n", WriteAll(file.Fd(), "mine", 4) ? 1 : 0);
+    }
+    return 0;
+}
+
 int Sweep(const std::string& folder) {
     const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     std::printf("removed=%zu\n", dir < 0 ? 0 : CLeftoverSweep::RemoveLeftovers(dir));
@@ -259,6 +272,9 @@ int main(int argc, char** argv) {
     }
     if (command == "hold" && argc == 4) {
         return Hold(argv[2], static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)));
+    }
+    if (command == "hiddenclash" && argc == 3) {
+        return HiddenClash(argv[2]);
     }
     if (command == "sweep" && argc == 3) {
         return Sweep(argv[2]);

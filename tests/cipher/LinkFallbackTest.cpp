@@ -311,6 +311,88 @@ TEST_P(LinkFallback, FileRenamedOverTheAgreedOneDuringTheSwapIsKept) {
     EXPECT_EQ(ListFolder(m_work), Lines{"out"});
 }
 
+// A dangling link at the name is something there: never taken for a free name, whichever way
+// the filesystem lets the name be taken.
+TEST_P(LinkFallback, ADanglingLinkAtTheNameIsNotAFreeName) {
+    if (GetParam().mount != EMount::kNone) {
+        GTEST_SKIP() << "FAT has no symbolic links";
+    }
+    ASSERT_EQ(::symlink("nowhere", (m_work + "/out").c_str()), 0);
+    const auto report = Link("644", "new", "none");
+    EXPECT_EQ(report.at("link"), "exists");
+    EXPECT_EQ(report.at("close"), "0");
+    struct stat info {};
+    ASSERT_EQ(::lstat((m_work + "/out").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(ListFolder(m_work), Lines{"out"});
+    EXPECT_FALSE(FileExists(m_work + "/nowhere"));
+}
+
+// A hidden temporary is created exclusively: a file that already has the only name it could
+// take is never opened and written as the temporary.
+TEST_P(LinkFallback, AHiddenTemporaryNeverOpensAFileAlreadyThere) {
+    WriteFile(m_work + "/.zeltrane-", "another's file");
+    const SRunResult run = RunProgram(Probe({"hiddenclash", m_work}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto report = ParseReport(run.output);
+    if (report.at("open") == "1") {
+        EXPECT_EQ(report.at("hidden"), "0") << "only an unnamed file can be made here";
+    }
+    EXPECT_EQ(ReadFile(m_work + "/.zeltrane-"), "another's file");
+    EXPECT_EQ(ListFolder(m_work), Lines{".zeltrane-"});
+}
+
+// Killed while a replacement swaps a file renamed onto the name back (strace holds every rename):
+// that file is under a kept name, and the next sweep removes nothing of it.
+TEST_P(LinkFallback, KilledAtTheSwapTheNextSweepDeletesNothingOfAnotherFile) {
+    for (const std::string& refusal : GetParam().refusals) {
+        if (refusal.rfind("noreplace=", 0) == 0) {
+            GTEST_SKIP() << "no rename flags: no swap either";
+        }
+    }
+    if (GetParam().mount != EMount::kNone) {
+        GTEST_SKIP() << "FAT cannot swap two names";
+    }
+    if (RunProgram({"strace", "-qq", "-o", "/dev/null", "true"}).exitCode != 0 ||
+        !HaveProgram("pgrep")) {
+        GTEST_SKIP() << "strace or pgrep cannot run here";
+    }
+    WriteFile(m_work + "/out", "agreed to");
+    WriteFile(m_dir.Path("intruder"), "renamed over");
+    const std::string folder = ShellQuoted(m_work);
+    const std::string out = ShellQuoted(m_work + "/out");
+    const std::string script =
+        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null "
+        "-e inject=renameat2:delay_enter=1000000 " +
+        ProbeCommand({"link", m_input, m_work, "out", "644", "replace", "none"}) +
+        " >/dev/null & tracer=$!\n"
+        "for i in $(seq 500); do ls -A " +
+        folder +
+        " | grep -q '^[.]zeltrane-' && break; sleep 0.01; done\n"
+        "mv " +
+        ShellQuoted(m_dir.Path("intruder")) + " " + out +
+        "\n"
+        // Swapped in: the output is at the name, the other file under the kept one.
+        "for i in $(seq 1000); do cmp -s " +
+        ShellQuoted(m_input) + " " + out +
+        " && break; sleep 0.01; done\n"
+        "kill -9 $(pgrep -P $tracer); wait $tracer\n"
+        "ls -A " +
+        folder + " | sed 's/^/KILLED /'\n" + ShellQuoted(kProbe) + " sweep " + folder + "\n";
+    const SRunResult run = RunShell(script, ECapture::kOutputAndErrors);
+    EXPECT_NE(run.output.find("removed=0\n"), std::string::npos) << run.output;
+    std::vector<std::string> kept;
+    for (const std::string& name : ListFolder(m_work)) {
+        if (name != "out") {
+            kept.push_back(name);
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u) << run.output;
+    EXPECT_EQ(kept[0].rfind(".zeltrane-kept-", 0), 0u) << kept[0];
+    EXPECT_EQ(ReadFile(m_work + "/" + kept[0]), "renamed over");
+    EXPECT_TRUE(ReadFile(m_work + "/out") == m_plain);
+}
+
 // The folder is looked up once, when the output is opened: a folder swapped for a link before
 // the name is taken still gets the output, and the link's target nothing.
 TEST_P(LinkFallback, FolderSwappedForALinkKeepsTheOutputInTheFolderOpened) {

@@ -71,7 +71,8 @@ protected:
         // Started through the shell, which makes the redirections.
         const std::string command =
             "cd " + ShellQuoted(m_folder.Root()) + " && ZELTRANE_IMAGE=" + ShellQuoted(image) +
-            " ASAN_OPTIONS=detect_leaks=0 gdb -batch -nx -ex 'catch syscall exit_group' "
+            " ASAN_OPTIONS=detect_leaks=0 " + m_userNamespace +
+            "gdb -batch -nx -ex 'catch syscall exit_group' "
             "-ex 'run --password-file password -q " +
             arguments + " " + redirections + "' -ex 'source " + script + "' -ex kill " +
             ShellQuoted(ZELTRANE_CLI) + " </dev/null >gdb.log 2>&1";
@@ -83,6 +84,12 @@ protected:
 
     CTempFolder m_folder;
     std::string m_plain;
+    // The program is not dumpable: only a debugger with the right to trace any process reads
+    // it. An ordinary user has that right in a user namespace of its own.
+    std::string m_userNamespace =
+        ::geteuid() != 0 && RunShell("unshare -r true >/dev/null 2>&1").exitCode == 0
+            ? "unshare -r "
+            : "";
 };
 
 TEST_F(CliMemoryTest, NoPasswordOrKeyLeftAfterARun) {
@@ -102,7 +109,8 @@ TEST_F(CliMemoryTest, NoPasswordOrKeyLeftAfterARun) {
         if (image.size() <= (std::size_t{1} << 20) && ::geteuid() != 0) {
             // The program is not dumpable: without CAP_SYS_PTRACE not even its tracer may
             // read it, which is the point.
-            GTEST_SKIP() << "gdb may not read the program's memory here (not root)";
+            GTEST_SKIP() << "gdb may not read the program's memory here (needs root or a user "
+                            "namespace, unshare -r)";
         }
         ASSERT_GT(image.size(), std::size_t{1} << 20)
             << "no memory image: " << ReadFile(m_folder.Path("gdb.log"));

@@ -486,9 +486,18 @@ TEST_F(CliProgramTest, NothingButMessagesWhenStandardErrorIsNotATerminal) {
 
 // The system's reason follows each message, from faults provoked for real.
 TEST_F(CliProgramTest, MessagesGiveTheSystemsReason) {
-    // A symbolic link to the program's own memory: a regular file whose reads at 0 fail.
+    // A symbolic link to the program's own memory: a regular file whose reads at 0 fail. The
+    // program makes itself non-dumpable, which gives that file to root; an ordinary user opens
+    // it in a user namespace of its own, whose root the user is.
+    std::string userNamespace;
+    if (::geteuid() != 0) {
+        if (!Available("unshare -r true")) {
+            GTEST_SKIP() << "needs root or a user namespace (unshare -r) to open its own memory";
+        }
+        userNamespace = "unshare -r";
+    }
     ASSERT_EQ(::symlink("/proc/self/mem", Work("memory").c_str()), 0);
-    const SCliRun unreadable = Run(ShellQuoted(Work("memory")));
+    const SCliRun unreadable = Run(ShellQuoted(Work("memory")), kPassword + "\n", userNamespace);
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.errors, Lines{"zeltrane-cli: Unable to process \"" + Work("memory") +
                                        "\". (Input/output error)"});
@@ -529,7 +538,7 @@ protected:
     void SetUp() override {
         CliProgramTest::SetUp();
         if (::geteuid() != 0 || !Available("setpriv --version")) {
-            GTEST_SKIP() << "needs root and setpriv to run the program as uid 65534";
+            GTEST_SKIP() << "needs root and setpriv to run the program as another user (65534)";
         }
         ASSERT_EQ(::chmod(m_folder.Root().c_str(), 0755), 0);
         ASSERT_EQ(::chown(m_work.c_str(), 65534, 65534), 0);

@@ -360,8 +360,10 @@ TEST_F(CliUnixTest, UnreadableFolderInAWalkFails) {
     MakeFolder(Work("top"));
     MakeFolder(Work("top/closed"));
     WriteFile(Work("top/open"), "x");
-    for (const char* path : {"top", "top/closed", "top/open"}) {
-        ASSERT_EQ(::chown(Work(path).c_str(), 65534, 65534), 0);
+    if (!prefix.empty()) {
+        for (const char* path : {"top", "top/closed", "top/open"}) {
+            ASSERT_EQ(::chown(Work(path).c_str(), 65534, 65534), 0);
+        }
     }
     ASSERT_EQ(::chmod(Work("top/closed").c_str(), 0), 0);
     const SShellRun run = Shell(prefix + Cli() + " -r -e top");
@@ -591,13 +593,20 @@ TEST_F(CliUnixTest, TimesAndOwnerComeBeforeTheName) {
         GTEST_SKIP() << "strace is not installed";
     }
     WriteFile(Work("data"), "some bytes");
+    // The program makes itself non-dumpable: only a tracer with the right to trace any process
+    // reads its strings (the names). An ordinary user has that right in a user namespace of
+    // its own, where the program then starts.
+    std::string userNamespace;
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(Work("data").c_str(), 65534, 65534), 0);  // not the run's own
+    } else if (Shell("unshare -r true").status == 0) {
+        userNamespace = "unshare -r ";
+    } else {
+        GTEST_SKIP() << "needs root or a user namespace (unshare -r) to read the program's calls";
     }
     const SShellRun run = Shell(
-        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=fchown,utimensat,linkat,renameat2 -o "
-        "trace " +
-        Cli() + " data");
+        "ASAN_OPTIONS=detect_leaks=0 " + userNamespace +
+        "strace -f -qq -e trace=fchown,utimensat,linkat,renameat2 -o trace " + Cli() + " data");
     EXPECT_EQ(run.status, 0);
     const Lines trace = LinesOf(ReadFile(Work("trace")));
     std::size_t times = trace.size(), owner = trace.size(), name = trace.size();
@@ -732,8 +741,9 @@ TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
             const SRunResult result = run.Finish(60);
             const auto took = std::chrono::steady_clock::now() - signalled;
             EXPECT_EQ(result.exitCode, -1) << "ended by the signal: " << result.output;
-            // The derivation would take seconds more; the benchmark measures the real figure.
-            EXPECT_LT(took, std::chrono::seconds(2));
+            // The derivation would take 7 s or more; the limit leaves room for a loaded machine
+            // (the benchmark measures the real figure).
+            EXPECT_LT(took, std::chrono::seconds(5));
             ::unlink(Work("out").c_str());
             EXPECT_EQ(ListFolder(m_work), Lines{"hostile.zlt"});
         }

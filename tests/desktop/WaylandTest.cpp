@@ -46,7 +46,10 @@ bool PollFor(Predicate predicate, int seconds) {
 }
 
 // Starts argv with this process's environment, its output and errors to log; 0 on failure.
-pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
+// It is killed when the test's process ends, however that ends.
+pid_t Spawn(const std::vector<std::string>& command, const std::string& log) {
+    std::vector<std::string> args = {"setpriv", "--pdeathsig", "KILL", "--"};
+    args.insert(args.end(), command.begin(), command.end());
     std::vector<char*> argv;
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -160,18 +163,16 @@ const std::string kStored =
     "\"OverwriteFiles\"=hex(0):01,00,00,00\n"
     "\"DeleteSources\"=hex(0):00,00,00,00\n\n";
 
-TEST_F(CWaylandTest, ComesUpOnWaylandEndsCleanlyAndLeavesThePositionAlone) {
-    MakeFolder(m_config.Path("zeltrane"));
-    ASSERT_TRUE(WriteFile(SettingsPath(), kStored));
-
-    QString platform;
+// The program's start and end in a child of the test: on Wayland the program ends its process
+// itself once the window is closed. The child writes the platform it saw to platformFile.
+[[noreturn]] void ShowAndCloseTheWindow(const std::string& platformFile) {
     CWindowScript script;
     script.Then([&](QWidget* modal) {
         auto* dlg = qobject_cast<CFileCipherDlg*>(modal);
         if (dlg == nullptr || dlg->windowHandle() == nullptr || !dlg->windowHandle()->isExposed()) {
             return false;
         }
-        platform = QGuiApplication::platformName();
+        WriteFile(platformFile, QGuiApplication::platformName().toStdString());
         // A change that must be saved, to see that the close did save.
         for (QCheckBox* box : dlg->findChildren<QCheckBox*>()) {
             if (!box->isChecked()) {
@@ -183,10 +184,20 @@ TEST_F(CWaylandTest, ComesUpOnWaylandEndsCleanlyAndLeavesThePositionAlone) {
     });
     std::string program = "zeltrane";
     char* argv[] = {program.data(), nullptr};
-    EXPECT_EQ(ZeltraneMain(1, argv), 0);
+    const int status = ZeltraneMain(1, argv);
+    // Returned: not on Wayland, or the window never shown.
+    std::_Exit(status == 0 ? 3 : status);
+}
 
-    ASSERT_TRUE(script.Done()) << "the window was never shown";
-    EXPECT_EQ(platform, QStringLiteral("wayland"));
+TEST_F(CWaylandTest, ComesUpOnWaylandEndsCleanlyAndLeavesThePositionAlone) {
+    MakeFolder(m_config.Path("zeltrane"));
+    ASSERT_TRUE(WriteFile(SettingsPath(), kStored));
+    const std::string platformFile = m_runtime.Path("platform");
+
+    EXPECT_EXIT(ShowAndCloseTheWindow(platformFile), ::testing::ExitedWithCode(0), "");
+
+    ASSERT_TRUE(FileExists(platformFile)) << "the window was never shown";
+    EXPECT_EQ(ReadFile(platformFile), "wayland");
     const std::string saved = ReadFile(SettingsPath());
     EXPECT_NE(saved.find("\"Position\"=hex(0):2c,01,00,00,c8,00,00,00\n"), std::string::npos)
         << saved;

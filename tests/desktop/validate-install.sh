@@ -29,9 +29,17 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
     fail "the metainfo does not name the desktop entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "not GPL-3.0-or-later"
-for binary in zeltrane zeltrane-cli; do
-    grep -q "<binary>$binary</binary>" "$metainfo" || fail "<provides> lacks $binary"
-done
+# Each package's metainfo names what that package ships: the window's the program, the
+# command line's (a component of its own) zeltrane-cli.
+grep -q "<binary>zeltrane</binary>" "$metainfo" || fail "<provides> lacks zeltrane"
+! grep -q "<binary>zeltrane-cli</binary>" "$metainfo" ||
+    fail "the window's metainfo names zeltrane-cli, which its package does not ship"
+cli_metainfo="$share/metainfo/$id.Cli.metainfo.xml"
+[ -f "$cli_metainfo" ] || fail "no $id.Cli.metainfo.xml installed"
+appstreamcli validate --pedantic --no-net "$cli_metainfo" || fail "appstreamcli: $cli_metainfo"
+grep -q '<component type="console-application">' "$cli_metainfo" || fail "not a console application"
+grep -q "<binary>zeltrane-cli</binary>" "$cli_metainfo" || fail "<provides> lacks zeltrane-cli"
+grep -q "<release version=\"$version\"" "$cli_metainfo" || fail "no release $version for the cli"
 
 # The file type, compiled as the system compiles it: *.zlt, case-sensitive, with its comment.
 mime="$share/mime"
@@ -39,6 +47,22 @@ mime="$share/mime"
 update-mime-database "$mime" || fail "update-mime-database rejected the package"
 grep -qx '50:application/x-zeltrane:\*.zlt:cs' "$mime/globs2" || fail "*.zlt glob: $(cat "$mime/globs2")"
 grep -q 'Zeltrane encrypted file' "$mime/application/x-zeltrane.xml" || fail "no comment"
+# A strong file's magic is sniffed: in the compiled magic, and where GIO is installed, a strong
+# file renamed (no .zlt) is still of the type, and other bytes are not.
+LC_ALL=C grep -aq $'^>0=\x00\x04\x89ZLT\n1>4=\x00\x04\r\n\x1a\n$' "$mime/magic" ||
+    fail "no strong magic in the compiled database"
+if command -v gio >/dev/null; then
+    printf '\x89ZLT\r\n\x1a\n\x03\x00 and the rest' >"$dest/renamed"
+    printf '\x89ZLT\r\n\x1a\x0b\x03\x00 and the rest' >"$dest/almost"
+    for file in renamed almost; do
+        type="$(XDG_DATA_DIRS="$share" XDG_DATA_HOME="$dest/none" gio info \
+            -a standard::content-type "$dest/$file" | sed -n 's/.*content-type: //p')"
+        case "$file:$type" in
+        renamed:application/x-zeltrane | almost:application/octet-stream) ;;
+        *) fail "a strong file's magic: $file is $type" ;;
+        esac
+    done
+fi
 grep -qx "application/x-zeltrane:application-x-zeltrane" "$mime/icons" ||
     fail "file type icon: $(cat "$mime/icons")"
 

@@ -212,12 +212,16 @@ TEST_F(SettingsStoreFailure, EmptyAndBinaryFilesGiveDefaultsAndAreRewritten) {
 }
 
 // A folder this user cannot write: the key cannot be created, nor opened for writing, so all
-// defaults apply and the file stays as it was. Run as nobody: root ignores the mode.
+// defaults apply and the file stays as it was. Root ignores the mode: as root, the steps run
+// as nobody.
 TEST_F(SettingsStoreFailure, FolderWithoutWritePermission) {
-    if (::geteuid() != 0 || !HaveProgram("setpriv")) {
-        GTEST_SKIP() << "needs root and setpriv to run a step as another user";
+    std::string asNobody;
+    if (::geteuid() == 0) {
+        if (!HaveProgram("setpriv")) {
+            GTEST_SKIP() << "needs setpriv to run a step as another user";
+        }
+        asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     }
-    const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     std::filesystem::create_directories(Folder());
     ::chmod(ConfigHome().c_str(), 0755);
     ::chmod(Folder().c_str(), 0555);

@@ -8,7 +8,19 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
+
+namespace {
+
+// Under faketime (a reproducibility check's time variation) the programs a test starts would
+// have their monotonic clock moved as well, and strace's injected delays, timed on it, would
+// never end: only their wall clock is moved.
+const struct SRealMonotonicClock {
+    SRealMonotonicClock() { ::setenv("DONT_FAKE_MONOTONIC", "1", 0); }
+} kRealMonotonicClock;
+
+}  // namespace
 
 SRunResult RunProgram(const std::vector<std::string>& argv, ECapture capture, int timeoutSeconds) {
     SRunResult result;
@@ -204,20 +216,20 @@ SRunResult CBackgroundShell::Finish(int timeoutSeconds) {
 
 namespace {
 
-// What a /proc file says; empty (or what came before) once its process or thread is gone,
-// which a read may find at any moment (ESRCH).
+// Empty when the process is gone: reading the file of one that ended fails (ESRCH).
 std::string ProcText(const std::string& path) {
-    std::string text;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return text;
+        return std::string();
     }
+    std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
         text.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return text;
+    return got < 0 ? std::string() : text;
 }
 
 }  // namespace

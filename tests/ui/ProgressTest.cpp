@@ -23,6 +23,7 @@
 #include "DialogFixture.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
+#include "ui/ProgressWindow.h"
 
 namespace {
 
@@ -92,8 +93,9 @@ protected:
                 m_nSeenAt = seen.ticks;
                 return;
             }
-            if (seen.ticks < m_nSeenAt + 5) {
-                return;  // let it show a few updates first
+            if (seen.ticks < m_nSeenAt + 5 ||
+                !Control<QLabel>(*progress, "bytes")->text().contains(QStringLiteral(" of "))) {
+                return;  // let it show a few updates first, and the run's size
             }
             seen.title = progress->windowTitle();
             seen.fileName = Control<QLabel>(*progress, "fileName")->text();
@@ -203,9 +205,53 @@ TEST_F(CProgressTest, ALongRunShowsProgressAndCancelKeepsTheRestListedWithNothin
         EXPECT_TRUE(Button("run")->isEnabled()) << way.name << ": entries left, texts match";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << way.name;
         EXPECT_TRUE(m_dlg->isVisible()) << way.name;
-        EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QStringLiteral("1 file encrypted"))
+        EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+                  QStringLiteral("Cancelled: 1 of 3 files done"))
             << way.name << ": what was done before the cancel";
     }
+}
+
+// Cancel gives the window back as soon as the run has seen it: the cancelled output is freed
+// meanwhile, and until the run has ended nothing can leave the list nor start a run.
+TEST_F(CProgressTest, AfterCancelTheWindowTakesInputAtOnce) {
+    ASSERT_TRUE(WriteFile(PathOf("huge.bin"), ""));
+    std::filesystem::resize_file(PathOf("huge.bin"), kHugeFile);
+    m_dlg->AppendPath(PathOf("huge.bin"));
+    SetPasswords(QStringLiteral("secret"));
+    List()->setCurrentRow(0);
+    qint64 enabledMs = -1;
+    bool tidying = false;
+    bool guardedWhileTidying = false;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (m_bActed && enabledMs < 0 && m_dlg->isEnabled()) {
+            enabledMs = m_sinceAct.elapsed();
+            tidying = m_dlg->IsRunning();
+            guardedWhileTidying = !Button("removeFile")->isEnabled() && !Button("run")->isEnabled();
+        }
+    });
+    poll.start();
+    SDuringRun seen;
+    WatchRun(seen, [](QDialog* p) { QTest::mouseClick(CancelOf(*p), Qt::LeftButton); });
+    QTimer::singleShot(60000, m_dlg.get(), [&] { m_dlg->close(); });  // never hang
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    poll.stop();
+    m_watch.stop();
+    ASSERT_TRUE(seen.sawProgress);
+    ASSERT_GE(enabledMs, 0);
+    // A loaded machine is slow; the benchmark measures the real time (goal 0.1 s).
+    EXPECT_LT(enabledMs, 5000);
+    if (tidying) {
+        EXPECT_TRUE(guardedWhileTidying) << "Remove file and Run wait for the run's end";
+    }
+    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+              QStringLiteral("Cancelled: 0 of 1 file done"));
+    EXPECT_TRUE(Button("removeFile")->isEnabled());
+    EXPECT_TRUE(Button("run")->isEnabled());
+    QTest::keyClicks(Edit("password"), QStringLiteral("x"));
+    EXPECT_EQ(Edit("password")->text(), QStringLiteral("secretx")) << "the window takes keys";
+    EXPECT_EQ(Paths(), std::vector<std::string>{PathOf("huge.bin")});
 }
 
 TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
@@ -230,7 +276,10 @@ TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
         QTimer watch;
         watch.setInterval(10);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (QDialog* progress = ProgressWindow(); progress != nullptr && title.isEmpty()) {
+            // Once the run's size is known, the title tells how far the run is.
+            if (QDialog* progress = ProgressWindow();
+                progress != nullptr && title.isEmpty() &&
+                progress->windowTitle().contains(QStringLiteral(" \u2013 "))) {
                 title = progress->windowTitle();
                 progress->reject();
             }
@@ -241,6 +290,41 @@ TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
         for (const char* name : work.names) {
             ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf(name))));
         }
+    }
+}
+
+// The run's size is 0 until it is taken, a moment into the run, and a file that grows as it is
+// read outruns it: the window never tells a total below what is done, nor a percentage of it.
+TEST(ProgressWindow, TellsOnlyTheBytesDoneUntilTheSizeCoversThem) {
+    const std::vector<std::string> paths = {"/some/where/a.bin"};
+    CProgressWindow window(ERunWork::kEncrypting);
+    const QLocale locale;
+    const auto size = [&](std::uint64_t bytes) {
+        return locale.formattedDataSize(static_cast<qint64>(bytes), 1);
+    };
+    const struct {
+        const char* why;
+        std::uint64_t done;
+        std::uint64_t total;
+        QString bytes;
+        QString title;
+    } steps[] = {
+        {"size not yet taken", 48u << 20, 0, size(48u << 20), QStringLiteral("Encrypting")},
+        {"size taken", 50u << 20, 200u << 20, size(50u << 20) + " of " + size(200u << 20),
+         QStringLiteral("Encrypting \u2013 25 %")},
+        {"the file grew past it", 300u << 20, 200u << 20, size(300u << 20),
+         QStringLiteral("Encrypting \u2013 25 %")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.why);
+        SBatchProgress progress;
+        progress.entryCount = 1;
+        progress.fileDone = step.done;
+        progress.runDone = step.done;
+        progress.runSize = step.total;
+        window.Show(progress, paths, -1);
+        EXPECT_EQ(Control<QLabel>(window, "bytes")->text(), step.bytes);
+        EXPECT_EQ(window.windowTitle(), step.title);
     }
 }
 
@@ -406,8 +490,9 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
     EXPECT_EQ(ReadFile(PathOf("b.txt.zlt")), ReferenceCipher("bravo", "secret"));
     EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("a.txt")}));
     EXPECT_EQ(ProgressWindow(), nullptr);
-    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(), QString())
-        << "a run that asked needs no summary";
+    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+              QStringLiteral("1 file encrypted, 1 not replaced"))
+        << "a run that asked says how it ended all the same";
 }
 
 TEST(ProgressClose, ClosingTheWindowDuringARunCancelsItThenClosesSavingOnce) {

@@ -15,6 +15,7 @@
 #include "ui/FileTitle.h"
 #include "ui/ListedFiles.h"
 #include "ui/ProgressTexts.h"
+#include "ui/RunEndText.h"
 
 namespace {
 
@@ -230,6 +231,37 @@ TEST(FileListRules, TheSummaryCountsEachWay) {
     EXPECT_EQ(RunSummaryText(0, 1), "1 file decrypted");
     EXPECT_EQ(RunSummaryText(0, 10000), "10000 files decrypted");
     EXPECT_EQ(RunSummaryText(0, 0), "");
+}
+
+TEST(RunEndText, EveryRunSaysHowItEnded) {
+    struct SCase {
+        SRunTally tally;  // entries, encrypted, decrypted, declined, cancelled
+        const char* text;
+    };
+    const SCase cases[] = {
+        {{4, 3, 1, 0, false}, "3 files encrypted, 1 decrypted"},
+        {{3, 1, 2, 0, false}, "1 file encrypted, 2 decrypted"},
+        {{1, 1, 0, 0, false}, "1 file encrypted"},
+        {{1, 0, 1, 0, false}, "1 file decrypted"},
+        {{10000, 0, 10000, 0, false}, "10000 files decrypted"},
+        {{5, 4, 0, 0, false}, "4 files encrypted, 1 failed"},
+        {{5, 0, 0, 0, false}, "5 files failed"},
+        {{1, 0, 0, 0, false}, "1 file failed"},
+        {{3, 1, 0, 1, false}, "1 file encrypted, 1 failed, 1 not replaced"},
+        {{2, 0, 0, 2, false}, "2 files not replaced"},
+        {{5, 2, 0, 0, true}, "Cancelled: 2 of 5 files done"},
+        {{5, 1, 1, 1, true}, "Cancelled: 2 of 5 files done"},
+        {{1, 0, 0, 0, true}, "Cancelled: 0 of 1 file done"},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(RunEndText(c.tally).toStdString(), c.text) << c.text;
+    }
+}
+
+TEST(RunEndText, TheDesktopIsToldOfALongRunEndedElsewhere) {
+    EXPECT_TRUE(TellsDesktopOfRunEnd(10001, false, 10000));
+    EXPECT_FALSE(TellsDesktopOfRunEnd(10000, false, 10000)) << "more than 10 s";
+    EXPECT_FALSE(TellsDesktopOfRunEnd(60000, true, 10000)) << "the user is looking";
 }
 
 TEST(ProgressTexts, PercentAndTimeLeft) {

@@ -191,6 +191,27 @@ TEST_F(CRunTest, AQuietRunSaysWhatItDidUntilTheNextChange) {
     EXPECT_EQ(hint->text(), QStringLiteral("Add files to the list")) << "the next change";
 }
 
+// Boxes or not, the line under the password boxes says how the run ended.
+TEST_F(CRunTest, ARunWithAFailureStillSaysWhatItDid) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+        ASSERT_TRUE(WriteFile(PathOf(name), name));
+    }
+    m_dlg->AppendPaths({PathOf("a.txt"), PathOf("b.txt"), PathOf("missing.txt"), PathOf("c.txt"),
+                        PathOf("d.txt")});
+    SetPasswords(QStringLiteral("secret"));
+    QString told;
+    m_answerer.Then([&](QWidget* box) {
+        told = qobject_cast<QMessageBox*>(box)->text();
+        box->close();
+    });
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    EXPECT_TRUE(m_answerer.Done());
+    EXPECT_TRUE(told.contains(QStringLiteral("missing.txt"))) << told.toStdString();
+    EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
+              QStringLiteral("4 files encrypted, 1 failed"));
+    EXPECT_EQ(Paths(), std::vector<std::string>{PathOf("missing.txt")});
+}
+
 // A box that ends without either button (as when the program quits while it asks) is No.
 TEST_F(CRunTest, OverwriteQuestionEndedWithoutAnAnswerMeansNo) {
     ASSERT_TRUE(WriteFile(PathOf("a.txt"), "alpha"));
