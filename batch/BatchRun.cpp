@@ -36,6 +36,7 @@
 #include "cipher/StrongFormat.h"
 #include "cipher/StrongKeys.h"
 #include "cipher/TargetName.h"
+#include "posix/FileSystemKind.h"
 #include "posix/LeftoverSweep.h"
 #include "posix/PosixCalls.h"
 
@@ -278,6 +279,10 @@ struct SFlight {
     SRunEntry entry;
     EState state = EState::kQueued;
     bool bOwnTurn = false;  // written by the committer when its turn comes, as without workers
+    // Nothing was at the output name when the output was complete: the look at the committer's
+    // turn would have found it free; anything that comes there since is judged (and asked
+    // about) when the name is taken, as it would have been.
+    bool bFreeName = false;
     EEntryResult result = EEntryResult::kDeclined;  // kPending: the output is complete
     SFileId inputId;
     mode_t inputMode = 0;
@@ -317,13 +322,17 @@ public:
     bool Contains(std::size_t index) const {
         return !m_flights.empty() && index <= m_flights.back().entry.index;
     }
-    // Queues an entry; one marked bOwnTurn waits for the committer.
-    void Add(SFlight flight) {
+    // Queues entries (one marked bOwnTurn waits for the committer), then wakes the workers once
+    // for all of them: a wake-up costs more than a small file.
+    void Add(std::vector<SFlight>& flights) {
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
-            m_flights.push_back(std::move(flight));
+            for (SFlight& flight : flights) {
+                m_flights.push_back(std::move(flight));
+            }
         }
-        m_wake.notify_one();
+        flights.clear();
+        m_wake.notify_all();
     }
     // The first entry in flight, once written (or, when it waits for its turn, at once):
     // the workers take the queue's entries in order, so it is the next one written.
@@ -407,7 +416,12 @@ private:
         flight.result = WriteOutput(m_options, entry, input, engines, quiet);
         if (flight.result != EEntryResult::kPending) {
             flight.result = EEntryResult::kDeclined;
+            return;
         }
+        struct stat named {};
+        flight.bFreeName = ::fstatat(entry.outputPlace.Dir(), entry.outputPlace.Name(), &named,
+                                     AT_SYMLINK_NOFOLLOW) != 0 &&
+                           errno == ENOENT;
     }
 
     const SWriteOptions m_options;
@@ -451,6 +465,7 @@ private:
     SRunEntry Named(std::size_t index);
     EEntryResult ProcessEntry(SRunEntry entry);
     void QueueUpTo(std::size_t end);
+    bool WrittenAheadIn(const SPlace& output);
     EEntryResult CommitFlight(SFlight flight);
     bool Look(SRunEntry& entry, const SFileId& input, mode_t inputMode);
     EEntryResult Write(SRunEntry& entry, CInputStream& input);
@@ -476,6 +491,8 @@ private:
     CPendingGroup m_group;
     std::unique_ptr<CWriters> m_writers;
     std::size_t m_nextQueued = 0;  // the first entry not yet queued for the writers
+    std::shared_ptr<const CFolderHandle> m_kindFolder;  // the folder last asked about
+    bool m_bAheadInFolder = false;
     // The names of the entries in flight: a later entry that meets one waits for its turn.
     std::unordered_multiset<SNameKey, SNameKeyHash> m_flightNames;
     std::vector<std::size_t> m_processed;
@@ -558,7 +575,10 @@ std::vector<std::size_t> CBatchRun::ProcessAll(const std::string& password, std:
         TakeSizeWhenDue(index);
         EEntryResult result = EEntryResult::kFailed;
         if (m_writers) {
-            QueueUpTo(std::min(count, index + m_share.flights));
+            // Refilled by halves: the workers are woken once for many entries.
+            if (m_writers->Size() <= m_share.flights / 2) {
+                QueueUpTo(std::min(count, index + m_share.flights));
+            }
             result = CommitFlight(m_writers->TakeFirst());
         } else {
             result = ProcessEntry(Named(index));
@@ -631,11 +651,23 @@ EEntryResult CBatchRun::ProcessEntry(SRunEntry entry) {
     return Commit(std::move(entry));
 }
 
+// Whether entries may be written ahead in the output's folder: not on FUSE and network
+// filesystems, which may number a file anew on each look and serve one call at a time (looked
+// up once per folder).
+bool CBatchRun::WrittenAheadIn(const SPlace& output) {
+    if (output.folder != m_kindFolder) {
+        m_kindFolder = output.folder;
+        m_bAheadInFolder = output.folder && !FileSystemKindOf(output.Dir()).bLateWriteErrors;
+    }
+    return m_bAheadInFolder;
+}
+
 // Queues the entries before end for the writers. An entry whose names meet those of an entry
 // in flight or of the waiting group, or one with a name the run could not place, waits for
 // its turn: an earlier entry may still make, replace or delete what it reads. So does a file
 // to encrypt in the strong format, whose engine is the run's own.
 void CBatchRun::QueueUpTo(std::size_t end) {
+    std::vector<SFlight> flights;
     for (; m_nextQueued < end; ++m_nextQueued) {
         SFlight flight;
         flight.entry = Named(m_nextQueued);
@@ -643,6 +675,7 @@ void CBatchRun::QueueUpTo(std::size_t end) {
         flight.inputKey = entry.inputPlace.Key();
         flight.outputKey = entry.outputPlace.Key();
         flight.bOwnTurn = entry.input.empty() || !flight.inputKey || !flight.outputKey ||
+                          !WrittenAheadIn(entry.outputPlace) ||
                           (m_options.bStrong && IsEncryption(entry.input)) ||
                           m_flightNames.contains(*flight.inputKey) ||
                           m_flightNames.contains(*flight.outputKey) ||
@@ -655,13 +688,15 @@ void CBatchRun::QueueUpTo(std::size_t end) {
         if (!flight.bOwnTurn) {
             SweepFor(entry.outputPlace);
         }
-        m_writers->Add(std::move(flight));
+        flights.push_back(std::move(flight));
     }
+    m_writers->Add(flights);
 }
 
 // The entry in flight in its turn: what the committer would have done had it written the entry
 // itself, in the same order: the progress at its start, the look at the output name and the
-// question, the progress and the stop block by block, then the name.
+// question (a name the worker found free needs none), the progress and the stop block by block,
+// then the name.
 EEntryResult CBatchRun::CommitFlight(SFlight flight) {
     for (const std::optional<SNameKey>& key : {flight.inputKey, flight.outputKey}) {
         if (key) {
@@ -678,7 +713,7 @@ EEntryResult CBatchRun::CommitFlight(SFlight flight) {
     }
     m_progress.fileSize = flight.size;
     Report();
-    if (!Look(entry, flight.inputId, flight.inputMode)) {
+    if (!flight.bFreeName && !Look(entry, flight.inputId, flight.inputMode)) {
         return EEntryResult::kFailed;
     }
     for (std::uint64_t rest = flight.size; rest > 0;) {
