@@ -1,6 +1,7 @@
 #include "FileCipherDlg.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -100,6 +102,33 @@ int ExecOverRun(QMessageBox& box) {
     return box.exec();
 }
 
+// The line under the password boxes as a screen reader sees it: a status line, named by its
+// text, whose every change is told (as a change of its name).
+constexpr const char* kStatusLineProperty = "zeltraneStatusLine";
+
+class CStatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit CStatusLineAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StatusBar), m_label(label) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && m_label->accessibleName().isEmpty()) {
+            return m_label->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    QLabel* m_label;
+};
+
+QAccessibleInterface* StatusLineFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("QLabel") && object->property(kStatusLineProperty).toBool()) {
+        return new CStatusLineAccessible(static_cast<QLabel*>(object));
+    }
+    return nullptr;
+}
+
 // Rows exactly as wide as the list's visible area: a longer text is shortened in its middle (the
 // view's elide mode), so the list never scrolls sideways.
 class CRowsFitDelegate : public QStyledItemDelegate {
@@ -123,6 +152,12 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
       m_ui(std::make_unique<Ui::CFileCipherDlg>()),
       m_encryptIcon(EncryptIcon()),
       m_decryptIcon(DecryptIcon()) {
+    // Before the form: the hint line's accessible object is made once, when first asked for.
+    static const bool statusLine = [] {
+        QAccessible::installFactory(StatusLineFactory);
+        return true;
+    }();
+    static_cast<void>(statusLine);
     m_ui->setupUi(this);
     // A window of its own with a taskbar button, a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -375,6 +410,12 @@ void CFileCipherDlg::UpdateControls() {
     const ERunHint hint = RunHintFor(count, password, verification);
     const QString why = hint == ERunHint::kNone ? QString() : tr(RunHintText(hint));
     m_ui->hint->setText(m_summary.isEmpty() ? why : m_summary);
+    // Run cannot take the focus while it is off: the boxes the user types in say why too.
+    for (QLineEdit* box : {m_ui->password, m_ui->verify}) {
+        if (box->accessibleDescription() != why) {
+            box->setAccessibleDescription(why);
+        }
+    }
     m_ui->run->setAccessibleDescription(why.isEmpty() ? tr("Encrypt or decrypt every listed file")
                                                       : why);
 }
@@ -405,6 +446,14 @@ void CFileCipherDlg::AppendPaths(const std::vector<std::string>& paths) {
     m_fileList->setUpdatesEnabled(true);
     m_summary.clear();
     UpdateControls();
+}
+
+void CFileCipherDlg::ListStartFiles(const std::vector<std::string>& paths) {
+    AppendPaths(paths);
+    if (!m_pathList.empty()) {
+        // Before the window is shown this names the control that the showing focuses.
+        m_ui->password->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QListWidgetItem* CFileCipherDlg::MakeEntry(const std::string& path) const {

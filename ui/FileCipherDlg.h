@@ -46,6 +46,10 @@ public:
     // (through "./", "//" or a linked folder) are one entry, the first one given.
     void AppendPaths(const std::vector<std::string>& paths);
     void AppendPath(const std::string& path) { AppendPaths({path}); }
+    // The files the program was started with (its command line, a file manager's menu):
+    // listed as AppendPaths lists them, and with any listed the password box takes the focus,
+    // since the password is all that is left to give.
+    void ListStartFiles(const std::vector<std::string>& paths);
 
     void OnDropFiles(const QMimeData& drop);
     void OnExit();

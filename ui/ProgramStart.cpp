@@ -37,7 +37,7 @@ int ZeltraneMain(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon (Wayland has no other way).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrane.Zeltrane"));
     CFileCipherDlg dlg;
-    dlg.AppendPaths(command.m_files);
+    dlg.ListStartFiles(command.m_files);
     dlg.exec();
     // Leaving the loop another way (the application quitting) still saves the settings.
     dlg.done(QDialog::Rejected);

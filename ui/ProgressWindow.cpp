@@ -22,6 +22,9 @@ QString WorkText(ERunWork work) {
     return CProgressWindow::tr("Working");
 }
 
+constexpr qint64 kPercentShownMs = 250;
+constexpr qint64 kBytesToldMs = 500;
+
 void SetIfChanged(QLabel& label, const QString& text) {
     if (label.text() != text) {
         label.setText(text);
@@ -41,8 +44,9 @@ CProgressWindow::CProgressWindow(ERunWork work)
     m_ui->fileName->setMinimumWidth(m_ui->fileName->fontMetrics().averageCharWidth() * 40);
     // The time left comes after a while: its line is there from the start, so nothing moves.
     m_ui->timeLeft->setMinimumHeight(m_ui->timeLeft->fontMetrics().height());
-    m_ui->fileName->setAccessibleName(tr("File"));
-    m_ui->timeLeft->setAccessibleName(tr("Time left"));
+    // A screen reader reads a label's text as its name: the captions describe them.
+    m_ui->fileName->setAccessibleDescription(tr("File"));
+    m_ui->timeLeft->setAccessibleDescription(tr("Time left"));
     CancelButton()->setAccessibleDescription(tr("Stop the run after this block"));
     setWindowTitle(WorkText(m_work));
 }
@@ -74,7 +78,6 @@ void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std
         m_ui->fileName->setText(m_ui->fileName->fontMetrics().elidedText(
             name, Qt::ElideMiddle, m_ui->fileName->minimumWidth()));
         m_ui->fileName->setToolTip(QFile::decodeName(QByteArray::fromStdString(path)));
-        m_ui->fileName->setAccessibleDescription(m_ui->fileName->toolTip());
         m_ui->fileCount->setText(
             tr("File %1 of %2").arg(progress.entry + 1).arg(progress.entryCount));
     }
@@ -82,17 +85,30 @@ void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std
     const QString done = locale.formattedDataSize(static_cast<qint64>(progress.runDone), 1);
     // The run's size is taken a moment after it starts (0 until then) and a file can grow past
     // it: until it covers what is done, only the bytes done are told.
-    if (progress.runSize == 0 || progress.runSize < progress.runDone) {
-        SetIfChanged(*m_ui->bytes, done);
+    const bool sized = progress.runSize != 0 && progress.runSize >= progress.runDone;
+    const QString bytes =
+        sized ? tr("%1 of %2")
+                    .arg(done, locale.formattedDataSize(static_cast<qint64>(progress.runSize), 1))
+              : done;
+    // The bytes change many times a second; a screen reader is told at most twice a second
+    // (a label with a name of its own tells no change of its text).
+    if (m_ui->bytes->accessibleName() != bytes &&
+        (!m_bytesTold.isValid() || m_bytesTold.elapsed() >= kBytesToldMs)) {
+        m_bytesTold.start();
+        m_ui->bytes->setAccessibleName(bytes);
+    }
+    SetIfChanged(*m_ui->bytes, bytes);
+    if (!sized) {
         return;
     }
-    SetIfChanged(*m_ui->bytes, tr("%1 of %2")
-                                   .arg(done, locale.formattedDataSize(
-                                                  static_cast<qint64>(progress.runSize), 1)));
     SetIfChanged(*m_ui->timeLeft,
                  secondsLeft < 0 ? QString() : QString::fromStdString(TimeLeftText(secondsLeft)));
     const int percent = PercentOf(progress.runDone, progress.runSize);
-    if (percent != m_nShownPercent) {
+    // The bar and the title show one figure, changed at most four times a second: a window
+    // manager that draws titles slowly does not fall behind the bar.
+    if (percent != m_nShownPercent &&
+        (!m_percentShown.isValid() || m_percentShown.elapsed() >= kPercentShownMs)) {
+        m_percentShown.start();
         m_nShownPercent = percent;
         m_ui->bar->setValue(percent);
         setWindowTitle(tr("%1 \u2013 %2 %").arg(WorkText(m_work)).arg(percent));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,4 +45,6 @@ private:
     ERunWork m_work;
     std::size_t m_nShownEntry = static_cast<std::size_t>(-1);
     int m_nShownPercent = -1;
+    QElapsedTimer m_percentShown;  // when the bar and the title last changed
+    QElapsedTimer m_bytesTold;     // when the bytes line's accessible name last changed
 };

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "FileListRules.h"
 #include "ProgressTexts.h"
@@ -28,10 +29,22 @@ CRunController::CRunController(CBatchHost& host, QWidget& window, std::vector<st
     connect(&m_progressDelay, &QTimer::timeout, this, &CRunController::ShowProgressWhenDue);
     m_tick.setInterval(kProgressIntervalMs);
     connect(&m_tick, &QTimer::timeout, this, &CRunController::UpdateProgress);
+    // The half second is the run's own working time: the clock stops while a question or an
+    // error waits for the user, so that a tiny run that asked still shows no progress window.
+    m_host.SetBeforeWindowCall([this] {
+        if (m_progressDelay.isActive()) {
+            m_nDelayLeftMs = std::max(0, m_progressDelay.remainingTime());
+            m_progressDelay.stop();
+        }
+    });
     // Right after a question is answered, so that the next one comes over the progress window,
     // and the time a question was up does not count in the rate.
     m_host.SetAfterWindowCall([this] {
         RestartRate();
+        if (m_nDelayLeftMs >= 0) {
+            m_progressDelay.start(m_nDelayLeftMs);
+            m_nDelayLeftMs = -1;
+        }
         if (m_bProgressDue) {
             ShowProgress();
         }
@@ -86,6 +99,12 @@ void CRunController::ShowProgressWhenDue() {
     // Never over a question or an error: then as soon as it is answered.
     if (m_host.InWindowCall()) {
         m_bProgressDue = true;
+        return;
+    }
+    // Nothing left to show: the last entry's bytes are all done, only its end is to come.
+    SBatchProgress now;
+    if (m_host.LatestProgress(now) && now.entry + 1 >= now.entryCount && now.runSize != 0 &&
+        now.runDone >= now.runSize) {
         return;
     }
     ShowProgress();

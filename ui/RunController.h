@@ -14,7 +14,8 @@ class QThread;
 class QWidget;
 
 // One press of Run from its start to its end: the run on a worker thread of its own, the
-// progress window once the run has lasted half a second, Cancel. Start returns at once; the
+// progress window once the run has worked for half a second (time spent waiting for an
+// answer does not count), Cancel. Start returns at once; the
 // window's event loop goes on, and Finished comes when the run has ended and its thread is
 // gone. The window takes no input meanwhile: that is the window's part, around the run.
 class CRunController : public QObject {
@@ -64,5 +65,6 @@ private:
     QElapsedTimer m_rateClock;
     std::uint64_t m_nRateBase = 0;
     bool m_bProgressDue = false;
+    int m_nDelayLeftMs = -1;  // the progress window's delay left while the window answers
     bool m_bStopped = false;  // the run has seen the stop: only tidying up is left
 };

@@ -24,6 +24,9 @@ void CRunHost::OnWindowThread(Call call) const {
     QMetaObject::invokeMethod(
         &m_context,
         [this, &call, &done] {
+            if (m_beforeWindowCall) {
+                m_beforeWindowCall();
+            }
             m_bInWindowCall = true;
             call();
             m_bInWindowCall = false;

@@ -48,6 +48,10 @@ public:
     bool LatestProgress(SBatchProgress& progress) const;
     // True while the window answers a call of the run (a question or an error is up).
     bool InWindowCall() const { return m_bInWindowCall; }
+    // Runs on the window's thread before each call of the run there.
+    void SetBeforeWindowCall(std::function<void()> before) {
+        m_beforeWindowCall = std::move(before);
+    }
     // Runs on the window's thread after each call of the run there, before the run goes on.
     void SetAfterWindowCall(std::function<void()> after) { m_afterWindowCall = std::move(after); }
     // Runs on the window's thread, soon after the run has first seen the stop: from then on
@@ -71,6 +75,7 @@ private:
     mutable std::mutex m_progressMutex;
     SBatchProgress m_progress;  // guarded by m_progressMutex
     bool m_bHasProgress = false;
+    std::function<void()> m_beforeWindowCall;
     std::function<void()> m_afterWindowCall;
     std::function<void()> m_onStopSeen;
 };

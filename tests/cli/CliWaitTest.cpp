@@ -39,6 +39,20 @@ protected:
 
     std::string Work(const std::string& name) const { return m_work + "/" + name; }
 
+    // The program is not dumpable: only a process with the right to trace any process reads
+    // where it waits (/proc/PID/syscall). Root has it; an ordinary user has it over a user
+    // namespace of its own, where the program then starts. False when neither can be had.
+    bool Watchable(std::vector<std::string>& args) {
+        if (::geteuid() == 0) {
+            return true;
+        }
+        if (RunShell("unshare -r true >/dev/null 2>&1").exitCode != 0) {
+            return false;
+        }
+        args.insert(args.begin(), {"unshare", "-r"});
+        return true;
+    }
+
     CTempFolder m_folder;
     std::string m_work;
     std::string m_passwordFile;
@@ -84,7 +98,11 @@ bool PipeIsFull(int readEnd) {
 
 struct SPipe {
     int fds[2] = {-1, -1};
-    SPipe() { static_cast<void>(::pipe2(fds, O_CLOEXEC)); }
+    SPipe() {
+        if (::pipe2(fds, O_CLOEXEC) != 0) {
+            fds[0] = fds[1] = -1;
+        }
+    }
     ~SPipe() {
         for (const int fd : fds) {
             if (fd >= 0) {
@@ -120,6 +138,10 @@ TEST_F(CliWaitTest, StopSignalsEndAFilterWhereverItWaits) {
             ASSERT_GE(bigFd, 0);
             std::vector<std::string> args = {ZELTRANE_CLI, "--password-file", m_passwordFile};
             args.insert(args.end(), c.options.begin(), c.options.end());
+            if (!Watchable(args)) {
+                GTEST_SKIP() << "needs root or a user namespace (unshare -r) to see where the "
+                                "program waits";
+            }
             const pid_t pid = Spawn(args, c.bOnFullOutput ? bigFd : input.fds[0], output.fds[1],
                                     m_folder.Path("errors"));
             ::close(bigFd);
@@ -158,10 +180,18 @@ TEST_F(CliWaitTest, StopSignalsEndAFileRunOnASlowOutput) {
         SCOPED_TRACE(strsignal(signalNumber));
         const int none = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         ASSERT_GE(none, 0);
-        const pid_t tracer = Spawn({"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-o",
-                                    "/dev/null", "-e", "inject=write:delay_enter=300000:when=3+",
-                                    ZELTRANE_CLI, "--password-file", m_passwordFile, source},
-                                   none, none, m_folder.Path("errors"));
+        std::vector<std::string> args = {"env",          "ASAN_OPTIONS=detect_leaks=0",
+                                         "strace",       "-f",
+                                         "-o",           "/dev/null",
+                                         "-e",           "inject=write:delay_enter=300000:when=3+",
+                                         ZELTRANE_CLI,   "--password-file",
+                                         m_passwordFile, source};
+        if (!Watchable(args)) {
+            ::close(none);
+            GTEST_SKIP() << "needs root or a user namespace (unshare -r) to see where the "
+                            "program waits";
+        }
+        const pid_t tracer = Spawn(args, none, none, m_folder.Path("errors"));
         ::close(none);
         ASSERT_GT(tracer, 0);
         pid_t child = -1;

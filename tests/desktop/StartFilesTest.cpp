@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
@@ -98,6 +99,50 @@ TEST(StartFiles, ListedInOrderAsIfDroppedAndAMissingOneFailsAtRun) {
     EXPECT_EQ(ReadFile(dir.Path(notUtf8 + ".zlt")),
               ReferenceCipher(std::string("\0\x01 other", 8), "Secret7"));
     EXPECT_EQ(ReadFile(dir.Path("plain.txt.zlt")), ReferenceCipher("plain bytes", "Secret7"));
+}
+
+// Started with files, the password is all that is left to give: the password box has the
+// focus and Tab goes on from it in the window's order. Started without, Add files has it.
+TEST(StartFiles, TheFocusIsInThePasswordBoxWhenFilesAreListed) {
+    CTempFolder config;
+    ASSERT_FALSE(config.Root().empty());
+    ::setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZELTRANE_SCREEN_CONFIG, 1);
+    ::setenv("XDG_CONFIG_HOME", config.Root().c_str(), 1);
+    struct SRow {
+        std::vector<std::string> args;
+        const char* focus;
+        const char* afterTab;
+    };
+    const SRow rows[] = {
+        {{"zeltrane"}, "addFiles", "askOverwrite"},  // Remove file is off with nothing listed
+        {{"zeltrane", "/tmp/a file.txt"}, "password", "verify"},
+        {{"zeltrane", "/tmp/a.txt", "/tmp/b.zlt"}, "password", "verify"},
+    };
+    for (const SRow& row : rows) {
+        std::vector<std::string> args = row.args;
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        QString focus;
+        QString afterTab;
+        CWindowScript script;
+        script.Then([&](QWidget* modal) {
+            if (QApplication::focusWidget() == nullptr) {
+                return false;  // not yet active
+            }
+            focus = QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            afterTab = QApplication::focusWidget()->objectName();
+            modal->close();
+            return true;
+        });
+        EXPECT_EQ(ZeltraneMain(static_cast<int>(args.size()), argv.data()), 0);
+        EXPECT_TRUE(script.Done()) << args.size() - 1 << " files: the window never had the focus";
+        EXPECT_EQ(focus.toStdString(), row.focus) << args.size() - 1 << " files";
+        EXPECT_EQ(afterTab.toStdString(), row.afterTab) << args.size() - 1 << " files";
+    }
 }
 
 }  // namespace

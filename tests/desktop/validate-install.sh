@@ -79,5 +79,27 @@ for size in 16 24 32 48 64 128 256 512; do
         file "$icon" | grep -q "PNG image data, $size x $size," || fail "$icon is not $size x $size"
     done
 done
+# The file managers' entries: each where its file manager reads it, named as the menus show
+# them, starting the program with the selected files' paths.
+for verb in Encrypt Decrypt; do
+    low="${verb,,}"
+    for entry in kio/servicemenus/zeltrane-$low.desktop nemo/actions/zeltrane-$low.nemo_action \
+        Thunar/sendto/zeltrane-$low.desktop file-manager/actions/zeltrane-$low.desktop; do
+        [ -f "$share/$entry" ] || fail "no $entry installed"
+        grep -qx "Name=$verb with Zeltrane" "$share/$entry" || fail "$entry is not named '$verb with Zeltrane'"
+        grep -qx 'Exec=zeltrane %F' "$share/$entry" || fail "$entry does not start zeltrane %F"
+    done
+    # Thunar's Send To entries are desktop entries of type Application.
+    desktop-file-validate "$share/Thunar/sendto/zeltrane-$low.desktop" ||
+        fail "desktop-file-validate reported errors for Thunar's $low entry"
+done
+grep -qx 'ExcludeServiceTypes=application/x-zeltrane' "$share/kio/servicemenus/zeltrane-encrypt.desktop" ||
+    fail "Dolphin's Encrypt is offered for .zlt files"
+grep -qx 'MimeTypes=all/allfiles;!application/x-zeltrane;' \
+    "$share/file-manager/actions/zeltrane-encrypt.desktop" || fail "the freedesktop Encrypt's types"
+extension="$share/nautilus-python/extensions/zeltrane.py"
+[ -f "$extension" ] || fail "no nautilus-python extension installed"
+python3 -c 'import ast, sys; ast.parse(open(sys.argv[1]).read(), sys.argv[1])' "$extension" ||
+    fail "the nautilus-python extension does not parse"
 [ -x "$dest/usr/bin/zeltrane" ] || fail "no program installed"
 echo "installed files valid"

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "AccessibleEvents.h"
 #include "DialogFixture.h"
 
 namespace {
@@ -125,6 +126,37 @@ TEST_F(CHintTest, TheLineUnderTheBoxesSaysWhyRunIsOff) {
     }
     // Room for the longest reason from the start: the window keeps its size.
     EXPECT_EQ(m_dlg->size(), m_dlg->minimumSize());
+}
+
+// A screen reader hears the line as a status line whose every change is told, and the reason
+// Run waits is also what the password boxes (which can take the focus) describe.
+TEST_F(CHintTest, TheLineIsAStatusLineWhoseChangesAreToldAndTheBoxesSayWhy) {
+    auto* hint = Control<QLabel>(*m_dlg, "hint");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(hint);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
+    if (!CAccessibleEvents::Sent()) {
+        GTEST_SKIP() << "accessibility events are sent on X with the bridge on: ui.Accessibility";
+    }
+    CAccessibleEvents events;
+    m_dlg->AppendPath("/d/a");
+    Edit("password")->setText(QStringLiteral("secret"));
+    ASSERT_EQ(hint->text(), QStringLiteral("The passwords differ"));
+    EXPECT_EQ(line->text(QAccessible::Name), hint->text());
+    EXPECT_GE(events.Count(hint, QAccessible::NameChanged), 1) << "the change reached the bus";
+    for (const char* box : {"password", "verify"}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Edit(box))->text(QAccessible::Description),
+                  QStringLiteral("The passwords differ"))
+            << box;
+    }
+    events.Clear();
+    Edit("verify")->setText(QStringLiteral("secret"));
+    EXPECT_EQ(hint->text(), QString());
+    EXPECT_EQ(events.Count(hint, QAccessible::NameChanged), 1);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Edit("password"))->text(QAccessible::Description),
+        QString())
+        << "nothing to wait for";
 }
 
 TEST_F(CHintTest, EachPasswordBoxShowsItsTextOnlyWhileItsEyeIsOn) {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "AccessibleEvents.h"
 #include "DialogFixture.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
@@ -254,6 +255,95 @@ TEST_F(CProgressTest, AfterCancelTheWindowTakesInputAtOnce) {
     EXPECT_EQ(Paths(), std::vector<std::string>{PathOf("huge.bin")});
 }
 
+// A tiny run whose question waited long for its answer is over at once afterwards: it shows
+// no progress window at any time.
+TEST_F(CProgressTest, NoProgressWindowAfterAQuestionOnATinyRun) {
+    ASSERT_TRUE(WriteFile(PathOf("a.txt"), std::string(93, 'a')));
+    ASSERT_TRUE(WriteFile(PathOf("a.txt.zlt"), "old"));
+    m_dlg->AppendPath(PathOf("a.txt"));
+    Check("askOverwrite")->setChecked(true);
+    SetPasswords(QStringLiteral("secret"));
+    bool progressSeen = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] { progressSeen |= ProgressWindow() != nullptr; });
+    poll.start();
+    m_answerer.Then([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        QTimer::singleShot(900, box, [box] { box->button(QMessageBox::Yes)->click(); });
+    });
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    for (int i = 0; i < 3 && !progressSeen; ++i) {
+        QTest::qWait(200);  // no progress window comes after the run either
+    }
+    EXPECT_TRUE(m_answerer.Done());
+    EXPECT_FALSE(progressSeen);
+    EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), ReferenceCipher(std::string(93, 'a'), "secret"));
+}
+
+// What a screen reader finds in the progress window mid-run: the labels are named by what they
+// show and described by their captions; the bytes line is told at most twice a second, and the
+// title, changed at most four times a second, always reads as the bar does.
+TEST_F(CProgressTest, AScreenReaderHearsTheFileAndTheTimeLeft) {
+    if (!CAccessibleEvents::Sent()) {
+        GTEST_SKIP() << "accessibility events are sent on X with the bridge on: ui.Accessibility";
+    }
+    ASSERT_TRUE(WriteFile(PathOf("huge.bin"), ""));
+    std::filesystem::resize_file(PathOf("huge.bin"), kHugeFile);
+    m_dlg->AppendPath(PathOf("huge.bin"));
+    SetPasswords(QStringLiteral("secret"));
+    Check("strongEncryption")->setChecked(false);
+    QTimer::singleShot(120000, m_dlg.get(), [&] { m_dlg->close(); });  // never hang
+    QTest::mouseClick(Button("run"), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return ProgressWindow() != nullptr; }));
+    QDialog* progress = ProgressWindow();
+    auto* timeLeft = Control<QLabel>(*progress, "timeLeft");
+    ASSERT_TRUE(WaitFor([&] { return !timeLeft->text().isEmpty(); }, 30000));
+
+    auto* fileName = Control<QLabel>(*progress, "fileName");
+    EXPECT_EQ(AccessibleText(fileName, QAccessible::Name), QStringLiteral("huge.bin"));
+    EXPECT_EQ(AccessibleText(fileName, QAccessible::Description), QStringLiteral("File"));
+    EXPECT_TRUE(AccessibleText(timeLeft, QAccessible::Name).endsWith(QStringLiteral(" left")))
+        << AccessibleText(timeLeft, QAccessible::Name).toStdString();
+    EXPECT_EQ(AccessibleText(timeLeft, QAccessible::Description), QStringLiteral("Time left"));
+
+    auto* bytes = Control<QLabel>(*progress, "bytes");
+    auto* bar = Control<QProgressBar>(*progress, "bar");
+    int titles = 0;
+    int titlesOffTheBar = 0;
+    QObject::connect(progress, &QWidget::windowTitleChanged, [&](const QString& title) {
+        ++titles;
+        titlesOffTheBar += title.endsWith(QStringLiteral(" %1 %").arg(bar->value())) ? 0 : 1;
+    });
+    int bytesTexts = 0;
+    QString lastBytes = bytes->text();
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (bytes->text() != lastBytes) {
+            lastBytes = bytes->text();
+            ++bytesTexts;
+        }
+    });
+    CAccessibleEvents events;
+    watch.start();
+    QElapsedTimer measured;
+    measured.start();
+    QTest::qWait(2000);
+    const double seconds = static_cast<double>(measured.elapsed()) / 1000;
+    watch.stop();
+    const int told = events.Count(bytes, QAccessible::NameChanged);
+    EXPECT_GE(told, 1) << "the bytes line was told";
+    EXPECT_LT(told / seconds, 3.0) << told << " in " << seconds << " s";
+    EXPECT_GT(bytesTexts, told) << "the line itself changes more often than it is told";
+    EXPECT_EQ(AccessibleText(bytes, QAccessible::Name).isEmpty(), false);
+    EXPECT_LE(titles / seconds, 4.5) << titles << " titles in " << seconds << " s";
+    EXPECT_EQ(titlesOffTheBar, 0);
+    QTest::mouseClick(CancelOf(*progress), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsRunning(); }, 60000));
+}
+
 TEST_F(CProgressTest, TheTitleSaysWhatTheRunDoes) {
     struct SWork {
         std::vector<const char*> names;
@@ -466,8 +556,8 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
                          modal->isEnabled()});
         return box;
     };
-    // The first answer takes longer than the progress window's delay: the window does not come
-    // up over the question, but as soon as it is answered, and the next question comes over it.
+    // The first answer takes longer than the progress window's delay, which counts the run's
+    // own working time only: the window comes up neither over the question nor after it.
     m_answerer.Then([&](QWidget* modal) {
         QMessageBox* box = record(modal);
         QTimer::singleShot(900, box, [box] { box->button(QMessageBox::No)->click(); });
@@ -484,7 +574,7 @@ TEST_F(CProgressTest, QuestionsComeInListOrderOverTheProgressWindowAndAreHonoure
     EXPECT_EQ(asked[0].text, "Overwrite file \"" + m_dir.path() + "/a.txt.zlt\"?");
     EXPECT_FALSE(asked[0].progressBehind) << "not yet half a second";
     EXPECT_EQ(asked[1].text, "Overwrite file \"" + m_dir.path() + "/b.txt.zlt\"?");
-    EXPECT_TRUE(asked[1].progressBehind);
+    EXPECT_FALSE(asked[1].progressBehind) << "the time the first question waited does not count";
     EXPECT_TRUE(asked[0].enabled && asked[1].enabled) << "a box over the run takes input";
     EXPECT_EQ(ReadFile(PathOf("a.txt.zlt")), "keep me");
     EXPECT_EQ(ReadFile(PathOf("b.txt.zlt")), ReferenceCipher("bravo", "secret"));

@@ -233,6 +233,10 @@
 <context>
     <name>CHelpWindow</name>
     <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;من مدير الملفات.&lt;/b&gt; انقر بزر الفأرة الأيمن على الملفات واختر &lt;i&gt;التشفير باستخدام Zeltrane&lt;/i&gt; (للملفات التي لا تنتهي أسماؤها بـ .zlt) أو &lt;i&gt;فك التشفير باستخدام Zeltrane&lt;/i&gt; (لملفات .zlt): يبدأ Zeltrane والملفات مدرجة في قائمته والمؤشر في مربع كلمة المرور. توجد هذه العناصر في قائمة السياق في Dolphin وNemo وPCManFM-Qt وGNOME Files (مع الحزمة zeltrane-nautilus)، وتحت &lt;i&gt;إرسال إلى&lt;/i&gt; في Thunar.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>Zeltrane Help</source>
         <translation>مساعدة زلتران</translation>
     </message>

@@ -233,6 +233,10 @@
 <context>
     <name>CHelpWindow</name>
     <message>
+        <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Aus dem Dateimanager.&lt;/b&gt; Klicken Sie Dateien mit der rechten Maustaste an und wählen Sie &lt;i&gt;Mit Zeltrane verschlüsseln&lt;/i&gt; (Dateien, die nicht auf .zlt enden) oder &lt;i&gt;Mit Zeltrane entschlüsseln&lt;/i&gt; (.zlt-Dateien): Zeltrane startet mit ihnen in der Liste und dem Cursor im Passwortfeld. Die Einträge stehen im Kontextmenü von Dolphin, Nemo, PCManFM-Qt und GNOME Dateien (mit dem Paket zeltrane-nautilus) und in Thunar unter &lt;i&gt;Senden an&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>Zeltrane Help</source>
         <translation>Zeltrane-Hilfe</translation>
     </message>
