@@ -36,7 +36,6 @@
 #include "cipher/StrongFormat.h"
 #include "cipher/StrongKeys.h"
 #include "cipher/TargetName.h"
-#include "posix/FileSystemKind.h"
 #include "posix/LeftoverSweep.h"
 #include "posix/PosixCalls.h"
 
@@ -183,6 +182,9 @@ EEntryResult WriteOutput(const SWriteOptions& options, SRunEntry& entry, CInputS
     if (!entry.file.IsOpen()) {
         tell(NotProcessedText(entry.input), ReasonText(entry.file.LastError()));
         return EEntryResult::kFailed;
+    }
+    if (entry.outputPlace.folder) {
+        entry.file.SetKind(entry.outputPlace.folder->Kind());  // made in that folder
     }
     if (options.bKeepAttributes) {
         // After the last write, and before the name: the output never shows as the run's. A
@@ -465,7 +467,6 @@ private:
     SRunEntry Named(std::size_t index);
     EEntryResult ProcessEntry(SRunEntry entry);
     void QueueUpTo(std::size_t end);
-    bool WrittenAheadIn(const SPlace& output);
     EEntryResult CommitFlight(SFlight flight);
     bool Look(SRunEntry& entry, const SFileId& input, mode_t inputMode);
     EEntryResult Write(SRunEntry& entry, CInputStream& input);
@@ -491,8 +492,6 @@ private:
     CPendingGroup m_group;
     std::unique_ptr<CWriters> m_writers;
     std::size_t m_nextQueued = 0;  // the first entry not yet queued for the writers
-    std::shared_ptr<const CFolderHandle> m_kindFolder;  // the folder last asked about
-    bool m_bAheadInFolder = false;
     // The names of the entries in flight: a later entry that meets one waits for its turn.
     std::unordered_multiset<SNameKey, SNameKeyHash> m_flightNames;
     std::vector<std::size_t> m_processed;
@@ -651,17 +650,6 @@ EEntryResult CBatchRun::ProcessEntry(SRunEntry entry) {
     return Commit(std::move(entry));
 }
 
-// Whether entries may be written ahead in the output's folder: not on FUSE and network
-// filesystems, which may number a file anew on each look and serve one call at a time (looked
-// up once per folder).
-bool CBatchRun::WrittenAheadIn(const SPlace& output) {
-    if (output.folder != m_kindFolder) {
-        m_kindFolder = output.folder;
-        m_bAheadInFolder = output.folder && !FileSystemKindOf(output.Dir()).bLateWriteErrors;
-    }
-    return m_bAheadInFolder;
-}
-
 // Queues the entries before end for the writers. An entry whose names meet those of an entry
 // in flight or of the waiting group, or one with a name the run could not place, waits for
 // its turn: an earlier entry may still make, replace or delete what it reads. So does a file
@@ -674,12 +662,14 @@ void CBatchRun::QueueUpTo(std::size_t end) {
         const SRunEntry& entry = flight.entry;
         flight.inputKey = entry.inputPlace.Key();
         flight.outputKey = entry.outputPlace.Key();
-        flight.bOwnTurn = entry.input.empty() || !flight.inputKey || !flight.outputKey ||
-                          !WrittenAheadIn(entry.outputPlace) ||
-                          (m_options.bStrong && IsEncryption(entry.input)) ||
-                          m_flightNames.contains(*flight.inputKey) ||
-                          m_flightNames.contains(*flight.outputKey) ||
-                          m_group.Touches(entry.inputPlace, entry.outputPlace);
+        flight.bOwnTurn =
+            entry.input.empty() || !flight.inputKey || !flight.outputKey ||
+            // FUSE and network filesystems may number a file anew on each
+            // look and serve one call at a time: written in turn there.
+            !entry.outputPlace.folder || entry.outputPlace.folder->Kind().bLateWriteErrors ||
+            (m_options.bStrong && IsEncryption(entry.input)) ||
+            m_flightNames.contains(*flight.inputKey) || m_flightNames.contains(*flight.outputKey) ||
+            m_group.Touches(entry.inputPlace, entry.outputPlace);
         for (const std::optional<SNameKey>& key : {flight.inputKey, flight.outputKey}) {
             if (key) {
                 m_flightNames.insert(*key);
