@@ -41,9 +41,9 @@
 
 namespace {
 
-// The name rule encrypts a path by adding the suffix.
+// The name rule encrypts a path without the suffix.
 bool IsEncryption(const std::string& path) {
-    return !path.empty() && OutputNameFor(path).size() > path.size();
+    return !path.empty() && !HasCipherSuffix(path);
 }
 
 // Files in flight: at most this many entries are written ahead of the one being committed,
@@ -251,11 +251,9 @@ EEntryResult Transform(const SWriteOptions& options, const SRunEntry& entry, CIn
         case EStrongResult::kStopped:
             return EEntryResult::kStopped;
         case EStrongResult::kWrongPassword:
-            tell(WrongPasswordText(entry.input), std::string());
-            break;
         case EStrongResult::kDamaged:
         case EStrongResult::kNotStrong:
-            tell(DamagedText(entry.input), std::string());
+            tell(StrongRefusalText(strong->Result(), entry.input), std::string());
             break;
         case EStrongResult::kReadFailed:
             tell(NotProcessedText(entry.input), ReasonText(input.LastError()));
@@ -485,7 +483,7 @@ private:
     CStreamCipher m_engine;
     CStrongKeys m_keys;
     CStrongCipher m_strong{m_keys};
-    COutputStream m_output;  // one for the run: its buffer serves every entry
+    COutputStream m_output;  // one for the run, opened for each entry in turn
     CFolders m_folders;
     CLeftoverSweep m_sweep;
     std::shared_ptr<const CFolderHandle> m_sweptFolder;
@@ -859,5 +857,9 @@ void RunBatch(CBatchHost& host, unsigned workers) {
     WipeString(password);
     WipeString(verification);
     // And what a signal or the dynamic linker saved of the vector registers on this stack.
+    WipeStackBelow();
+}
+
+__attribute__((noinline)) void WipeRunSecrets() {
     WipeStackBelow();
 }

@@ -65,6 +65,10 @@ public:
     virtual bool ReadAsClassic() const { return false; }
 };
 
+// The shortest password a run is started with, in bytes: the window's Run button waits for it
+// and the command line refuses a shorter one.
+inline constexpr std::size_t kMinPasswordBytes = 6;
+
 // True when a run over paths would encrypt some file in the classic format (strong off) with a
 // password that reads the same backwards: its key is all zeros, the output would be the
 // plaintext. Such a run is refused before any file is touched.
@@ -81,3 +85,7 @@ void RunBatch(CBatchHost& host);
 void RunBatch(CBatchHost& host, unsigned workers);
 // The workers a run has on this process: one for each core it may use, at most a few.
 unsigned RunWorkers();
+
+// Zeroes the stack below the caller's frame, as deep as a run's calls go, and the vector
+// registers: what a run (or the password's reading before it) left of its secrets there.
+void WipeRunSecrets();
