@@ -1,14 +1,21 @@
 #include "cipher/StrongKeys.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sodium.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
+#include <cerrno>
 #include <cstring>
-#include <memory>
-#include <mutex>
 #include <system_error>
 #include <thread>
+
+#include "posix/ByteStream.h"
+#include "posix/PosixCalls.h"
 
 namespace {
 
@@ -16,9 +23,9 @@ namespace {
 // oldest again when it meets them a second time.
 constexpr std::size_t kCachedKeys = 64;
 
-// How often a waiting derivation asks whether to stop: well within the tenth of a second that a
-// stop may take.
-constexpr std::chrono::milliseconds kStopPoll{10};
+// How often a waiting derivation asks whether to stop, in milliseconds: well within the tenth
+// of a second that a stop may take.
+constexpr int kStopPollMs = 10;
 
 int DeriveArgon2id(unsigned char* out, std::size_t size, const unsigned char* password,
                    std::size_t passwordSize, const unsigned char* salt, std::uint32_t ops,
@@ -28,30 +35,29 @@ int DeriveArgon2id(unsigned char* out, std::size_t size, const unsigned char* pa
                          crypto_pwhash_ALG_ARGON2ID13);
 }
 
-// One derivation, shared by the caller and the thread that makes it: whichever lets go last
-// wipes and releases the copies of the password and the key.
-struct SDerivation {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool bDone = false;
-    int status = -1;
-    unsigned char* password = nullptr;  // locked
-    std::size_t passwordSize = 0;
-    unsigned char* out = nullptr;  // locked
-    std::size_t size = 0;
-    unsigned char salt[kStrongSaltSize] = {};
-    std::uint32_t ops = 0;
-    std::uint32_t memoryKiB = 0;
-
-    ~SDerivation() {
-        if (password != nullptr) {
-            sodium_free(password);
-        }
-        if (out != nullptr) {
-            sodium_free(out);
-        }
+// Reaps a child that was killed without waiting for its memory to be released.
+void ReapLater(pid_t pid) {
+    try {
+        std::thread([pid] {
+            static_cast<void>(RetryOnInterrupt([&] { return ::waitpid(pid, nullptr, 0); }));
+        }).detach();
+    } catch (const std::system_error&) {
+        static_cast<void>(::waitpid(pid, nullptr, WNOHANG));
     }
-};
+}
+
+// Reads size bytes from fd into out; false when fewer came (the child failed or was killed).
+bool ReadKey(int fd, unsigned char* out, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = RetryOnInterrupt([&] { return ::read(fd, out + got, size - got); });
+        if (n <= 0) {
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -62,6 +68,9 @@ struct CStrongKeys::SEntry {
     unsigned char salt[kStrongSaltSize];
     unsigned char key[kStrongKeys3Size];
 };
+
+// How a derivation in a child process ended.
+enum class CStrongKeys::EChild { kDone, kFailed, kStopped, kNoChild };
 
 struct CStrongKeys::SPrefixSource {
     unsigned char key[crypto_stream_chacha20_ietf_KEYBYTES];
@@ -172,67 +181,104 @@ CStrongKeys::SEntry* CStrongKeys::Find(const SStrongHeader& header, std::size_t 
     return nullptr;
 }
 
-// Derives size bytes for header's salt and limits on a thread of its own, asking the stop check
-// while it runs; into gets them only when the derivation succeeded (a failed one leaves it as it
-// was, never a key of zeros).
+// Derives size bytes for header's salt and limits; into gets them only when the derivation
+// succeeded (a failed one leaves it as it was, never a key of zeros). With a stop check it runs
+// in a child process that a stop kills at once: a thread could only be left to finish, and its
+// memory (up to 1 GiB, being filled) held up the end of the process and its every munmap.
 bool CStrongKeys::Derive(const SStrongHeader& header, std::size_t size, SEntry& into) {
     m_bStopped = false;
-    auto job = std::make_shared<SDerivation>();
-    job->password =
-        static_cast<unsigned char*>(sodium_malloc(m_passwordSize > 0 ? m_passwordSize : 1));
-    job->out = static_cast<unsigned char*>(sodium_malloc(kStrongKeys3Size));
-    if (job->password == nullptr || job->out == nullptr) {
+    auto* const out = static_cast<unsigned char*>(sodium_malloc(kStrongKeys3Size));
+    if (out == nullptr) {
         return false;
     }
-    if (m_passwordSize > 0) {
-        std::memcpy(job->password, m_password, m_passwordSize);
+    EChild child = m_stop ? DeriveInChild(header, size, out) : EChild::kNoChild;
+    if (child == EChild::kNoChild) {
+        child = m_derive(out, size, m_password, m_passwordSize, header.salt, header.ops,
+                         header.memoryKiB) == 0
+                    ? EChild::kDone
+                    : EChild::kFailed;
     }
-    job->passwordSize = m_passwordSize;
-    job->size = size;
-    std::memcpy(job->salt, header.salt, kStrongSaltSize);
-    job->ops = header.ops;
-    job->memoryKiB = header.memoryKiB;
-    const TDerive derive = m_derive;
-    const auto run = [derive](SDerivation& d) {
-        const int status =
-            derive(d.out, d.size, d.password, d.passwordSize, d.salt, d.ops, d.memoryKiB);
-        const std::lock_guard<std::mutex> lock(d.mutex);
-        d.status = status;
-        d.bDone = true;
-        d.done.notify_all();
-    };
-    bool bThread = false;
-    if (m_stop) {
-        try {
-            std::thread([job, run] { run(*job); }).detach();
-            bThread = true;
-        } catch (const std::system_error&) {
-            // No thread to be had: derived here, and the stop waits for it.
+    if (child == EChild::kDone) {
+        ++m_nDerivations;
+        into.ops = header.ops;
+        into.memoryKiB = header.memoryKiB;
+        into.size = size;
+        std::memcpy(into.salt, header.salt, kStrongSaltSize);
+        std::memcpy(into.key, out, size);
+    }
+    m_bStopped = child == EChild::kStopped;
+    sodium_free(out);
+    return child == EChild::kDone;
+}
+
+// The derivation in a child process, its key sent back through a pipe; the stop check is asked
+// every 10 ms while it runs. kNoChild when no child could be started (the caller derives).
+CStrongKeys::EChild CStrongKeys::DeriveInChild(const SStrongHeader& header, std::size_t size,
+                                               unsigned char* out) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        return EChild::kNoChild;
+    }
+    // The child starts with every signal blocked, until it has reset the run's handlers.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // A stop is the parent's to tell (Ctrl+C reaches the whole process group): it kills the
+        // child, as does the end of the thread that started it.
+        struct sigaction ignored {};
+        ignored.sa_handler = SIG_IGN;
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+            ::sigaction(signal, &ignored, nullptr);
+        }
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        ::sigaction(SIGPIPE, &plain, nullptr);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(1);
+        }
+        ::prctl(PR_SET_NAME, kDeriveProcessName);
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        ::close(fds[0]);
+        const bool bDone = m_derive(out, size, m_password, m_passwordSize, header.salt, header.ops,
+                                    header.memoryKiB) == 0 &&
+                           WriteAll(fds[1], out, size);
+        ::_exit(bDone ? 0 : 1);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return EChild::kNoChild;
+    }
+    for (;;) {
+        struct pollfd readable = {fds[0], POLLIN, 0};
+        const int ready = ::poll(&readable, 1, kStopPollMs);
+        if (ready > 0 || (ready < 0 && errno != EINTR)) {
+            break;
+        }
+        if (m_stop()) {
+            ::kill(pid, SIGKILL);
+            ::close(fds[0]);
+            ReapLater(pid);
+            return EChild::kStopped;
         }
     }
-    if (!bThread) {
-        run(*job);
+    const bool bRead = ReadKey(fds[0], out, size);
+    ::close(fds[0]);
+    if (!bRead && m_stop()) {
+        ::kill(pid, SIGKILL);
+        ReapLater(pid);
+        return EChild::kStopped;
     }
-    std::unique_lock<std::mutex> lock(job->mutex);
-    while (!job->done.wait_for(lock, kStopPoll, [&] { return job->bDone; })) {
-        lock.unlock();
-        const bool bStop = m_stop();
-        lock.lock();
-        if (bStop && !job->bDone) {
-            m_bStopped = true;
-            return false;  // the thread holds the job until its derivation ends
-        }
-    }
-    if (job->status != 0) {
-        return false;  // no memory for the derivation
-    }
-    ++m_nDerivations;
-    into.ops = header.ops;
-    into.memoryKiB = header.memoryKiB;
-    into.size = size;
-    std::memcpy(into.salt, header.salt, kStrongSaltSize);
-    std::memcpy(into.key, job->out, size);
-    return true;
+    int status = 0;
+    const bool bExited = RetryOnInterrupt([&] { return ::waitpid(pid, &status, 0); }) == pid &&
+                         WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bRead && bExited ? EChild::kDone : EChild::kFailed;
 }
 
 const unsigned char* CStrongKeys::KeyFor(const SStrongHeader& header) {

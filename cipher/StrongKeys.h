@@ -29,9 +29,9 @@ public:
     [[nodiscard]] bool SetPassword(const char* password, std::size_t size);
     // The limits encryption writes; outside what a reader accepts: false, nothing changes.
     [[nodiscard]] bool SetLimits(std::uint32_t ops, std::uint32_t memoryKiB);
-    // Asked about every 10 ms while a derivation runs (on a thread of its own): true abandons it
-    // there, the call gives null and WasStopped() is true; the derivation ends on its own and
-    // its memory is wiped and released then. Empty: a derivation is waited for.
+    // Asked about every 10 ms while a derivation runs (in a child process of its own): true ends
+    // it there, the call gives null and WasStopped() is true. Empty: a derivation is made on the
+    // caller's thread.
     using TStopCheck = std::function<bool()>;
     void SetStopCheck(TStopCheck stop) { m_stop = std::move(stop); }
 
@@ -55,8 +55,10 @@ public:
 
 private:
     struct SEntry;
+    enum class EChild;
     SEntry* Find(const SStrongHeader& header, std::size_t size);
     bool Derive(const SStrongHeader& header, std::size_t size, SEntry& into);
+    EChild DeriveInChild(const SStrongHeader& header, std::size_t size, unsigned char* out);
 
     TDerive m_derive;
     TStopCheck m_stop;
@@ -74,6 +76,9 @@ private:
     unsigned m_nDerivations = 0;
     bool m_bStopped = false;
 };
+
+// The name of a process that derives a key (as /proc shows it), for the tests that see one end.
+inline constexpr char kDeriveProcessName[] = "zeltrane-derive";
 
 // Initialises libsodium once; false when the library cannot run here (no random source).
 [[nodiscard]] bool StrongCryptoReady();

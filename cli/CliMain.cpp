@@ -15,6 +15,7 @@
 
 #include "batch/BatchMessages.h"
 #include "batch/BatchRun.h"
+#include "batch/ZltCheck.h"
 #include "cipher/ByteIo.h"
 #include "cipher/StreamCipher.h"
 #include "cipher/StrongCipher.h"
@@ -103,7 +104,8 @@ ELineResult ReadFromDescriptor(int fd, CTerminal& terminal, CSecret& password) {
 // when it is accepted. bFilter: standard input carries the data, never the password.
 int ReadPassword(const SCliOptions& options, bool bFilter, CTerminal& terminal, CSecret& password) {
     CSecret verification;
-    const bool bOnce = options.passwordFd >= 0 || !options.passwordFile.empty();
+    // -t writes nothing: a mistyped password is told, never used, so it is asked once.
+    const bool bOnce = options.passwordFd >= 0 || !options.passwordFile.empty() || options.bTest;
     if (!options.passwordFile.empty()) {
         // Opened here, so that every program of a batch reads the file's first line.
         const std::string where = QuotedPath(options.passwordFile);
@@ -133,7 +135,7 @@ int ReadPassword(const SCliOptions& options, bool bFilter, CTerminal& terminal, 
             return kExitUsage;
         }
         ELineResult result = terminal.ReadSecret(Tr("Password: "), password);
-        if (result == ELineResult::kLine) {
+        if (result == ELineResult::kLine && !bOnce) {
             result = terminal.ReadSecret(Tr("Verify password: "), verification);
         }
         if (result != ELineResult::kLine) {
@@ -378,6 +380,58 @@ int RunFileMode(const SCliOptions& options, Clock::time_point start) {
     return host.AllProcessed() && nFailed == 0 ? kExitProcessed : kExitFailed;
 }
 
+// -l: a line for each FILE on standard output, no password; 1 when any did not open.
+int RunListMode(const SCliOptions& options) {
+    bool bAll = true;
+    std::string out;
+    for (const std::string& file : options.files) {
+        const SZltListing listing = ListZlt(file, options.bClassic);
+        if (listing.bOpened) {
+            out += PrintableText(listing.text) + "\n";
+        } else {
+            bAll = false;
+            out += MessageLine(listing.text, listing.reason) + "\n";
+        }
+    }
+    if (!WriteAll(STDOUT_FILENO, out.data(), out.size())) {
+        TellLine(FillIn(Tr("write error: %1"), {ReasonText(errno)}));
+        return kExitFailed;
+    }
+    return bAll ? kExitProcessed : kExitFailed;
+}
+
+// -t: each strong FILE opened and every chunk authenticated, nothing written or deleted; a line
+// for each on standard output as it is done.
+int RunTestMode(const SCliOptions& options) {
+    CTerminal terminal;
+    CSecret password;
+    const int passwordStatus = ReadPassword(options, false, terminal, password);
+    if (passwordStatus != kExitProcessed) {
+        return passwordStatus;
+    }
+    if (StopSignal() != 0) {
+        return StoppedStatus();
+    }
+    bool bAll = true;
+    {
+        CZltChecker checker(password.Bytes(), [] { return StopSignal() != 0; });
+        password.Wipe();
+        for (const std::string& file : options.files) {
+            const SZltChecked checked = checker.Check(file, options.bClassic);
+            if (checked.result == EZltCheck::kStopped || StopSignal() != 0) {
+                return StoppedStatus();
+            }
+            bAll = bAll && checked.result == EZltCheck::kOk;
+            const std::string line = MessageLine(checked.text, checked.reason) + "\n";
+            if (!WriteAll(STDOUT_FILENO, line.data(), line.size())) {
+                TellLine(FillIn(Tr("write error: %1"), {ReasonText(errno)}));
+                return kExitFailed;
+            }
+        }
+    }
+    return bAll ? kExitProcessed : kExitFailed;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args) {
@@ -396,6 +450,13 @@ int RunCli(const std::vector<std::string>& args) {
     }
     if (options.bVersion) {
         return WriteResult(VersionText());
+    }
+    if (options.bList) {
+        return RunListMode(options);
+    }
+    if (options.bTest) {
+        InstallStopHandlers();
+        return RunTestMode(options);
     }
     if (!options.IsFilter()) {
         InstallStopHandlers();

@@ -20,7 +20,7 @@ enum : int {
     kClassic,
 };
 
-constexpr char kShortOptions[] = ":edrfqvhV";
+constexpr char kShortOptions[] = ":edrftlqvhV";
 
 constexpr struct option kLongOptions[] = {
     {"encrypt", no_argument, nullptr, 'e'},
@@ -30,6 +30,8 @@ constexpr struct option kLongOptions[] = {
     {"delete-sources", no_argument, nullptr, kDeleteSources},
     {"strong", no_argument, nullptr, kStrong},
     {"classic", no_argument, nullptr, kClassic},
+    {"test", no_argument, nullptr, 't'},
+    {"list", no_argument, nullptr, 'l'},
     {"quiet", no_argument, nullptr, 'q'},
     {"verbose", no_argument, nullptr, 'v'},
     {"password-fd", required_argument, nullptr, kPasswordFd},
@@ -113,8 +115,18 @@ std::string Conflict(const SCliOptions& options, bool bEncrypt, bool bDecrypt) {
     if (options.passwordFd >= 0 && !options.passwordFile.empty()) {
         return FillIn(Tr("%1 and %2 exclude each other"), {"--password-fd", "--password-file"});
     }
+    if (options.bTest && options.bList) {
+        return FillIn(Tr("%1 and %2 exclude each other"), {"--test", "--list"});
+    }
+    if ((options.bTest || options.bList) && (bEncrypt || options.bStrong)) {
+        return FillIn(Tr("%1 and %2 exclude each other"),
+                      {options.bTest ? "--test" : "--list", bEncrypt ? "--encrypt" : "--strong"});
+    }
     if (options.bHelp || options.bVersion) {
         return std::string();
+    }
+    if ((options.bTest || options.bList) && (options.IsFilter() || options.bRecursive)) {
+        return FillIn(Tr("%1 needs files"), {options.bTest ? "--test" : "--list"});
     }
     for (const std::string& file : options.files) {
         if (file.empty()) {
@@ -199,6 +211,12 @@ bool ParseCliOptions(const std::vector<std::string>& args, SCliOptions& options,
                 break;
             case kClassic:
                 options.bClassic = true;
+                break;
+            case 't':
+                options.bTest = true;
+                break;
+            case 'l':
+                options.bList = true;
                 break;
             case 'q':
                 options.bQuiet = true;
@@ -288,6 +306,11 @@ std::string HelpText() {
            HelpOption("      --classic",
                       N_("read every .zlt FILE as classic, also one whose first\n"
                          "bytes look like a damaged strong file")) +
+           HelpOption("  -t, --test", N_("check each strong FILE with the password: every chunk\n"
+                                         "authenticated, nothing written or deleted")) +
+           HelpOption("  -l, --list",
+                      N_("tell each FILE's format, its key derivation's limits and\n"
+                         "its sizes; no password is asked")) +
            HelpOption("  -q, --quiet", N_("show no progress line")) +
            HelpOption("  -v, --verbose", N_("tell each file done, and a summary at the end")) +
            HelpOption("      --password-fd N",

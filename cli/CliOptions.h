@@ -22,6 +22,8 @@ struct SCliOptions {
     bool bVerbose = false;        // a line per file and a summary
     bool bStrong = false;         // encrypt in the strong format
     bool bClassic = false;        // read every .zlt file as classic, whatever its first bytes
+    bool bTest = false;           // -t: check each strong file with the password, write nothing
+    bool bList = false;           // -l: tell each file's format and sizes, no password
     int passwordFd = -1;          // read the password from this descriptor; -1: see below
     std::string passwordFile;     // read it from this file; empty: the terminal
     std::vector<std::string> files;

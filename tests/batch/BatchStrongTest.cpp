@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -385,8 +386,21 @@ std::string HostileFile() {
     return file;
 }
 
+// How many child processes of this one derive a key now.
+std::size_t DerivingChildren() {
+    std::size_t count = 0;
+    for (const std::string& task : ListFolder("/proc/self/task")) {
+        std::istringstream children(ReadFile("/proc/self/task/" + task + "children"));
+        for (std::string pid; children >> pid;) {
+            const std::string name = ReadFile("/proc/" + pid + "/comm");
+            count += name == std::string(kDeriveProcessName) + "\n" ? 1U : 0U;
+        }
+    }
+    return count;
+}
+
 // Cancel while a hostile header's key is derived: the run ends at once, not when the
-// derivation does (which then ends on its own thread and is discarded).
+// derivation would (seconds later), and the derivation's process is ended, not left to run.
 TEST_F(BatchStrongTest, CancelDuringAKeyDerivationEndsTheRunAtOnce) {
     const std::string hostile = m_folder.Path("hostile.zlt");
     WriteFile(hostile, HostileFile());
@@ -399,6 +413,8 @@ TEST_F(BatchStrongTest, CancelDuringAKeyDerivationEndsTheRunAtOnce) {
     // The derivation alone takes 7 s or more (longer on a busy machine); a run that waited for
     // it would too. The limit leaves room for a loaded machine; the benchmark measures the stop.
     EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_TRUE(WaitUntil([] { return DerivingChildren() == 0; }, 60))
+        << "the derivation goes on after the run";
     EXPECT_TRUE(host.m_messages.empty());
     EXPECT_EQ(host.m_paths, std::vector<std::string>{hostile});
     EXPECT_EQ(ListFolder(m_folder.Root()), std::vector<std::string>{"hostile.zlt"});

@@ -75,6 +75,8 @@ TEST_P(CliOptionsTest, Parses) {
     EXPECT_EQ(options.bVerbose, c.expected.bVerbose);
     EXPECT_EQ(options.bStrong, c.expected.bStrong);
     EXPECT_EQ(options.bClassic, c.expected.bClassic);
+    EXPECT_EQ(options.bTest, c.expected.bTest);
+    EXPECT_EQ(options.bList, c.expected.bList);
     EXPECT_EQ(options.passwordFd, c.expected.passwordFd);
     EXPECT_EQ(options.passwordFile, c.expected.passwordFile);
     EXPECT_EQ(options.files, c.expected.files);
@@ -95,6 +97,8 @@ const auto kVersion = [](SCliOptions& o) { o.bVersion = true; };
 const auto kFd3 = [](SCliOptions& o) { o.passwordFd = 3; };
 const auto kStrong = [](SCliOptions& o) { o.bStrong = true; };
 const auto kClassic = [](SCliOptions& o) { o.bClassic = true; };
+const auto kTest = [](SCliOptions& o) { o.bTest = true; };
+const auto kList = [](SCliOptions& o) { o.bList = true; };
 const auto kFile = [](SCliOptions& o) { o.passwordFile = "pw"; };
 
 // Every option in its short, long and abbreviated form gives the same.
@@ -125,6 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         SOptionsCase{"str", {"--str", "f"}, true, Expect({"f"}, kStrong), ""},
         SOptionsCase{"classic", {"--classic", "f"}, true, Expect({"f"}, kClassic), ""},
         SOptionsCase{"cl", {"--cl", "f"}, true, Expect({"f"}, kClassic), ""},
+        SOptionsCase{"t", {"-t", "f"}, true, Expect({"f"}, kTest), ""},
+        SOptionsCase{"test", {"--test", "f"}, true, Expect({"f"}, kTest), ""},
+        SOptionsCase{"te", {"--te", "f"}, true, Expect({"f"}, kTest), ""},
+        SOptionsCase{"l", {"-l", "f"}, true, Expect({"f"}, kList), ""},
+        SOptionsCase{"list", {"--list", "f"}, true, Expect({"f"}, kList), ""},
+        SOptionsCase{"li", {"--li", "f"}, true, Expect({"f"}, kList), ""},
         SOptionsCase{"password-fd", {"--password-fd", "3", "f"}, true, Expect({"f"}, kFd3), ""},
         SOptionsCase{"password-fd=", {"--password-fd=3", "f"}, true, Expect({"f"}, kFd3), ""},
         SOptionsCase{"password-fd abbreviated", {"--password-f=3", "f"}, false, {}, "ambiguous"},
@@ -200,6 +210,21 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {},
                      "--strong and --classic exclude each other"},
+        SOptionsCase{"test and list", {"-t", "-l", "f"}, false, {}, "--test and --list exclude"},
+        SOptionsCase{"test and encrypt", {"-t", "-e", "f"}, false, {}, "--test and --encrypt"},
+        SOptionsCase{"list and strong", {"-l", "--strong", "f"}, false, {}, "--list and --strong"},
+        SOptionsCase{"test without files", {"-t"}, false, {}, "--test needs files"},
+        SOptionsCase{"list of standard input", {"-l", "-"}, false, {}, "--list needs files"},
+        SOptionsCase{"test with a walk", {"-t", "-r", "-d", "f"}, false, {}, "--test needs files"},
+        SOptionsCase{"test, decrypting names",
+                     {"-t", "-d", "f"},
+                     true,
+                     Expect({"f"},
+                            [](SCliOptions& o) {
+                                kTest(o);
+                                kDecrypt(o);
+                            }),
+                     ""},
         SOptionsCase{"walk without a direction", {"-r", "f"}, false, {}, "--encrypt or --decrypt"},
         SOptionsCase{"no file", {"--overwrite"}, false, {}, "no file given"},
         SOptionsCase{"nothing at all", {}, false, {}, "no file given"},

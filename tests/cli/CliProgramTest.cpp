@@ -13,6 +13,7 @@
 #include "tests/support/CTempFolder.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StrongFixtures.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestName.h"
 
@@ -344,6 +345,81 @@ TEST_F(CliProgramTest, ADamagedStrongHeaderIsRefusedUnlessClassicIsGiven) {
     EXPECT_EQ(both.errors, (Lines{"zeltrane-cli: --strong and --classic exclude each other",
                                   "Try 'zeltrane-cli --help'."}));
     EXPECT_EQ(ListFolder(m_work), (Lines{"caught", "cut.zlt"}));
+}
+
+// -t checks and -l lists, over good files of both versions, damaged ones, one the password does
+// not open, a classic one and one that is not there: a line each on standard output, in order,
+// nothing written and nothing deleted (also with --delete-sources).
+TEST_F(CliProgramTest, TestAndListTellWhatEachFileIsWithoutWriting) {
+    const std::string v2 = StrongFixture("size-150000.zlt");
+    const std::string v3 = StrongFixture("v3-size-65537.zlt");
+    ASSERT_FALSE(v2.empty());
+    ASSERT_FALSE(v3.empty());
+    std::string flipped = v3;
+    flipped[84 + 100] = static_cast<char>(flipped[84 + 100] ^ 1);  // in the first chunk
+    std::string otherPassword = v3;
+    otherPassword[60] = static_cast<char>(otherPassword[60] ^ 1);  // its check: another key's
+    std::string badMagic = v2;
+    badMagic[2] = 'X';
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string test;  // the -t line, after the quoted name where it starts with it
+        std::string list;  // the -l line
+    } files[] = {
+        {"a-v2.zlt", v2, ": OK",
+         ": strong version 2, 1 operations, 8192 KiB, 150100 bytes, 150000 bytes of plaintext"},
+        {"b-v3.zlt", v3, ": OK",
+         ": strong version 3, 1 operations, 8192 KiB, 65653 bytes, 65537 bytes of plaintext"},
+        {"c-flipped.zlt", flipped, " is damaged or incomplete.",
+         ": strong version 3, 1 operations, 8192 KiB, 65653 bytes, 65537 bytes of plaintext"},
+        {"d-cut.zlt", v3.substr(0, 84 + 65552 + 10), " is damaged or incomplete.",
+         " is damaged or incomplete."},
+        {"e-magic.zlt", badMagic, " is damaged or incomplete.", " is damaged or incomplete."},
+        {"f-check.zlt", otherPassword, "wrong",
+         ": strong version 3, 1 operations, 8192 KiB, 65653 bytes, 65537 bytes of plaintext"},
+        {"g-classic.zlt", "old classic bytes", ": classic format, cannot be checked",
+         ": classic, 17 bytes"},
+    };
+    std::string arguments;
+    Lines listing;
+    std::string expectedTest;
+    std::string expectedList;
+    for (const auto& f : files) {
+        ASSERT_TRUE(WriteFile(Work(f.name), f.bytes));
+        arguments += " " + ShellQuoted(Work(f.name));
+        listing.push_back(f.name);
+        const std::string quoted = "\"" + Work(f.name) + "\"";
+        expectedTest +=
+            (f.test == "wrong" ? "The password does not open " + quoted + "." : quoted + f.test) +
+            "\n";
+        expectedList += quoted + f.list + "\n";
+    }
+    const std::string missing =
+        "Could not open \"" + Work("missing.zlt") + "\" for input. (No such file or directory)\n";
+    arguments += " " + ShellQuoted(Work("missing.zlt"));
+
+    const SCliRun tested = Run("-t --delete-sources" + arguments, kFixturePassword + "\n");
+    EXPECT_EQ(tested.status, 1);
+    EXPECT_EQ(tested.out, expectedTest + missing);
+    EXPECT_EQ(tested.errors, Lines{});
+    const SCliRun listed = Run("--list" + arguments, "");
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.out, expectedList + missing);
+    EXPECT_EQ(listed.errors, Lines{});
+    EXPECT_EQ(ListFolder(m_work), listing) << "nothing written, nothing deleted";
+
+    // Only good strong files: exit 0.
+    const std::string good =
+        " " + ShellQuoted(Work("a-v2.zlt")) + " " + ShellQuoted(Work("b-v3.zlt"));
+    EXPECT_EQ(Run("--test" + good, kFixturePassword + "\n").status, 0);
+    EXPECT_EQ(Run("-l" + good, "").status, 0);
+    // With --classic nothing can be checked, and everything is listed as classic.
+    const SCliRun classic = Run("-t --classic" + good, kFixturePassword + "\n");
+    EXPECT_EQ(classic.status, 1);
+    EXPECT_EQ(classic.out, "\"" + Work("a-v2.zlt") + "\": classic format, cannot be checked\n\"" +
+                               Work("b-v3.zlt") + "\": classic format, cannot be checked\n");
+    EXPECT_EQ(ListFolder(m_work), listing);
 }
 
 TEST_F(CliProgramTest, WithoutAnyTerminalThePasswordMustComeFromADescriptor) {

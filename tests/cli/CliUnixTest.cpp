@@ -723,7 +723,8 @@ long ResidentKiB(int pid) {
 }
 
 // A stop signal while a hostile header's key is derived (10 passes over 1 GiB: seconds) ends
-// the program at once, by the signal, with nothing written, from a file and from a pipe.
+// the program at once, by the signal, with nothing written, from a file and from a pipe, and
+// the derivation with it.
 TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
     std::string hostile("\x89ZLT\r\n\x1a\n\x03\x01\0\0\x0a\0\0\0\0\0\x10\0", 20);
     hostile += std::string(64, 'h') + std::string(100, 'x');
@@ -734,8 +735,15 @@ TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
             SCOPED_TRACE(std::string(strsignal(signalNumber)) + ":" + redirection);
             CBackgroundShell run("cd " + ShellQuoted(m_work) + " && exec " + Cli() + redirection);
             ASSERT_GT(run.Pid(), 0);
-            // The derivation is under way once its memory fills.
-            ASSERT_TRUE(WaitUntil([&] { return ResidentKiB(run.Pid()) > 256 * 1024; }, 60));
+            // The derivation (in a child process of the program's) is under way once its memory
+            // fills: a quarter of its first pass of ten, so far.
+            int deriving = -1;
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    deriving = ChildOf(run.Pid());
+                    return deriving > 0 && ResidentKiB(deriving) > 256 * 1024;
+                },
+                60));
             const auto signalled = std::chrono::steady_clock::now();
             ASSERT_EQ(::kill(run.Pid(), signalNumber), 0);
             const SRunResult result = run.Finish(60);
@@ -744,6 +752,14 @@ TEST_F(CliUnixTest, StopSignalsEndAKeyDerivationAtOnce) {
             // The derivation would take 7 s or more; the limit leaves room for a loaded machine
             // (the benchmark measures the real figure).
             EXPECT_LT(took, std::chrono::seconds(5));
+            // Nor does the derivation go on without the program.
+            EXPECT_TRUE(WaitUntil(
+                [&] {
+                    const std::string status =
+                        ReadFile("/proc/" + std::to_string(deriving) + "/status");
+                    return status.empty() || status.find("State:\tZ") != std::string::npos;
+                },
+                60));
             ::unlink(Work("out").c_str());
             EXPECT_EQ(ListFolder(m_work), Lines{"hostile.zlt"});
         }
@@ -798,13 +814,14 @@ TEST(CliDocsTest, CompletionOffersOptionsAndTheDirectionsFiles) {
         return RunProgram({"bash", "-c", script}).output;
     };
     EXPECT_EQ(complete("zeltrane-cli --pass"), "--password-fd\n--password-file\n");
-    EXPECT_EQ(
-        complete("zeltrane-cli -"),
-        "--\n--classic\n--decrypt\n--delete-sources\n--encrypt\n--help\n--overwrite\n"
-        "--password-fd\n--password-file\n--quiet\n--recursive\n--strong\n--verbose\n--version\n"
-        "-V\n-d\n-e\n-f\n-h\n-q\n-r\n-v\n");
+    EXPECT_EQ(complete("zeltrane-cli -"),
+              "--\n--classic\n--decrypt\n--delete-sources\n--encrypt\n--help\n--list\n--overwrite\n"
+              "--password-fd\n--password-file\n--quiet\n--recursive\n--strong\n--test\n--verbose\n"
+              "--version\n-V\n-d\n-e\n-f\n-h\n-l\n-q\n-r\n-t\n-v\n");
     EXPECT_EQ(complete("zeltrane-cli -q "), "a.zlt\nb\nsub\n");
     EXPECT_EQ(complete("zeltrane-cli -d "), "a.zlt\nsub\n");
+    EXPECT_EQ(complete("zeltrane-cli -t "), "a.zlt\nsub\n");
+    EXPECT_EQ(complete("zeltrane-cli --list "), "a.zlt\nsub\n");
     EXPECT_EQ(complete("zeltrane-cli --password-file "), "a.zlt\nb\nsub\n");
 }
 
