@@ -16,9 +16,12 @@ public:
     explicit CDrawnIconEngine(Draw draw) : m_draw(draw) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        // The text's colour where the icon stands: on a selected row the selection's text.
         const QPalette palette = QGuiApplication::palette();
-        const QColor colour = palette.color(
-            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
+        const QColor colour =
+            mode == QIcon::Disabled   ? palette.color(QPalette::Disabled, QPalette::Text)
+            : mode == QIcon::Selected ? palette.color(QPalette::Active, QPalette::HighlightedText)
+                                      : palette.color(QPalette::Active, QPalette::Text);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         // A square in the middle of the rectangle, a little inside it.
@@ -57,22 +60,31 @@ QPointF At(const QRectF& r, qreal x, qreal y) {
     return QPointF(r.left() + x * r.width(), r.top() + y * r.height());
 }
 
-// A padlock: the body below, the shackle above it; open, the shackle's right leg is lifted
-// out of the body.
+// A padlock: the body below, the shackle above it. Closed, the shackle stands on the body
+// with both legs in it; open, it is swung out to the right, one leg in the body and the other
+// in the air beside it, so that the two differ in outline, not in a pixel or two.
 void DrawLock(QPainter& painter, const QRectF& r, const QColor& colour, bool open) {
     const qreal w = r.width();
-    painter.setPen(QPen(colour, w * 0.1, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(colour, w * 0.12, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
-    const qreal lift = open ? 0.1 : 0.0;
     QPainterPath shackle;
-    shackle.moveTo(At(r, 0.32, 0.48));
-    shackle.lineTo(At(r, 0.32, 0.32 - lift));
-    shackle.arcTo(QRectF(At(r, 0.32, 0.12 - lift), At(r, 0.68, 0.52 - lift)), 180, -180);
-    shackle.lineTo(At(r, 0.68, open ? 0.32 - lift : 0.48));
+    if (open) {
+        shackle.moveTo(At(r, 0.56, 0.5));
+        shackle.lineTo(At(r, 0.56, 0.26));
+        shackle.arcTo(QRectF(At(r, 0.56, 0.04), At(r, 0.94, 0.42)), 180, -180);
+        shackle.lineTo(At(r, 0.94, 0.32));
+    } else {
+        shackle.moveTo(At(r, 0.3, 0.5));
+        shackle.lineTo(At(r, 0.3, 0.3));
+        shackle.arcTo(QRectF(At(r, 0.3, 0.08), At(r, 0.7, 0.48)), 180, -180);
+        shackle.lineTo(At(r, 0.7, 0.5));
+    }
     painter.drawPath(shackle);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawRoundedRect(QRectF(At(r, 0.2, 0.46), At(r, 0.8, 0.94)), w * 0.08, w * 0.08);
+    const QRectF body = open ? QRectF(At(r, 0.06, 0.48), At(r, 0.7, 0.96))
+                             : QRectF(At(r, 0.14, 0.46), At(r, 0.86, 0.96));
+    painter.drawRoundedRect(body, w * 0.08, w * 0.08);
 }
 
 void DrawClosedLock(QPainter& painter, const QRectF& r, const QColor& colour) {

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -31,7 +32,9 @@
 #include "ProgramIcon.h"
 #include "RunController.h"
 #include "ScreenPlacement.h"
+#include "WrappedPath.h"
 #include "batch/BatchMessages.h"
+#include "batch/BatchRun.h"
 #include "settings/SettingsKey.h"
 #include "settings/WindowSettings.h"
 #include "ui_FileCipherDlg.h"
@@ -167,12 +170,13 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     m_fileList = m_ui->fileList;
     // A screen reader names a box by its label (its buddy); a list it does not, so it is told.
     m_fileList->setAccessibleName(m_ui->fileListLabel->text());
-    // Icons no taller than the text, so that a row is as high as it was without them.
-    const int iconSide = m_fileList->fontMetrics().ascent();
+    // Icons as tall as a line of the text: they grow with the font and the scale.
+    const int iconSide = m_fileList->fontMetrics().height();
     m_fileList->setIconSize(QSize(iconSide, iconSide));
     m_fileList->setItemDelegate(new CRowsFitDelegate(*m_fileList));
     m_fileList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_fileList->setResizeMode(QListView::Adjust);
+    m_fileList->viewport()->installEventFilter(this);
     m_windowMenu = MakeWindowMenu();
     MakeListActions();
     AddShowAction(*m_ui->password);
@@ -186,6 +190,7 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
     connect(m_fileList, &QListWidget::itemSelectionChanged, this, &CFileCipherDlg::OnChange);
     connect(m_ui->password, &QLineEdit::textChanged, this, &CFileCipherDlg::OnChange);
     connect(m_ui->verify, &QLineEdit::textChanged, this, &CFileCipherDlg::OnChange);
+    connect(m_ui->strongEncryption, &QCheckBox::toggled, this, &CFileCipherDlg::OnChange);
 
     CSettingsKey key(kSettingsSubKey);
     // Any stored number but 0 shows the box checked.
@@ -202,6 +207,8 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
         widest = std::max(widest, m_ui->hint->sizeHint().width());
     }
     m_ui->hint->setMinimumWidth(widest);
+    // A longer line (the warning about a password that reads the same backwards) wraps.
+    m_ui->hint->setWordWrap(true);
     UpdateControls();
     // The size the layout gives the window is the least it can have; a stored size smaller
     // than that (or none) gives that size.
@@ -315,6 +322,22 @@ bool CFileCipherDlg::event(QEvent* event) {
     return handled;
 }
 
+bool CFileCipherDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_fileList->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (QListWidgetItem* entry = m_fileList->itemAt(help->pos())) {
+            QToolTip::showText(help->globalPos(),
+                               PathInLines(entry->toolTip(), QFontMetrics(QToolTip::font()),
+                                           TipWidthAt(help->globalPos())),
+                               m_fileList->viewport(), m_fileList->visualItemRect(entry));
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CFileCipherDlg::done(int result) {
     if (m_pRun != nullptr) {
         m_pRun->Stop();
@@ -409,11 +432,19 @@ void CFileCipherDlg::UpdateControls() {
     m_clearAction->setEnabled(count != 0 && !running);
     const ERunHint hint = RunHintFor(count, password, verification);
     const QString why = hint == ERunHint::kNone ? QString() : tr(RunHintText(hint));
-    m_ui->hint->setText(m_summary.isEmpty() ? why : m_summary);
+    // Run stays as the rule has it (the run refuses with a box), but a password that would
+    // leave a file unencrypted is told as soon as it is typed.
+    const QString warning =
+        hint == ERunHint::kNone &&
+                RefusesClassicKey(password, m_ui->strongEncryption->isChecked(), m_pathList)
+            ? QString::fromLocal8Bit(PalindromeText())
+            : QString();
+    const QString told = why.isEmpty() ? warning : why;
+    m_ui->hint->setText(m_summary.isEmpty() ? told : m_summary);
     // Run cannot take the focus while it is off: the boxes the user types in say why too.
     for (QLineEdit* box : {m_ui->password, m_ui->verify}) {
-        if (box->accessibleDescription() != why) {
-            box->setAccessibleDescription(why);
+        if (box->accessibleDescription() != told) {
+            box->setAccessibleDescription(told);
         }
     }
     m_ui->run->setAccessibleDescription(why.isEmpty() ? tr("Encrypt or decrypt every listed file")

@@ -91,6 +91,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // The list's tooltips: the full path in lines that fit the screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

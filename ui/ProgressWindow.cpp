@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "FileTitle.h"
 #include "ProgressTexts.h"
+#include "WrappedPath.h"
 #include "ui_ProgressWindow.h"
 
 namespace {
@@ -77,7 +79,10 @@ void CProgressWindow::Show(const SBatchProgress& progress, const std::vector<std
         const QString name = QFile::decodeName(QByteArray::fromStdString(FileTitleOf(path)));
         m_ui->fileName->setText(m_ui->fileName->fontMetrics().elidedText(
             name, Qt::ElideMiddle, m_ui->fileName->minimumWidth()));
-        m_ui->fileName->setToolTip(QFile::decodeName(QByteArray::fromStdString(path)));
+        // In lines that fit the screen: a long path's tooltip would run off it.
+        m_ui->fileName->setToolTip(PathInLines(QFile::decodeName(QByteArray::fromStdString(path)),
+                                               QFontMetrics(QToolTip::font()),
+                                               TipWidthAt(mapToGlobal(QPoint(0, 0)))));
         m_ui->fileCount->setText(
             tr("File %1 of %2").arg(progress.entry + 1).arg(progress.entryCount));
     }

@@ -5,11 +5,13 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include "AccessibleEvents.h"
 #include "DialogFixture.h"
+#include "batch/BatchMessages.h"
 
 namespace {
 
@@ -157,6 +159,51 @@ TEST_F(CHintTest, TheLineIsAStatusLineWhoseChangesAreToldAndTheBoxesSayWhy) {
         QAccessible::queryAccessibleInterface(Edit("password"))->text(QAccessible::Description),
         QString())
         << "nothing to wait for";
+}
+
+// A password that reads the same backwards would leave a classic file as it is: the line says
+// so while such a file is listed and strong encryption is off; Run still follows its rule.
+TEST_F(CHintTest, APalindromeIsToldAtOnceWhereAFileWouldBeEncryptedClassic) {
+    auto* hint = Control<QLabel>(*m_dlg, "hint");
+    const QString palindrome = QString::fromLocal8Bit(PalindromeText());
+    ASSERT_FALSE(palindrome.isEmpty());
+    Check("strongEncryption")->setChecked(false);
+    m_dlg->AppendPath("/d/secret.zlt");  // decrypted: the key does not matter
+    QTest::keyClicks(Edit("password"), QStringLiteral("abccba"));
+    QTest::keyClicks(Edit("verify"), QStringLiteral("abccba"));
+    EXPECT_EQ(hint->text(), QString()) << "nothing would be encrypted";
+    m_dlg->AppendPath("/d/plain.txt");
+    EXPECT_EQ(hint->text(), palindrome);
+    EXPECT_TRUE(Button("run")->isEnabled()) << "Run as the rule has it";
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Edit("password"))->text(QAccessible::Description),
+        palindrome);
+    const QSize size = m_dlg->size();
+    Check("strongEncryption")->setChecked(true);
+    EXPECT_EQ(hint->text(), QString()) << "strong encryption has no such key";
+    Check("strongEncryption")->setChecked(false);
+    EXPECT_EQ(hint->text(), palindrome);
+    QTest::keyClick(Edit("verify"), Qt::Key_Backspace);
+    EXPECT_EQ(hint->text(), QStringLiteral("The passwords differ")) << "the rule's reason first";
+    QTest::keyClicks(Edit("verify"), QStringLiteral("a"));
+    EXPECT_EQ(hint->text(), palindrome);
+    QTest::keyClicks(Edit("password"), QStringLiteral("x"));
+    QTest::keyClicks(Edit("verify"), QStringLiteral("x"));
+    EXPECT_EQ(hint->text(), QString()) << "abccbax does not read the same backwards";
+    EXPECT_EQ(m_dlg->size(), size) << "the window kept its size";
+
+    // Run still refuses with its box, touching no file.
+    QTest::keyClick(Edit("password"), Qt::Key_Backspace);
+    QTest::keyClick(Edit("verify"), Qt::Key_Backspace);
+    CModalAnswerer answerer;
+    QString boxText;
+    answerer.Then([&](QWidget* box) {
+        boxText = qobject_cast<QMessageBox*>(box)->text();
+        box->close();
+    });
+    ASSERT_TRUE(ClickRunAndWait(*m_dlg));
+    EXPECT_TRUE(answerer.Done());
+    EXPECT_EQ(boxText, palindrome);
 }
 
 TEST_F(CHintTest, EachPasswordBoxShowsItsTextOnlyWhileItsEyeIsOn) {

@@ -4,11 +4,16 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUrl>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -230,6 +235,35 @@ TEST_F(CFileListTest, SameNamesAreToldApartWithinTheListsWidth) {
     EXPECT_TRUE(shown.endsWith(QStringLiteral("2024"))) << shown.toStdString();
 }
 
+// A long path's tooltip comes in lines that fit the screen, the whole path in them.
+TEST_F(CFileListTest, ALongPathsTooltipFitsTheScreen) {
+    std::string path;
+    for (int i = 0; i < 12; ++i) {
+        path += "/a rather long folder name " + std::to_string(i);
+    }
+    path += "/" + std::string(150, 'n') + ".txt";  // and a name longer than any line
+    m_dlg->AppendPath(path);
+    const QRect row = List()->visualItemRect(List()->item(0));
+    QHelpEvent help(QEvent::ToolTip, row.center(), List()->viewport()->mapToGlobal(row.center()));
+    QApplication::sendEvent(List()->viewport(), &help);
+    QWidget* tip = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QTipLabel") && w->isVisible()) {
+                tip = w;
+            }
+        }
+        return tip != nullptr;
+    }));
+    const QRect screen = tip->screen()->availableGeometry();
+    EXPECT_LE(tip->width(), screen.width() * 2 / 3 + 20) << "with the tip's own margins";
+    EXPECT_TRUE(screen.contains(tip->geometry())) << "nothing of it off the screen";
+    QString text = qobject_cast<QLabel*>(tip)->text();
+    EXPECT_GT(text.count(u'\n'), 2) << "in lines";
+    EXPECT_EQ(text.remove(u'\n').toStdString(), path);
+    QToolTip::hideText();
+}
+
 TEST_F(CFileListTest, EachEntryShowsWhetherRunEncryptsOrDecryptsIt) {
     for (const char* path : {"/d/a.txt", "/d/b.zlt", "/d/c.ZLT", "/d/e.txt.zlt"}) {
         m_dlg->AppendPath(path);
@@ -241,6 +275,47 @@ TEST_F(CFileListTest, EachEntryShowsWhetherRunEncryptsOrDecryptsIt) {
     EXPECT_EQ(image(0), image(2)) << "the suffix is compared case by case: .ZLT is encrypted";
     EXPECT_EQ(image(1), image(3));
     EXPECT_NE(image(0), image(1)) << "encrypt and decrypt look different";
+
+    // As tall as a line of text, so they grow with the font and the scale.
+    EXPECT_GE(List()->iconSize().height(), List()->fontMetrics().height());
+    // Closed and open differ in outline: a good part of what either covers.
+    // Drawn at 32 x 32 pixels whatever the scale.
+    const auto draw = [&](int row, QIcon::Mode mode) {
+        QImage drawn(32, 32, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        List()->item(row)->icon().paint(&painter, drawn.rect(), Qt::AlignCenter, mode);
+        return drawn;
+    };
+    const QImage closed = draw(0, QIcon::Normal);
+    const QImage open = draw(1, QIcon::Normal);
+    int either = 0;
+    int differ = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool a = qAlpha(closed.pixel(x, y)) > 128;
+            const bool b = qAlpha(open.pixel(x, y)) > 128;
+            either += a || b ? 1 : 0;
+            differ += a != b ? 1 : 0;
+        }
+    }
+    EXPECT_GT(differ * 4, either) << differ << " of " << either << " pixels differ";
+    // On a selected row they take the selection's text colour.
+    const QColor selectedText = List()->palette().color(QPalette::HighlightedText);
+    const QImage selected = draw(0, QIcon::Selected);
+    int opaque = 0;
+    int inColour = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor c = selected.pixelColor(x, y);
+            if (c.alpha() == 255) {
+                ++opaque;
+                inColour += c.rgb() == selectedText.rgb() ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(opaque, 50);
+    EXPECT_EQ(inColour, opaque);
 }
 
 // Selects the entries as a user does and returns the selected rows.
@@ -394,6 +469,7 @@ TEST_F(CFileListTest, AddFilesTakesEverySelectedFileOfTheOpenDialog) {
     answerer.Then([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open"));
         dialog->setDirectory(dir.path());
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);

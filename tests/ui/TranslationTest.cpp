@@ -34,6 +34,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/ProgressTexts.h"
 #include "ui/ProgressWindow.h"
+#include "ui/RunEndText.h"
 #include "ui/Translations.h"
 
 namespace {
@@ -326,6 +327,16 @@ TEST_F(CPseudoTranslationTest, MessageBoxesAndTheFileDialog) {
          std::vector<std::pair<std::size_t, std::size_t>>{{1, 0}, {0, 1}, {3, 2}, {2, 1}}) {
         const QString summary = QString::fromStdString(RunSummaryText(encrypted, decrypted));
         EXPECT_TRUE(summary.startsWith(kOpen)) << summary.toStdString();
+    }
+    for (const SRunTally& tally : {SRunTally{5, 2, 0, 0, true}, SRunTally{5, 4, 0, 0, false},
+                                   SRunTally{2, 0, 0, 1, false}, SRunTally{3, 0, 0, 0, false}}) {
+        const QString line = RunEndText(tally);
+        EXPECT_TRUE(line.startsWith(kOpen)) << line.toStdString();
+        // Every piece of the line is the catalogue's, none of it English.
+        EXPECT_FALSE(line.contains(QLatin1String("failed")) ||
+                     line.contains(QLatin1String("done")) ||
+                     line.contains(QLatin1String("replaced")))
+            << line.toStdString();
     }
     for (double seconds : {1.0, 30.0, 59.5, 300.0, 7200.0}) {
         EXPECT_TRUE(QString::fromStdString(TimeLeftText(seconds)).startsWith(kOpen)) << seconds;

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -198,6 +201,34 @@ TEST_F(CWindowTest, F1OpensTheHelpAndShiftF1DoesNot) {
     EXPECT_EQ(title, QStringLiteral("Zeltrane Help"));
     EXPECT_TRUE(answerer.Unexpected().empty());
     EXPECT_TRUE(m_dlg->isVisible());
+}
+
+// At any scale and resolution the help fits the screen and scrolls to its last paragraph
+// (run at 1.25 and 2 times and at 144 dpi too: ui.Scaled*).
+TEST_F(CWindowTest, TheHelpFitsTheScreenAndScrollsToItsLastParagraph) {
+    CModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        const QRect screen = modal->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(modal->frameGeometry()))
+            << modal->frameGeometry().width() << "x" << modal->frameGeometry().height() << " on "
+            << screen.width() << "x" << screen.height();
+        auto* scroll = modal->findChild<QScrollArea*>(QStringLiteral("scroll"));
+        auto* text = modal->findChild<QLabel*>(QStringLiteral("text"));
+        EXPECT_NE(scroll, nullptr);
+        EXPECT_NE(text, nullptr);
+        if (scroll != nullptr && text != nullptr) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(text->text().contains(QStringLiteral("as does Escape")));
+            const int bottom = text->mapTo(scroll->viewport(), QPoint(0, text->height())).y();
+            EXPECT_LE(bottom, scroll->viewport()->height()) << "the last line is in view";
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "nothing cut";
+        }
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::keyClick(Edit("password"), Qt::Key_F1);
+    EXPECT_TRUE(answerer.Done());
+    EXPECT_TRUE(answerer.Unexpected().empty());
 }
 
 TEST_F(CWindowTest, TheIconHasEverySizeAndA16ColourImageAt32) {

@@ -234,7 +234,7 @@
     <name>CHelpWindow</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;From the file manager.&lt;/b&gt; Right-click files and choose &lt;i&gt;Encrypt with Zeltrane&lt;/i&gt; (files not ending in .zlt) or &lt;i&gt;Decrypt with Zeltrane&lt;/i&gt; (.zlt files): Zeltrane starts with them listed and the cursor in the password box. The entries are in the context menu of Dolphin, Nemo, PCManFM-Qt and GNOME Files (with the zeltrane-nautilus package), and under &lt;i&gt;Send To&lt;/i&gt; in Thunar.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;من مدير الملفات.&lt;/b&gt; انقر بزر الفأرة الأيمن على الملفات واختر &lt;i&gt;التشفير باستخدام Zeltrane&lt;/i&gt; (للملفات التي لا تنتهي أسماؤها بـ .zlt) أو &lt;i&gt;فك التشفير باستخدام Zeltrane&lt;/i&gt; (لملفات .zlt): يبدأ Zeltrane والملفات مدرجة في قائمته والمؤشر في مربع كلمة المرور. توجد هذه العناصر في قائمة السياق في Dolphin وNemo وPCManFM-Qt وGNOME Files (مع الحزمة zeltrane-nautilus)، وتحت &lt;i&gt;إرسال إلى&lt;/i&gt; في Thunar.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;من مدير الملفات.&lt;/b&gt; انقر بزر الفأرة الأيمن على الملفات واختر &lt;i&gt;شفّر بزلتران&lt;/i&gt; (للملفات التي لا تنتهي أسماؤها بـ .zlt) أو &lt;i&gt;فك التشفير بزلتران&lt;/i&gt; (لملفات .zlt): يبدأ زلتران والملفات في قائمته والمؤشر في حقل كلمة السر. توجد هذه العناصر في قائمة السياق في Dolphin وNemo وPCManFM-Qt وGNOME Files (مع الحزمة zeltrane-nautilus)، وتحت &lt;i&gt;إرسال إلى&lt;/i&gt; في Thunar.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Zeltrane Help</source>
@@ -298,6 +298,72 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>أُلغي: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>أُنجز %1 من أصل لا شيء</numerusform>
+            <numerusform>أُنجز %1 من ملف واحد</numerusform>
+            <numerusform>أُنجز %1 من ملفين</numerusform>
+            <numerusform>أُنجز %1 من %n ملفات</numerusform>
+            <numerusform>أُنجز %1 من %n ملفًا</numerusform>
+            <numerusform>أُنجز %1 من %n ملف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>لم يفشل أي ملف</numerusform>
+            <numerusform>فشل ملف واحد</numerusform>
+            <numerusform>فشل ملفان</numerusform>
+            <numerusform>فشلت %n ملفات</numerusform>
+            <numerusform>فشل %n ملفًا</numerusform>
+            <numerusform>فشل %n ملف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>لم يفشل أي ملف</numerusform>
+            <numerusform>فشل ملف واحد</numerusform>
+            <numerusform>فشل ملفان</numerusform>
+            <numerusform>فشلت %n ملفات</numerusform>
+            <numerusform>فشل %n ملفًا</numerusform>
+            <numerusform>فشل %n ملف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>لم يُستبدل أي ملف</numerusform>
+            <numerusform>لم يُستبدل ملف واحد</numerusform>
+            <numerusform>لم يُستبدل ملفان</numerusform>
+            <numerusform>لم تُستبدل %n ملفات</numerusform>
+            <numerusform>لم يُستبدل %n ملفًا</numerusform>
+            <numerusform>لم يُستبدل %n ملف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>لم يُستبدل أي ملف</numerusform>
+            <numerusform>لم يُستبدل ملف واحد</numerusform>
+            <numerusform>لم يُستبدل ملفان</numerusform>
+            <numerusform>لم تُستبدل %n ملفات</numerusform>
+            <numerusform>لم يُستبدل %n ملفًا</numerusform>
+            <numerusform>لم يُستبدل %n ملف</numerusform>
+        </translation>
     </message>
 </context>
 <context>

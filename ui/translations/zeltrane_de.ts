@@ -301,6 +301,52 @@
     </message>
 </context>
 <context>
+    <name>RunEnd</name>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Abgebrochen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files done</source>
+        <translation>
+            <numerusform>%1 von %n Datei fertig</numerusform>
+            <numerusform>%1 von %n Dateien fertig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed</source>
+        <translation>
+            <numerusform>%n Datei fehlgeschlagen</numerusform>
+            <numerusform>%n Dateien fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not replaced</source>
+        <translation>
+            <numerusform>%n Datei nicht ersetzt</numerusform>
+            <numerusform>%n Dateien nicht ersetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not replaced</source>
+        <translation>
+            <numerusform>%n nicht ersetzt</numerusform>
+            <numerusform>%n nicht ersetzt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunSummary</name>
     <message>
         <source>%1, %2</source>
