@@ -1,9 +1,9 @@
-// bench_startup_language [PAIRS]
+// bench_startup_language [PAIRS [BASELINE]]
 // Start-up to the shown window in German against the same start under the C locale, side by
 // side: starts bench_startup_window with LANGUAGE=de LANG=de_DE.UTF-8 (the German catalogues
-// and Qt's loaded) and with LC_ALL=C (none loaded) alternately, PAIRS times each (default 21),
-// and times each from the spawn to its first paint. Prints every pair, the medians and the
-// median of the pairs' ratios (goal: at most 1.05). The catalogues are the build's
+// and Qt's loaded) and with LC_ALL=BASELINE (default C; none loaded) alternately, PAIRS times each
+// (default 21), and times each from the spawn to its first paint. Prints every pair, the medians
+// and the median of the pairs' ratios (goal: at most 1.05). The catalogues are the build's
 // (ZELTRANE_TRANSLATIONS, set here). Runs on the platform the environment names (offscreen
 // when none).
 #include <spawn.h>
@@ -27,7 +27,9 @@ long long NowNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// The environment of a German start or of a C one.
+const char* g_baseline = "C";
+
+// The environment of a German start or of the baseline's.
 void UseLanguage(bool german) {
     if (german) {
         unsetenv("LC_ALL");
@@ -36,7 +38,7 @@ void UseLanguage(bool german) {
     } else {
         unsetenv("LANGUAGE");
         unsetenv("LANG");
-        setenv("LC_ALL", "C", 1);
+        setenv("LC_ALL", g_baseline, 1);
     }
 }
 
@@ -84,6 +86,9 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     const int pairs = argc > 1 ? std::atoi(argv[1]) : 21;
+    if (argc > 2) {
+        g_baseline = argv[2];
+    }
     std::string dir = argv[0];
     dir = dir.substr(0, dir.rfind('/') + 1);
     const std::string window = dir + "bench_startup_window";
@@ -102,7 +107,7 @@ int main(int argc, char** argv) {
     TimeStart(window);
 
     std::vector<double> germanMs, cMs, ratios;
-    std::printf("pair  German ms     C ms  ratio\n");
+    std::printf("pair  German ms  %s ms  ratio\n", g_baseline);
     for (int i = 0; i < pairs; ++i) {
         // Alternate which goes first, so that neither always runs on a warmer machine.
         const bool germanFirst = i % 2 == 0;
