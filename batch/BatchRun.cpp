@@ -339,6 +339,9 @@ EEntryResult CBatchRun::Write(SRunEntry& entry, CInputStream& input) {
         Tell(NotProcessedText(entry.input), ReasonText(entry.file.LastError()));
         return EEntryResult::kFailed;
     }
+    if (entry.outputPlace.folder) {
+        entry.file.SetKind(entry.outputPlace.folder->Kind());  // made in that folder
+    }
     if (m_bKeepAttributes) {
         // After the last write, and before the name: the output never shows as the run's. A
         // new file is the run's own, with the group of a folder that has the set-group-id bit:

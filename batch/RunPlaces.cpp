@@ -28,6 +28,7 @@ CFolderHandle::CFolderHandle(const std::string& folder) {
     if (m_fd.IsOpen() && ::fstat(m_fd.Get(), &info) == 0) {
         m_identity = FileIdOf(info);
         m_bSetsGroup = (info.st_mode & S_ISGID) != 0;
+        m_kind = FileSystemKindOf(m_fd.Get());
     } else {
         m_fd.Reset();
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "posix/FileId.h"
+#include "posix/FileSystemKind.h"
 #include "posix/UniqueFd.h"
 
 // Where the run finds its files: each path as a name in an open folder, so that the names an
@@ -37,10 +38,13 @@ public:
     const SFileId& Identity() const { return m_identity; }
     // True when the folder has the set-group-id bit: a file made in it gets its group.
     bool SetsGroup() const { return m_bSetsGroup; }
+    // The kind of filesystem it is on, the one its new files are made on: learnt once.
+    const SFileSystemKind& Kind() const { return m_kind; }
 
 private:
     CUniqueFd m_fd;
     bool m_bSetsGroup = false;
+    SFileSystemKind m_kind;
     SFileId m_identity;
 };
 

@@ -67,8 +67,13 @@ public:
     int Fd() const { return m_fd.Get(); }
     // The file's device and inode (learnt once, with one fstat).
     SFileId Id() const;
-    // What the filesystem the file is on may be trusted with (learnt once, when first asked).
+    // What the filesystem the file is on may be trusted with (learnt once, when first asked,
+    // unless the caller, who knows its folder's, tells it first).
     const SFileSystemKind& Kind() const;
+    void SetKind(const SFileSystemKind& kind) {
+        m_kind = kind;
+        m_bKindKnown = true;
+    }
     // The name it takes (as given to Open).
     const std::string& Name() const { return m_name; }
     // Whether it currently has a hidden name (a fallback temporary, or a step of a replacement).

@@ -828,6 +828,82 @@ TEST_F(BatchFaultTest, OnFuseFatEachOutputItsFolderAndEverythingAreSyncedBeforeA
     EXPECT_EQ(folderSyncs, 1u) << trace;
 }
 
+// A power cut right after a run with delete sources on a fusefat mount, modelled: the FAT image
+// lives on an ext4 filesystem of its own (loop-mounted, so root only), and the disk that ext4
+// is on is copied as it is when the run has ended, without a sync. On that disk every output
+// is whole (its source was deleted only after it got there), and every file is there as its
+// source or as its complete output.
+TEST_F(BatchFaultTest, APowerCutAfterDeleteSourcesOnFuseFatLosesNoFile) {
+    if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0 ||
+        !Available("command -v fusefat") || !Available("command -v mkfs.vfat") ||
+        !Available("command -v mkfs.ext4") || !Available("command -v debugfs") ||
+        !Available("command -v fusermount")) {
+        GTEST_SKIP() << "needs root, /dev/fuse, fusefat, mkfs.vfat, mkfs.ext4 and debugfs";
+    }
+    const std::string work = ShellQuoted(m_folder.Root());
+    const std::string script =
+        "set -u\nw=" + work +
+        "\ncd \"$w\" && mkdir host mnt check\n"
+        "truncate -s 64M ext4.img && mkfs.ext4 -q -F ext4.img || exit 1\n"
+        "trap 'fusermount -u check 2>/dev/null; fusermount -u mnt 2>/dev/null; "
+        "umount host 2>/dev/null' EXIT\n"
+        "mount -o loop ext4.img host 2>/dev/null || { echo NOT MOUNTED; exit 0; }\n"
+        "truncate -s 16M host/fat.img && mkfs.vfat host/fat.img >/dev/null\n"
+        "fusefat -o rw+ host/fat.img mnt >/dev/null 2>&1 || { umount host; echo NOT MOUNTED; "
+        "exit 0; }\n"
+        "mkdir orig; for i in $(seq 12); do head -c $((i * 7000)) /dev/urandom > orig/f$i; "
+        "cp orig/f$i mnt/f$i; done\n"
+        "sync\n"
+        "set --; for i in $(seq 12); do set -- \"$@\" \"$w/mnt/f$i\"; done\n"
+        "ASAN_OPTIONS=detect_leaks=0 " +
+        ShellQuoted(BATCH_DRIVER) +
+        " --delete \"$@\"\n"
+        "echo STATUS $?\n"
+        "ls mnt | sed 's/^/LIVE /'\n"
+        "cp ext4.img cut.img\n"  // the disk as the cut leaves it
+        "fusermount -u mnt; umount host\n"
+        "e2fsck -fy cut.img >/dev/null 2>&1\n"
+        "debugfs -R 'dump /fat.img cutfat.img' cut.img 2>/dev/null\n"
+        "fsck.vfat -a cutfat.img >/dev/null 2>&1\n"
+        "fusefat -o ro cutfat.img check >/dev/null 2>&1 || echo NOT READ\n"
+        "for i in $(seq 12); do\n"
+        "  s=source; cmp -s check/f$i orig/f$i || s=-\n"
+        "  o=output; [ -f check/f$i.zlt ] && [ $(stat -c %s check/f$i.zlt) = $((i * 7000)) ] "
+        "|| o=-\n"
+        "  echo \"CUT f$i $s $o\"\n"
+        "done\n"
+        "fusermount -u check\n";
+
+    const SRunResult result = RunShell(script, ECapture::kOutputAndErrors);
+    if (result.output.find("NOT MOUNTED") != std::string::npos) {
+        GTEST_SKIP() << "cannot mount here: " << result.output;
+    }
+
+    EXPECT_NE(result.output.find("STATUS 0\n"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("NOT READ"), std::string::npos) << result.output;
+    Lines live;
+    Lines cut;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("LIVE ")) {
+            live.push_back(line.substr(5));
+        } else if (line.starts_with("CUT ")) {
+            cut.push_back(line.substr(4));
+        }
+    }
+    std::sort(live.begin(), live.end());
+    Lines outputs;
+    for (int i = 1; i <= 12; ++i) {
+        outputs.push_back("f" + std::to_string(i) + ".zlt");
+    }
+    std::sort(outputs.begin(), outputs.end());
+    EXPECT_EQ(live, outputs) << "every source deleted in the run";
+    ASSERT_EQ(cut.size(), 12u) << result.output;
+    for (const std::string& file : cut) {
+        EXPECT_NE(file.find(" output"), std::string::npos) << file << ": its output is not whole";
+    }
+}
+
 // Runs the driver as an ordinary user (nobody), so that permissions hold; root ignores them.
 class BatchAsUserTest : public BatchFaultTest {
 protected:

@@ -342,6 +342,67 @@ TEST_F(BatchSafetyTest, NewOutputHasTheSourcesPermissionsFromTheStart) {
     }
 }
 
+// An output that replaces a file gets only the bits that file has when it is replaced, and
+// never a bit the umask takes away: a file agreed to and narrowed by its owner during the run,
+// and a file that arrives at a free name during the run (ask off) under umask 077. With delete
+// sources on or off.
+TEST_F(BatchSafetyTest, AReplacementIsNeverWiderThanTheFileItReplacesAtThatMomentNorTheUmask) {
+    const struct {
+        const char* why;
+        bool agreedBefore;  // a file was at the name at the start, and Yes was answered
+        mode_t before;      // its bits at the start
+        mode_t meanwhile;   // its bits after the chmod, or those of the file that arrives
+        mode_t mask;
+        mode_t output;
+    } cases[] = {
+        {"agreed to, narrowed during the run", true, 0644, 0600, 022, 0600},
+        {"agreed to, narrowed to nothing", true, 0644, 0000, 022, 0000},
+        {"agreed to, unchanged", true, 0640, 0640, 022, 0640},
+        {"arrives during the run, umask 077", false, 0, 0640, 077, 0600},
+        {"arrives during the run, umask 022", false, 0, 0604, 022, 0604},
+    };
+    std::size_t row = 0;
+    for (const bool bDelete : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.why) + (bDelete ? ", delete sources on" : ""));
+            const std::string folder = RowFolder(row++);
+            const std::string source = folder + "/data";
+            const std::string output = source + ".zlt";
+            WriteFile(source, PatternBytes(3 * kMiB, 7));
+            ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
+            if (c.agreedBefore) {
+                WriteFile(output, "the old output");
+                ASSERT_EQ(::chmod(output.c_str(), c.before), 0);
+            }
+            CScriptedHost host;
+            Prepare(host, c.agreedBefore, bDelete, {source});
+            host.m_answers = {true};
+            host.m_onProgress = [&](const SBatchProgress& progress) {
+                if (progress.fileDone != kMiB) {
+                    return;
+                }
+                if (c.agreedBefore) {
+                    ASSERT_EQ(::chmod(output.c_str(), c.meanwhile), 0);
+                } else {
+                    WriteFile(folder + "/late", "arrived");
+                    ASSERT_EQ(::chmod((folder + "/late").c_str(), c.meanwhile), 0);
+                    ASSERT_EQ(::rename((folder + "/late").c_str(), output.c_str()), 0);
+                }
+            };
+            const mode_t saved = ::umask(c.mask);
+            RunBatch(host);
+            ::umask(saved);
+
+            EXPECT_EQ(host.m_messages.size(), c.agreedBefore ? 1u : 0u);
+            EXPECT_TRUE(ReadFile(output) == ReferenceCipher(PatternBytes(3 * kMiB, 7), kPassword));
+            struct stat info {};
+            ASSERT_EQ(::stat(output.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, c.output);
+            EXPECT_EQ(FileExists(source), !bDelete);
+        }
+    }
+}
+
 // ---- The source as it was read ----
 
 // A source that another program changes while it is read is not trusted: message 6, no new

@@ -393,6 +393,50 @@ TEST_P(LinkFallback, KilledAtTheSwapTheNextSweepDeletesNothingOfAnotherFile) {
     EXPECT_TRUE(ReadFile(m_work + "/out") == m_plain);
 }
 
+// Without an exclusive rename the name is held by a placeholder before the output is renamed
+// over it: a program that creates a file there meanwhile without overwriting (the shell's
+// noclobber, O_EXCL) is refused, and nothing it made is replaced. Held by strace at the rename.
+TEST_P(LinkFallback, WithoutAnExclusiveRenameAFileCreatedMeanwhileIsNeverReplaced) {
+    bool bNoFlags = GetParam().mount != EMount::kNone;
+    for (const std::string& refusal : GetParam().refusals) {
+        bNoFlags = bNoFlags || refusal.rfind("noreplace=", 0) == 0;
+    }
+    if (!bNoFlags || GetParam().bHardLinks) {
+        GTEST_SKIP() << "the name is taken exclusively in one step here";
+    }
+    if (RunProgram({"strace", "-qq", "-o", "/dev/null", "true"}).exitCode != 0 ||
+        !HaveProgram("pgrep")) {
+        GTEST_SKIP() << "strace or pgrep cannot run here";
+    }
+    const std::string out = ShellQuoted(m_work + "/out");
+    const std::string script =
+        "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null "
+        "-e inject=renameat:delay_enter=1000000 " +
+        ProbeCommand({"link", m_input, m_work, "out", "644", "new", "none"}) +
+        " & tracer=$!\n"
+        "for i in $(seq 500); do child=$(pgrep -P $tracer) && "
+        "[ \"$(cut -d' ' -f1 /proc/$child/syscall 2>/dev/null)\" = 264 ] && "
+        "{ echo HELD; break; }; "
+        "sleep 0.01; done\n"
+        "if (set -C; echo appeared > " +
+        out +
+        ") 2>/dev/null; then echo CREATED; "
+        "else echo REFUSED; fi\n"
+        "wait $tracer\n";
+    const SRunResult run = RunShell(script, ECapture::kOutputAndErrors);
+    const auto report = ParseReport(run.output);
+    ASSERT_EQ(report.count("link"), 1u) << run.output;
+    ASSERT_NE(run.output.find("HELD\n"), std::string::npos) << "never held at the rename";
+    if (run.output.find("CREATED") != std::string::npos) {
+        EXPECT_EQ(report.at("link"), "exists") << run.output;
+        EXPECT_EQ(ReadFile(m_work + "/out"), "appeared\n");
+    } else {
+        EXPECT_EQ(report.at("link"), "linked") << run.output;
+        EXPECT_TRUE(ReadFile(m_work + "/out") == m_plain);
+    }
+    EXPECT_EQ(ListFolder(m_work), Lines{"out"});
+}
+
 // The folder is looked up once, when the output is opened: a folder swapped for a link before
 // the name is taken still gets the output, and the link's target nothing.
 TEST_P(LinkFallback, FolderSwappedForALinkKeepsTheOutputInTheFolderOpened) {
