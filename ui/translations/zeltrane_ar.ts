@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>ضعيفة</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>مقبولة</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>قوية</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>قوة كلمة السر: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -404,6 +423,77 @@
             <numerusform>فُكّ تشفير %Ln ملفًا</numerusform>
             <numerusform>فُكّ تشفير %Ln ملف</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>الاستخدام: zeltrane [خيارات] [ملف...]
+يشفّر الملفات ويفك تشفيرها بكلمة سر.
+
+الخيارات:
+  -h, --help     يعرض المساعدة عن خيارات سطر الأوامر.
+  -v, --version  يعرض معلومات الإصدار.
+
+المعاملات:
+  file           ملفات توضع في القائمة كأنها أُفلتت على النافذة.
+
+تأتي إعدادات Qt من متغيرات البيئة الخاصة به (QT_QPA_PLATFORM و
+QT_SCALE_FACTOR و...)، لا من الخيارات.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>خيار غير معروف &apos;%1&apos; (يسرد %2 --help الخيارات)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>الخيار &apos;%1&apos; لا يأخذ قيمة</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>اسم الملف الفارغ لا يسمّي أي ملف</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>يتعذّر جعل &apos;%1&apos; مسارًا كاملًا: المجلد الحالي غير معروف</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>شاشة Wayland «%1» (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>شاشة X11 (لم يُضبط DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>شاشة X11 «%1» (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ولا %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>يتعذّر على زلتران الوصول إلى %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>زلتران برنامج لسطح المكتب ويحتاج إلى جلسة سطح مكتب (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
