@@ -65,8 +65,9 @@ def main():
         target = session.look_for("bench-view", ["alpha"])
         for _ in range(pairs):
             # The menu up and the entry found before the clock starts.
+            # A right click alone selects the file: a left click on a selected name would start
+            # renaming it in Dolphin.
             drive.xdo("mousemove", *target)
-            drive.xdo("click", 1)
             drive.xdo("click", 3)
             entry = session.find_entry("bench", drive.ENCRYPT)
             drive.xdo("mousemove", *entry)
