@@ -1,6 +1,7 @@
 #include "batch/BatchMessages.h"
 
 #include "batch/MessageText.h"
+#include "cipher/StrongCipher.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ std::string WrongPasswordText(const std::string& input) {
 
 std::string DamagedText(const std::string& input) {
     return Text(ZT_("BatchMessages", "\"%1\" is damaged or incomplete."), input);
+}
+
+std::string StrongRefusalText(EStrongResult refusal, const std::string& input) {
+    return refusal == EStrongResult::kWrongPassword ? WrongPasswordText(input) : DamagedText(input);
 }
 
 std::string PalindromeText() {

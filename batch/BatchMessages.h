@@ -16,6 +16,10 @@ std::string DeleteFailedText(const std::string& input);
 std::string WrongPasswordText(const std::string& input);
 // Any other refusal of a strong file.
 std::string DamagedText(const std::string& input);
+// What a refusal of the strong engine tells of the file input: WrongPasswordText for a wrong
+// password, DamagedText for every other result.
+enum class EStrongResult;
+std::string StrongRefusalText(EStrongResult refusal, const std::string& input);
 // Classic encryption with a password whose key is all zeros, refused before any file.
 std::string PalindromeText();
 

@@ -32,9 +32,9 @@
 
 namespace {
 
-// The name rule encrypts a path by adding the suffix.
+// The name rule encrypts a path without the suffix.
 bool IsEncryption(const std::string& path) {
-    return !path.empty() && OutputNameFor(path).size() > path.size();
+    return !path.empty() && !HasCipherSuffix(path);
 }
 
 // How many outputs a group may hold open: each holds its output's and its source's descriptors
@@ -122,7 +122,7 @@ private:
     CStreamCipher m_engine;
     CStrongKeys m_keys;
     CStrongCipher m_strong{m_keys};
-    COutputStream m_output;  // one for the run: its buffer serves every entry
+    COutputStream m_output;  // one for the run, opened for each entry in turn
     CFolders m_folders;
     CLeftoverSweep m_sweep;
     std::shared_ptr<const CFolderHandle> m_sweptFolder;
@@ -402,11 +402,9 @@ EEntryResult CBatchRun::Transform(const SRunEntry& entry, CInputStream& input,
         case EStrongResult::kStopped:
             return EEntryResult::kStopped;
         case EStrongResult::kWrongPassword:
-            Tell(WrongPasswordText(entry.input), std::string());
-            break;
         case EStrongResult::kDamaged:
         case EStrongResult::kNotStrong:
-            Tell(DamagedText(entry.input), std::string());
+            Tell(StrongRefusalText(m_strong.Result(), entry.input), std::string());
             break;
         case EStrongResult::kReadFailed:
             Tell(NotProcessedText(entry.input), ReasonText(input.LastError()));
@@ -497,5 +495,9 @@ void RunBatch(CBatchHost& host) {
     WipeString(password);
     WipeString(verification);
     // And what a signal or the dynamic linker saved of the vector registers on this stack.
+    WipeStackBelow();
+}
+
+__attribute__((noinline)) void WipeRunSecrets() {
     WipeStackBelow();
 }

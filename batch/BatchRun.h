@@ -65,6 +65,10 @@ public:
     virtual bool ReadAsClassic() const { return false; }
 };
 
+// The shortest password a run is started with, in bytes: the window's Run button waits for it
+// and the command line refuses a shorter one.
+inline constexpr std::size_t kMinPasswordBytes = 6;
+
 // True when a run over paths would encrypt some file in the classic format (strong off) with a
 // password that reads the same backwards: its key is all zeros, the output would be the
 // plaintext. Such a run is refused before any file is touched.
@@ -73,3 +77,7 @@ bool RefusesClassicKey(const std::string& password, bool bStrong,
 
 // The Run command: processes every entry of the host's list in order.
 void RunBatch(CBatchHost& host);
+
+// Zeroes the stack below the caller's frame, as deep as a run's calls go, and the vector
+// registers: what a run (or the password's reading before it) left of its secrets there.
+void WipeRunSecrets();

@@ -55,8 +55,8 @@ SVerdict JudgeOutput(const std::string& output, const SPlace& place, const SFile
     if (consented && *consented == verdict.identity) {
         return Checked(output, place, verdict);
     }
-    // Ask off replaces an output file without a word; a link is another matter (it used to be
-    // written through, and replacing it redirects the output), so it is always asked about.
+    // Ask off replaces an output file without a word; a link is another matter (the user may
+    // mean its target, and replacing it redirects the output), so it is always asked about.
     if (askOverwrite || bLink) {
         verdict.verdict = EVerdict::kAsk;
         return verdict;

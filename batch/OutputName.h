@@ -18,7 +18,7 @@ enum class EVerdict {
     kFree,     // nothing is at the name
     kReplace,  // what is there may be replaced
     kAsk,      // the user must be asked first
-    kRefuse,   // never written: message 4
+    kRefuse,   // never written: the output cannot be opened (refusal tells)
 };
 
 struct SVerdict {
@@ -42,7 +42,7 @@ enum class ELinkOutcome {
     kLinked,  // the output has its name
     kAsk,     // something else is at the name now: the user must be asked (asker was null)
     kKept,    // the user said No, or what is there may not be replaced (told in entry.told)
-    kFailed,  // the name could not be given (message 6 in entry.told); the output is unnamed
+    kFailed,  // the name could not be given (told in entry.told); the output is unnamed
 };
 
 // Gives the entry's complete output its name: a name that was free only while it still is,

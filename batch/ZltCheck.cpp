@@ -6,7 +6,6 @@
 
 #include "batch/BatchMessages.h"
 #include "batch/MessageText.h"
-#include "cipher/ByteIo.h"
 #include "cipher/FileStreams.h"
 #include "cipher/StrongCipher.h"
 #include "cipher/StrongFormat.h"
@@ -149,9 +148,8 @@ SZltChecked CZltChecker::Check(const std::string& path, bool bClassic) {
     }
     CStrongCipher cipher(*m_keys);
     cipher.SetBlockHook([this](std::size_t) { return !m_stop || !m_stop(); });
-    CStreamSource source(input);
     CDiscardSink sink;
-    if (cipher.Decrypt(source, sink)) {
+    if (cipher.Decrypt(input, sink)) {
         checked.result = EZltCheck::kOk;
         checked.text = FillIn(LookUpMessage(ZT_("ZltCheck", "%1: OK")), {Quoted(path)});
         return checked;
@@ -161,11 +159,9 @@ SZltChecked CZltChecker::Check(const std::string& path, bool bClassic) {
             checked.result = EZltCheck::kStopped;
             break;
         case EStrongResult::kWrongPassword:
-            checked.text = WrongPasswordText(path);
-            break;
         case EStrongResult::kDamaged:
         case EStrongResult::kNotStrong:
-            checked.text = DamagedText(path);
+            checked.text = StrongRefusalText(cipher.Result(), path);
             break;
         case EStrongResult::kReadFailed:
             checked.text = NotProcessedText(path);

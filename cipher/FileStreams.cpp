@@ -1,7 +1,6 @@
 #include "cipher/FileStreams.h"
 
 #include <fcntl.h>
-#include <string.h>  // explicit_bzero
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,25 +13,6 @@
 #include "posix/PosixCalls.h"
 
 namespace {
-
-constexpr std::size_t kPageSize = 4096;
-
-// A buffer holds a file's bytes, plaintext on one side of every transform: they go before the
-// buffer serves another file or is freed. dirty: how far it was ever filled since.
-void WipeBuffer(unsigned char* buffer, std::size_t& dirty) {
-    if (buffer != nullptr && dirty > 0) {
-        explicit_bzero(buffer, dirty);
-    }
-    dirty = 0;
-}
-
-unsigned char* AllocateBuffer() {
-    void* memory = nullptr;
-    if (posix_memalign(&memory, kPageSize, kStreamBufferSize) != 0) {
-        return nullptr;
-    }
-    return static_cast<unsigned char*>(memory);
-}
 
 // Opens path without blocking (a FIFO or a device could otherwise wait for ever) and accepts
 // only a regular file. O_NONBLOCK stays set: it has no effect on a regular file's reads and
@@ -69,8 +49,6 @@ CInputStream::~CInputStream() {
     if (IsOpen()) {
         Close();
     }
-    WipeBuffer(m_buffer, m_dirty);
-    std::free(m_buffer);
 }
 
 bool CInputStream::Open(const std::string& path) {
@@ -89,6 +67,7 @@ bool CInputStream::OpenAt(int folder, const std::string& name) {
         return false;
     }
     m_fd = std::move(fd);
+    m_source = CFdSource(m_fd.Get());
     m_state = kStreamGood;
     m_error = 0;
     m_device = info.st_dev;
@@ -98,8 +77,25 @@ bool CInputStream::OpenAt(int folder, const std::string& name) {
     m_mtimeAtOpen = info.st_mtim;
     m_atOpen = info;
     m_bytesRead = 0;
-    m_begin = 0;
-    m_end = 0;
+    return true;
+}
+
+bool CInputStream::OpenOn(int fd, TStopCheck stop) {
+    if (IsOpen() || fd < 0) {
+        m_state |= kStreamFail;
+        return false;
+    }
+    m_borrowed = fd;
+    m_source = CFdSource(fd, std::move(stop));
+    m_state = kStreamGood;
+    m_error = 0;
+    m_device = 0;
+    m_inode = 0;
+    m_mode = 0;
+    m_sizeAtOpen = 0;
+    m_mtimeAtOpen = {};
+    m_atOpen = {};
+    m_bytesRead = 0;
     return true;
 }
 
@@ -112,7 +108,7 @@ bool CInputStream::UnchangedSinceOpen() const {
 }
 
 bool CInputStream::IsOpen() const {
-    return m_fd.IsOpen();
+    return m_fd.IsOpen() || m_borrowed >= 0;
 }
 
 bool CInputStream::Close() {
@@ -120,61 +116,21 @@ bool CInputStream::Close() {
         m_state |= kStreamFail;
         return false;
     }
-    const bool bReleased = m_fd.Close();
-    if (!bReleased) {
-        m_error = errno;
+    bool bReleased = true;
+    if (m_fd.IsOpen()) {
+        bReleased = m_fd.Close();
+        if (!bReleased) {
+            m_error = errno;
+        }
     }
-    m_begin = 0;
-    m_end = 0;
-    WipeBuffer(m_buffer, m_dirty);
+    m_borrowed = -1;
+    m_source = CFdSource(-1);
     m_state = bReleased ? kStreamGood : (m_state | kStreamFail);
     return bReleased;
 }
 
 unsigned CInputStream::State() const {
     return m_state;
-}
-
-// One read of up to size bytes; 0 at the end of the file or on an error, with the flags set.
-std::size_t CInputStream::ReadSome(unsigned char* buffer, std::size_t size) {
-    // A file read to the size it had at open is at its end unless it grew, which
-    // UnchangedSinceOpen tells: one read per file fewer. (Size 0: /proc files and the like
-    // are read until a read gives nothing.)
-    if (m_sizeAtOpen != 0 && m_bytesRead == m_sizeAtOpen) {
-        m_state |= kStreamEof | kStreamFail;
-        return 0;
-    }
-    const ssize_t got = RetryOnInterrupt([&] { return ::read(m_fd.Get(), buffer, size); });
-    if (got > 0) {
-        m_bytesRead += static_cast<std::uint64_t>(got);
-        return static_cast<std::size_t>(got);
-    }
-    if (got < 0) {
-        m_error = errno;
-    }
-    m_state |= got == 0 ? (kStreamEof | kStreamFail) : (kStreamFail | kStreamBad);
-    return 0;
-}
-
-// Reads straight into buffer until size bytes, the end of the file or an error.
-std::size_t CInputStream::ReadDirect(unsigned char* buffer, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const std::size_t got = ReadSome(buffer + done, size - done);
-        if (got == 0) {
-            break;
-        }
-        done += got;
-    }
-    return done;
-}
-
-// Refills the empty buffer with what one read gives; false (flags set) when nothing came.
-bool CInputStream::Fill() {
-    m_begin = 0;
-    m_end = ReadSome(m_buffer, kStreamBufferSize);
-    m_dirty = std::max(m_dirty, m_end);
-    return m_end > 0;
 }
 
 int CInputStream::Get() {
@@ -187,47 +143,43 @@ std::size_t CInputStream::Read(unsigned char* buffer, std::size_t size) {
         m_state |= kStreamFail;
         return 0;
     }
-    if (m_buffer == nullptr && !m_bBufferTried && size < kStreamBufferSize) {
-        m_bBufferTried = true;
-        m_buffer = AllocateBuffer();  // without memory the stream reads unbuffered
+    // A file read to the size it had at open is at its end unless it grew, which
+    // UnchangedSinceOpen tells: one read per file fewer. (Size 0: /proc files and the like, and
+    // descriptors given to OpenOn, are read until a read gives nothing.)
+    std::size_t wanted = size;
+    if (m_sizeAtOpen != 0) {
+        wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(size, m_sizeAtOpen - m_bytesRead));
     }
-    std::size_t done = 0;
-    while (done < size) {
-        if (m_begin < m_end) {
-            const std::size_t take = std::min(m_end - m_begin, size - done);
-            std::memcpy(buffer + done, m_buffer + m_begin, take);
-            m_begin += take;
-            done += take;
-        } else if (m_buffer == nullptr || size - done >= kStreamBufferSize) {
-            return done + ReadDirect(buffer + done, size - done);
-        } else if (!Fill()) {
-            break;
+    const std::size_t got = wanted == 0 ? 0 : m_source.Read(buffer, wanted);
+    m_bytesRead += got;
+    if (got < size) {
+        if (m_source.ReadFailed()) {
+            m_error = m_source.Error();
+            m_state |= kStreamFail | kStreamBad;
+        } else {
+            m_state |= kStreamEof | kStreamFail;
         }
     }
-    return done;
+    return got;
+}
+
+bool CInputStream::ReadFailed() const {
+    return (m_state & kStreamBad) != 0;
 }
 
 std::size_t CInputStream::Peek(unsigned char* buffer, std::size_t size) {
-    if (!IsOpen() || m_state != kStreamGood || size > kStreamBufferSize) {
+    if (!m_fd.IsOpen() || m_state != kStreamGood) {
         m_state |= kStreamFail;
         return 0;
     }
-    if (m_buffer == nullptr && !m_bBufferTried) {
-        m_bBufferTried = true;
-        m_buffer = AllocateBuffer();
-    }
-    if (m_buffer == nullptr) {
-        m_state |= kStreamFail;
-        return 0;
-    }
-    if (m_end - m_begin < size && m_begin > 0) {
-        std::memmove(m_buffer, m_buffer + m_begin, m_end - m_begin);
-        m_end -= m_begin;
-        m_begin = 0;
-    }
-    while (m_end - m_begin < size) {
-        const ssize_t got = RetryOnInterrupt(
-            [&] { return ::read(m_fd.Get(), m_buffer + m_end, kStreamBufferSize - m_end); });
+    // Read at the position without moving it: a file the stream opened is read from its start.
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = RetryOnInterrupt([&] {
+            return ::pread(m_fd.Get(), buffer + done, size - done,
+                           static_cast<off_t>(m_bytesRead + done));
+        });
         if (got == 0) {
             break;
         }
@@ -236,13 +188,9 @@ std::size_t CInputStream::Peek(unsigned char* buffer, std::size_t size) {
             m_state |= kStreamFail | kStreamBad;
             return 0;
         }
-        m_end += static_cast<std::size_t>(got);
-        m_dirty = std::max(m_dirty, m_end);
-        m_bytesRead += static_cast<std::uint64_t>(got);
+        done += static_cast<std::size_t>(got);
     }
-    const std::size_t take = std::min(size, m_end - m_begin);
-    std::memcpy(buffer, m_buffer + m_begin, take);
-    return take;
+    return done;
 }
 
 bool CInputStream::SameFileAs(const std::string& path) const {
@@ -269,8 +217,6 @@ COutputStream::~COutputStream() {
     } else if (IsOpen()) {
         Close();
     }
-    WipeBuffer(m_buffer, m_dirty);
-    std::free(m_buffer);
 }
 
 // Records why the last operation failed and sets fail and bad; always false.
@@ -309,8 +255,20 @@ bool COutputStream::Open(const std::string& path, const CInputStream* source) {
     m_bIdentityKnown = true;
     m_id = FileIdOf(info);
     m_path = path;
-    m_used = 0;
-    WipeBuffer(m_buffer, m_dirty);
+    return true;
+}
+
+bool COutputStream::OpenOn(int fd, TStopCheck stop) {
+    if (IsOpen() || fd < 0) {
+        m_state |= kStreamFail;
+        return false;
+    }
+    m_borrowed = fd;
+    m_stop = std::move(stop);
+    m_state = kStreamGood;
+    m_error = 0;
+    m_bIdentityKnown = false;
+    m_path.clear();
     return true;
 }
 
@@ -335,14 +293,12 @@ bool COutputStream::OpenUnnamedAt(int folder, const std::string& path, mode_t mo
     m_error = 0;
     m_bIdentityKnown = false;
     m_path = path;
-    m_used = 0;
-    WipeBuffer(m_buffer, m_dirty);
     return true;
 }
 
-// The bytes in hand reach the file before it is linked; a file that refused any is incomplete.
-bool COutputStream::FlushForLink() {
-    if (!IsUnnamed() || !FlushBuffer() || (m_state & kStreamBad) != 0) {
+// A file that refused any byte is incomplete: it never takes a name.
+bool COutputStream::WholeForLink() {
+    if (!IsUnnamed() || (m_state & kStreamBad) != 0) {
         m_state |= kStreamFail;
         return false;
     }
@@ -357,15 +313,15 @@ ELinkResult COutputStream::Linked(ELinkResult result) {
 }
 
 ELinkResult COutputStream::LinkNew() {
-    return FlushForLink() ? Linked(m_file.LinkNew()) : ELinkResult::kFailed;
+    return WholeForLink() ? Linked(m_file.LinkNew()) : ELinkResult::kFailed;
 }
 
 ELinkResult COutputStream::Replace(const SFileId& agreed) {
-    return FlushForLink() ? Linked(m_file.Replace(agreed)) : ELinkResult::kFailed;
+    return WholeForLink() ? Linked(m_file.Replace(agreed)) : ELinkResult::kFailed;
 }
 
 ELinkResult COutputStream::LinkIn(bool replace) {
-    if (!FlushForLink()) {
+    if (!WholeForLink()) {
         return ELinkResult::kFailed;
     }
     return Linked(replace ? m_file.ReplaceAny() : m_file.LinkNew());
@@ -376,16 +332,12 @@ CLinkableFile COutputStream::TakeFile() {
         m_state |= kStreamFail;
         return CLinkableFile();
     }
-    if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
+    if ((m_state & kStreamBad) != 0) {
         m_state |= kStreamFail;
         m_file.Discard();
-        m_used = 0;
-        WipeBuffer(m_buffer, m_dirty);
         return CLinkableFile();
     }
     m_state = kStreamGood;
-    m_used = 0;
-    WipeBuffer(m_buffer, m_dirty);
     return std::move(m_file);
 }
 
@@ -394,16 +346,18 @@ void COutputStream::Discard() {
         m_file.Discard();
     }
     m_named.Reset();
-    m_used = 0;
-    WipeBuffer(m_buffer, m_dirty);
+    m_borrowed = -1;
     m_state = kStreamGood;
 }
 
 bool COutputStream::IsOpen() const {
-    return m_named.IsOpen() || m_file.IsOpen();
+    return m_named.IsOpen() || m_file.IsOpen() || m_borrowed >= 0;
 }
 
 int COutputStream::Fd() const {
+    if (m_borrowed >= 0) {
+        return m_borrowed;
+    }
     return m_named.IsOpen() ? m_named.Get() : m_file.Fd();
 }
 
@@ -418,9 +372,12 @@ bool COutputStream::Close() {
         return false;
     }
     // Bytes the file refused earlier are lost: the file is incomplete, so the close fails too.
-    const bool bFlushed = FlushBuffer() && (m_state & kStreamBad) == 0;
+    const bool bWhole = (m_state & kStreamBad) == 0;
     bool bReleased = true;
-    if (m_named.IsOpen()) {
+    if (m_borrowed >= 0) {
+        m_borrowed = -1;
+        m_stop = {};
+    } else if (m_named.IsOpen()) {
         bReleased = m_named.Close();
         if (!bReleased) {
             m_error = errno;
@@ -431,9 +388,7 @@ bool COutputStream::Close() {
             m_error = m_file.LastError();
         }
     }
-    m_used = 0;
-    WipeBuffer(m_buffer, m_dirty);
-    if (bFlushed && bReleased) {
+    if (bWhole && bReleased) {
         m_state = kStreamGood;
         return true;
     }
@@ -445,21 +400,6 @@ unsigned COutputStream::State() const {
     return m_state;
 }
 
-// Hands size bytes to the file, looping over short writes; on a refusal sets fail and bad.
-bool COutputStream::WriteDirect(const unsigned char* data, std::size_t size) {
-    return WriteAll(Fd(), data, size) || Failed(errno);
-}
-
-// Writes the buffered bytes out; what the file refuses is dropped (the file is incomplete).
-bool COutputStream::FlushBuffer() {
-    if (m_used == 0) {
-        return true;
-    }
-    const bool bWritten = WriteDirect(m_buffer, m_used);
-    m_used = 0;
-    return bWritten;
-}
-
 bool COutputStream::Put(unsigned char byte) {
     return Write(&byte, 1);
 }
@@ -469,26 +409,7 @@ bool COutputStream::Write(const unsigned char* data, std::size_t size) {
         m_state |= kStreamFail;
         return false;
     }
-    if (m_buffer == nullptr && !m_bBufferTried && size < kStreamBufferSize) {
-        m_bBufferTried = true;
-        m_buffer = AllocateBuffer();  // without memory the stream writes unbuffered
-    }
-    std::size_t done = 0;
-    while (done < size) {
-        const std::size_t rest = size - done;
-        if (m_buffer == nullptr || (m_used == 0 && rest >= kStreamBufferSize)) {
-            return WriteDirect(data + done, rest);
-        }
-        const std::size_t take = std::min(kStreamBufferSize - m_used, rest);
-        std::memcpy(m_buffer + m_used, data + done, take);
-        m_used += take;
-        m_dirty = std::max(m_dirty, m_used);
-        done += take;
-        if (m_used == kStreamBufferSize && !FlushBuffer()) {
-            return false;
-        }
-    }
-    return true;
+    return WriteAll(Fd(), data, size, m_stop) || Failed(errno);
 }
 
 bool COutputStream::Flush() {
@@ -496,16 +417,16 @@ bool COutputStream::Flush() {
         m_state |= kStreamFail;
         return false;
     }
-    return FlushBuffer();
+    return m_state == kStreamGood;
 }
 
 // Every byte handed to the file, none refused before: what a sync can make durable.
-bool COutputStream::FlushForSync() {
+bool COutputStream::WholeForSync() {
     if (!IsOpen()) {
         m_state |= kStreamFail;
         return false;
     }
-    if (!FlushBuffer() || (m_state & kStreamBad) != 0) {
+    if ((m_state & kStreamBad) != 0) {
         m_state |= kStreamFail | kStreamBad;
         return false;
     }
@@ -513,7 +434,7 @@ bool COutputStream::FlushForSync() {
 }
 
 bool COutputStream::Sync() {
-    if (!FlushForSync()) {
+    if (!WholeForSync()) {
         return false;
     }
     if (RetryOnInterrupt([this] { return ::fsync(Fd()); }) != 0) {
@@ -532,7 +453,7 @@ bool COutputStream::Sync() {
 }
 
 bool COutputStream::SyncFileSystem() {
-    return FlushForSync() &&
+    return WholeForSync() &&
            (RetryOnInterrupt([this] { return ::syncfs(Fd()); }) == 0 || Failed(errno));
 }
 
@@ -549,13 +470,4 @@ SFileId COutputStream::Id() const {
         m_id = FileIdOf(info);
     }
     return m_id;
-}
-
-void COutputStream::ReleaseBuffer() {
-    if (m_used == 0) {
-        WipeBuffer(m_buffer, m_dirty);
-        std::free(m_buffer);
-        m_buffer = nullptr;
-        m_bBufferTried = false;
-    }
 }

@@ -8,13 +8,16 @@
 #include <cstdint>
 #include <string>
 
+#include "posix/ByteStream.h"
 #include "posix/FileId.h"
 #include "posix/LinkableFile.h"
 #include "posix/UniqueFd.h"
 
-// Byte-exact buffered file streams over POSIX descriptors. Only regular files open: a FIFO,
-// socket, device or folder is refused at open without blocking. Each stream carries the
-// flags below; a read error sets bad and is never mistaken for the end of the file.
+// Byte-exact file streams: each is the descriptor-based byte source or sink of posix/ and the
+// flags below, unbuffered (the engines read and write whole blocks). Only regular files open
+// by name: a FIFO, socket, device or folder is refused at open without blocking. A stream may
+// also be open on a descriptor it is given (standard input or output), with a stop. A read
+// error sets bad and is never mistaken for the end of the file.
 
 enum EStreamState : unsigned {
     kStreamGood = 0,
@@ -23,16 +26,16 @@ enum EStreamState : unsigned {
     kStreamBad = 4,   // the file refused written bytes, or a read failed with an error
 };
 
-// Size of each stream's buffer and of the engine's blocks. Page-aligned buffers of this size
-// keep a transform close to a plain copy; memory does not grow with the file. cp's size: on ext4
-// with sync, 1 MiB writes were now and then several times slower (the page cache's large
+// Size of the engines' blocks, each read and written in one call. Page-aligned blocks of this
+// size keep a transform close to a plain copy; memory does not grow with the file. cp's size: on
+// ext4 with sync, 1 MiB writes were now and then several times slower (the page cache's large
 // allocations behind them), 128 KiB writes never.
 inline constexpr std::size_t kStreamBufferSize = std::size_t{128} << 10;
 
 // Reads one existing regular file from its start. Opening never creates a file. The stream
 // remembers the file as it was at open, so that a caller can tell whether it changed while it
 // was read, and the errno of its last failure, so that a caller can say why.
-class CInputStream {
+class CInputStream : public CByteSource {
 public:
     CInputStream();
     ~CInputStream();  // closes the file if still open
@@ -44,6 +47,10 @@ public:
     [[nodiscard]] bool Open(const std::string& path);
     // The same, with name looked up from the folder descriptor folder (or AT_FDCWD).
     [[nodiscard]] bool OpenAt(int folder, const std::string& name);
+    // Reads the descriptor fd (borrowed, never closed; any kind of file: standard input), from
+    // where it stands; a read a signal interrupts fails once stop says yes (EINTR). Same flag
+    // rules as Open. Such a stream knows no file of its own: no size, no identity, no Peek.
+    [[nodiscard]] bool OpenOn(int fd, TStopCheck stop = {});
     bool IsOpen() const;
     // Releases the file. True and all flags cleared when it was open; else fail is set.
     bool Close();
@@ -53,11 +60,12 @@ public:
     int Get();
     // Up to size bytes into buffer; returns how many. Returns fewer than size only at the end
     // of the file (eof and fail set) or on a read error (fail and bad set).
-    std::size_t Read(unsigned char* buffer, std::size_t size);
-    // Up to size bytes (at most the buffer's size) from the current position, left to be read
+    std::size_t Read(unsigned char* buffer, std::size_t size) override;
+    // True once a read failed with an error (bad set).
+    bool ReadFailed() const override;
+    // Up to size bytes from the current position of a file the stream opened, left to be read
     // again: how the run tells a strong file by its first bytes. Fewer only at the end of the
-    // file, which sets no flag (the next Read finds it), or on a read error or without memory
-    // for the buffer (fail set, and bad for the error).
+    // file, which sets no flag (the next Read finds it), or on a read error (fail and bad set).
     std::size_t Peek(unsigned char* buffer, std::size_t size);
 
     // True when path names the very file this stream has open (same device and inode).
@@ -73,7 +81,7 @@ public:
     SFileId Id() const { return {m_device, m_inode}; }
     mode_t Mode() const { return m_mode; }  // type and permission bits
     std::uint64_t SizeAtOpen() const { return m_sizeAtOpen; }
-    // Bytes the file gave since the open (those buffered and not yet handed out included).
+    // Bytes the file gave since the open.
     std::uint64_t BytesRead() const { return m_bytesRead; }
     // True when the open file was read to its end exactly as it was at open: the bytes read
     // equal its size at open, and its size and modification time are still those of the open.
@@ -89,11 +97,9 @@ public:
     int LastError() const { return m_error; }
 
 private:
-    bool Fill();
-    std::size_t ReadSome(unsigned char* buffer, std::size_t size);
-    std::size_t ReadDirect(unsigned char* buffer, std::size_t size);
-
-    CUniqueFd m_fd;
+    CUniqueFd m_fd;       // a file opened by Open or OpenAt
+    int m_borrowed = -1;  // a descriptor given to OpenOn
+    CFdSource m_source{-1};
     unsigned m_state = kStreamGood;
     int m_error = 0;
     dev_t m_device = 0;
@@ -104,11 +110,6 @@ private:
     struct stat m_atOpen {};
     mutable struct stat m_atEnd {};
     std::uint64_t m_bytesRead = 0;
-    unsigned char* m_buffer = nullptr;  // allocated on first use, kept until destruction
-    bool m_bBufferTried = false;
-    std::size_t m_begin = 0;  // next unread byte in m_buffer
-    std::size_t m_end = 0;    // end of the bytes in m_buffer
-    std::size_t m_dirty = 0;  // how far m_buffer was filled since it was last wiped
 };
 
 // Writes one regular file. Open creates or empties the file in place (a created file gets mode
@@ -116,7 +117,7 @@ private:
 // is truncated). OpenUnnamed writes a new file (a CLinkableFile) that takes its name only when
 // linked, in one step, so that a failure never leaves a fragment under the name and an existing
 // file stays as it was until it is replaced whole.
-class COutputStream {
+class COutputStream : public CByteSink {
 public:
     COutputStream();
     ~COutputStream();  // closes the file if still open; one never linked is discarded
@@ -127,6 +128,9 @@ public:
     // A path that turns out to name the file source has open is refused before anything is
     // truncated, so that writing a file under another of its names can never empty it.
     [[nodiscard]] bool Open(const std::string& path, const CInputStream* source = nullptr);
+    // Writes to the descriptor fd (borrowed, never closed; any kind of file: standard output);
+    // a write a signal interrupts fails once stop says yes (EINTR), a short one included.
+    [[nodiscard]] bool OpenOn(int fd, TStopCheck stop = {});
     bool IsOpen() const;
     // Opens a new, empty file in the folder of path that is not visible under path: an unnamed
     // file (O_TMPFILE) where the filesystem has them, else a hidden temporary name in that
@@ -137,50 +141,45 @@ public:
     // made and named there. The descriptor is borrowed: it must stay open until the file is
     // closed or discarded.
     [[nodiscard]] bool OpenUnnamedAt(int folder, const std::string& path, mode_t mode);
-    // Flush, then CLinkableFile::LinkNew: the name only while nothing is there (kExists else).
+    // CLinkableFile::LinkNew: the name only while nothing is there (kExists else).
     [[nodiscard]] ELinkResult LinkNew();
-    // Flush, then CLinkableFile::Replace: fsynced, replaces only the file agreed to; kExists
+    // CLinkableFile::Replace: fsynced, replaces only the file agreed to; kExists
     // when something else is at the name; takes a free name as LinkNew.
     [[nodiscard]] ELinkResult Replace(const SFileId& agreed);
-    // Flush, then LinkNew (replace false) or CLinkableFile::ReplaceAny (true: whatever is at the
+    // LinkNew (replace false) or CLinkableFile::ReplaceAny (true: whatever is at the
     // name, fsynced first; a symbolic link there is replaced, its target never touched).
     [[nodiscard]] ELinkResult LinkIn(bool replace);
     // True while a file opened by OpenUnnamed has not been given its name.
     bool IsUnnamed() const { return m_file.IsPending(); }
-    // Flushes and hands the file opened by OpenUnnamed (linked or not) to the caller, who links,
-    // syncs and closes it; the stream is closed and keeps its buffer for the next file. An empty
-    // file (not open) when the flush fails or bytes were refused earlier: fail and bad are set
-    // and the file is discarded.
+    // Hands the file opened by OpenUnnamed (linked or not) to the caller, who links, syncs and
+    // closes it; the stream is closed. An empty file (not open) when bytes were refused
+    // earlier: fail and bad are set and the file is discarded.
     [[nodiscard]] CLinkableFile TakeFile();
     // Releases the file; one that was never linked in is removed with its temporary name. The
     // stream is closed and good afterwards.
     void Discard();
 
-    // Flushes and releases the file; the stream is closed in every case. True and all flags
-    // cleared on success; false and fail set when the flush or the release failed (LastError
-    // says why), when the file refused bytes earlier (bad), when the stream was not open, or
-    // when a file opened by OpenUnnamed was never linked in (it is removed). After a false
-    // result the file may be incomplete.
+    // Releases the file; the stream is closed in every case. True and all flags cleared on
+    // success; false and fail set when the release failed (LastError says why), when the file
+    // refused bytes earlier (bad), when the stream was not open, or when a file opened by
+    // OpenUnnamed was never linked in (it is removed). After a false result the file may be
+    // incomplete.
     bool Close();
     unsigned State() const;
 
     // Appends one byte; false (fail and bad set) when the file refuses it, false (fail set)
     // while any flag is already set.
     bool Put(unsigned char byte);
-    // Appends size bytes; same failure rules as Put.
-    bool Write(const unsigned char* data, std::size_t size);
-    // Hands every buffered byte to the file; on failure fail (and bad) is set.
-    bool Flush();
-    // Flush, then make the file and its folder entry durable on disk (fsync of both, the
+    // Appends size bytes, in one write-all; same failure rules as Put.
+    bool Write(const unsigned char* data, std::size_t size) override;
+    // Nothing is held back: true while the stream is open and no byte was refused.
+    bool Flush() override;
+    // Makes the file and its folder entry durable on disk (fsync of both, the
     // folder through the descriptor given at open). On failure fail and bad are set.
     bool Sync();
-    // Flush, then syncfs through the file's own descriptor: its filesystem reaches the disk and
+    // syncfs through the file's own descriptor: its filesystem reaches the disk and
     // a writeback error since the open is reported. On failure fail and bad are set.
     bool SyncFileSystem();
-    // Gives back the buffer's memory while the stream waits (nothing may be buffered); the
-    // next small write takes a new one.
-    void ReleaseBuffer();
-
     // The open file's descriptor (-1 when closed), for syncs the caller makes itself.
     int Fd() const;
     // The open file (device and inode; 0 when not open), and the name it has or will take.
@@ -192,23 +191,19 @@ public:
     int LastError() const { return m_error; }
 
 private:
-    bool WriteDirect(const unsigned char* data, std::size_t size);
-    bool FlushBuffer();
     bool Failed(int error);
-    bool FlushForLink();
-    bool FlushForSync();
+    bool WholeForLink();
+    bool WholeForSync();
     ELinkResult Linked(ELinkResult result);
 
     CUniqueFd m_named;     // a file opened by Open
     CLinkableFile m_file;  // a file opened by OpenUnnamed
+    int m_borrowed = -1;   // a descriptor given to OpenOn
+    TStopCheck m_stop;
     unsigned m_state = kStreamGood;
     int m_error = 0;
     // Learnt when first asked: a run of many small files need not pay an fstat for each.
     mutable bool m_bIdentityKnown = false;
     mutable SFileId m_id;
-    std::string m_path;                 // the file's name, or the name it takes when linked
-    unsigned char* m_buffer = nullptr;  // allocated on first use, kept until ReleaseBuffer
-    bool m_bBufferTried = false;
-    std::size_t m_used = 0;   // buffered bytes not yet handed to the file
-    std::size_t m_dirty = 0;  // how far m_buffer was filled since it was last wiped
+    std::string m_path;  // the file's name, or the name it takes when linked
 };

@@ -1,11 +1,8 @@
 #include "cipher/KeyStream.h"
 
-#include <string.h>  // explicit_bzero
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "cipher/SecretMemory.h"
 
@@ -47,32 +44,28 @@ CKeyStream::CKeyStream(std::string_view password) : m_length(password.size()) {
     }
     m_run = m_length * ((kKeyRun + m_length - 1) / m_length);
     m_size = m_run + m_length;
-    m_bytes = new (std::nothrow) unsigned char[m_size];
-    if (m_bytes == nullptr) {
+    m_bytes = CSecretBytes(m_size);
+    unsigned char* const bytes = m_bytes.Get();
+    if (bytes == nullptr) {
         return;
     }
     const auto* p = reinterpret_cast<const unsigned char*>(password.data());
     for (std::size_t i = 0; i < m_length; ++i) {
-        m_bytes[i] = static_cast<unsigned char>(p[m_length - 1 - i] ^ p[i]);
+        bytes[i] = static_cast<unsigned char>(p[m_length - 1 - i] ^ p[i]);
     }
     // The rest repeats the first L bytes; copying in doubling steps keeps a call cheap.
     for (std::size_t filled = m_length; filled < m_size; filled *= 2) {
-        std::memcpy(m_bytes + filled, m_bytes, std::min(filled, m_size - filled));
+        std::memcpy(bytes + filled, bytes, std::min(filled, m_size - filled));
     }
     WipeVectorRegisters();  // the copies went through them
 }
 
-CKeyStream::~CKeyStream() {
-    if (m_bytes != nullptr) {
-        explicit_bzero(m_bytes, m_size);
-        delete[] m_bytes;
-    }
-}
+CKeyStream::~CKeyStream() = default;
 
 std::size_t CKeyStream::Apply(unsigned char* data, std::size_t size, std::size_t position) const {
     while (size > 0) {
         const std::size_t run = size < m_run ? size : m_run;
-        XorRun(data, m_bytes + position, run);
+        XorRun(data, m_bytes.Get() + position, run);
         data += run;
         size -= run;
         position = (position + run) % m_length;

@@ -2,7 +2,11 @@
 
 #include <string.h>  // explicit_bzero
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -51,4 +55,47 @@ __attribute__((noinline)) void WipeStackBelow() {
     explicit_bzero(area, sizeof area);
     asm volatile("" : : "r"(area) : "memory");  // the area is not optimised away
     WipeVectorRegisters();
+}
+
+CSecretBytes::CSecretBytes(std::size_t size, std::size_t alignment)
+    : m_size(size), m_bPages(alignment > alignof(std::max_align_t)) {
+    if (size == 0) {
+        return;
+    }
+    if (!m_bPages) {
+        m_bytes = new (std::nothrow) unsigned char[size];
+        return;
+    }
+    void* memory = nullptr;
+    if (posix_memalign(&memory, alignment, size) == 0) {
+        m_bytes = static_cast<unsigned char*>(memory);
+    }
+}
+
+CSecretBytes::CSecretBytes(CSecretBytes&& other) noexcept
+    : m_bytes(std::exchange(other.m_bytes, nullptr)),
+      m_size(std::exchange(other.m_size, 0)),
+      m_bPages(other.m_bPages) {}
+
+CSecretBytes& CSecretBytes::operator=(CSecretBytes&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        m_bytes = std::exchange(other.m_bytes, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        m_bPages = other.m_bPages;
+    }
+    return *this;
+}
+
+void CSecretBytes::Reset() {
+    if (m_bytes != nullptr) {
+        explicit_bzero(m_bytes, m_size);
+        if (m_bPages) {
+            std::free(m_bytes);
+        } else {
+            delete[] m_bytes;
+        }
+    }
+    m_bytes = nullptr;
+    m_size = 0;
 }

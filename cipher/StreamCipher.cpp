@@ -5,24 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <utility>
 
 #include "cipher/FileStreams.h"
 #include "cipher/KeyStream.h"
-
-namespace {
-
-void ReleasePassword(char*& password, std::size_t& length) {
-    if (password != nullptr) {
-        explicit_bzero(password, length);
-        delete[] password;
-    }
-    password = nullptr;
-    length = 0;
-}
-
-}  // namespace
 
 bool ReadsTheSameBackwards(const std::string& password) {
     const std::size_t size = password.size();
@@ -35,20 +21,11 @@ bool ReadsTheSameBackwards(const std::string& password) {
 }
 
 CStreamCipher::CStreamCipher(CInputStream* input, COutputStream* output)
-    : m_input(input),
-      m_output(output),
-      m_password(nullptr),
-      m_passwordLength(0),
-      m_block(nullptr) {}
+    : m_input(input), m_output(output) {}
 
-CStreamCipher::~CStreamCipher() {
-    ReleasePassword(m_password, m_passwordLength);
-    if (m_block != nullptr) {
-        // It held the last block's bytes, and of an all-zero block the key itself.
-        explicit_bzero(m_block, kStreamBufferSize);
-        std::free(m_block);
-    }
-}
+// The block held the last block's bytes, and of an all-zero block the key itself: both owned
+// blocks are wiped as they go.
+CStreamCipher::~CStreamCipher() = default;
 
 bool CStreamCipher::SetPassword(std::string_view text) {
     const std::size_t length = text.size();
@@ -59,14 +36,12 @@ bool CStreamCipher::SetPassword(std::string_view text) {
     if (length > SIZE_MAX / 4) {
         return false;
     }
-    char* copy = new (std::nothrow) char[length];
-    if (copy == nullptr) {
+    CSecretBytes copy(length);
+    if (!copy) {
         return false;  // the password held before stays
     }
-    std::memcpy(copy, text.data(), length);
-    ReleasePassword(m_password, m_passwordLength);
-    m_password = copy;
-    m_passwordLength = length;
+    std::memcpy(copy.Get(), text.data(), length);
+    m_password = std::move(copy);
     return true;
 }
 
@@ -81,13 +56,21 @@ bool CStreamCipher::SetStreams(CInputStream* input, COutputStream* output) {
 
 bool CStreamCipher::Transform() {
     m_bStopped = false;
-    if (m_input == nullptr || m_output == nullptr || !m_input->IsOpen() || !m_output->IsOpen() ||
-        m_password == nullptr) {
+    if (m_input == nullptr || m_output == nullptr || !m_input->IsOpen() || !m_output->IsOpen()) {
+        return false;
+    }
+    return Transform(*m_input, *m_output);
+}
+
+bool CStreamCipher::Transform(CByteSource& input, CByteSink& output) {
+    m_bStopped = false;
+    if (!m_password) {
         return false;
     }
     bool bRead = false;
     {
-        const CKeyStream key(std::string_view(m_password, m_passwordLength));
+        const CKeyStream key(
+            std::string_view(reinterpret_cast<const char*>(m_password.Get()), m_password.Size()));
         if (!key.IsValid()) {
             return false;  // never run with a missing key
         }
@@ -97,21 +80,18 @@ bool CStreamCipher::Transform() {
             unsigned char* bytes;
             ~SWipeOnExit() { explicit_bzero(bytes, sizeof fallback); }
         } const wipeFallback{fallback};
-        if (m_block == nullptr) {
-            void* memory = nullptr;
-            if (posix_memalign(&memory, 4096, kStreamBufferSize) == 0) {
-                m_block = static_cast<unsigned char*>(memory);
-            }
+        if (!m_block) {
+            m_block = CSecretBytes(kStreamBufferSize, 4096);
         }
-        unsigned char* const block = m_block != nullptr ? m_block : fallback;
-        const std::size_t blockSize = m_block != nullptr ? kStreamBufferSize : sizeof fallback;
+        unsigned char* const block = m_block ? m_block.Get() : fallback;
+        const std::size_t blockSize = m_block ? kStreamBufferSize : sizeof fallback;
         std::size_t position = 0;  // every call starts at key position 0
         for (;;) {
-            const std::size_t got = m_input->Read(block, blockSize);
+            const std::size_t got = input.Read(block, blockSize);
             if (got > 0) {
                 position = key.Apply(block, got, position);
                 // After a refused write nothing more is read.
-                if (!m_output->Write(block, got) || m_output->State() != kStreamGood) {
+                if (!output.Write(block, got)) {
                     return false;
                 }
                 if (m_blockHook && !m_blockHook(got)) {
@@ -119,15 +99,11 @@ bool CStreamCipher::Transform() {
                     return false;
                 }
             }
-            if (m_input->State() != kStreamGood) {
-                break;
+            if (got < blockSize) {
+                break;  // the end of the input, or a read error
             }
         }
-        bRead = (m_input->State() & kStreamBad) == 0;
+        bRead = !input.ReadFailed();
     }  // the key is wiped and released here
-    if (!bRead) {
-        return false;
-    }
-    m_output->Flush();
-    return m_output->State() == kStreamGood;
+    return bRead && output.Flush();
 }

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include "cipher/SecretMemory.h"
+
+class CByteSink;
+class CByteSource;
 class CInputStream;
 class COutputStream;
 
@@ -33,6 +37,8 @@ public:
     // it. False when it could not run (no streams, no password) or did not complete (a read
     // error, a refused write, a failed flush). Never closes or repositions a stream.
     [[nodiscard]] bool Transform();
+    // The same from any source to any sink (the filter's standard input and output).
+    [[nodiscard]] bool Transform(CByteSource& input, CByteSink& output);
 
     // Called by Transform after each block it has written, with the block's length in bytes:
     // the run's progress and its chance to stop. Returning false stops the transform there
@@ -45,9 +51,8 @@ public:
 private:
     CInputStream* m_input;
     COutputStream* m_output;
-    char* m_password;  // owned copy, never empty when present; wiped before release
-    std::size_t m_passwordLength;
-    unsigned char* m_block;  // the transform's working block, kept for the engine's life
+    CSecretBytes m_password;  // owned copy, never empty when present
+    CSecretBytes m_block;     // the transform's working block, kept for the engine's life
     TBlockHook m_blockHook;
     bool m_bStopped = false;
 };

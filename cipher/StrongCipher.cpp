@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "cipher/ByteIo.h"
 #include "cipher/ChunkPool.h"
 #include "cipher/FileStreams.h"
 #include "cipher/StrongKeys.h"
@@ -15,8 +14,8 @@
 namespace {
 
 // Chunks per batch: one batch is read or written while the others are worked on. A batch less
-// the chunk it holds back is as large as the streams' buffers, so that it is read and written
-// straight, never copied through them; and small, so that the batches in flight stay in cache.
+// the chunk it holds back is one of the engines' blocks, read and written in one call; and
+// small, so that the batches in flight stay in cache.
 constexpr std::size_t kBatchChunks =
     std::max<std::size_t>(17, kStreamBufferSize / kStrongChunkSize + 1);
 // Batches worked on or waiting to be written at once.
@@ -82,18 +81,14 @@ bool CStrongCipher::Encrypt() {
     if (!HasOpenStreams()) {
         return Fail(EStrongResult::kNotRun);
     }
-    CStreamSource source(*m_input);
-    CStreamSink sink(*m_output);
-    return Encrypt(source, sink);
+    return Encrypt(*m_input, *m_output);
 }
 
 bool CStrongCipher::Decrypt() {
     if (!HasOpenStreams()) {
         return Fail(EStrongResult::kNotRun);
     }
-    CStreamSource source(*m_input);
-    CStreamSink sink(*m_output);
-    return Decrypt(source, sink);
+    return Decrypt(*m_input, *m_output);
 }
 
 bool CStrongCipher::HasOpenStreams() const {

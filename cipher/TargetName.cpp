@@ -2,19 +2,15 @@
 
 #include <cstring>
 
-namespace {
-
-bool EndsInSuffix(const std::string& text) {
+bool HasCipherSuffix(const std::string& path) {
     const std::size_t length = std::strlen(kCipherSuffix);
-    return text.size() >= length && text.compare(text.size() - length, length, kCipherSuffix) == 0;
+    return path.size() >= length && path.compare(path.size() - length, length, kCipherSuffix) == 0;
 }
 
-}  // namespace
-
 std::string OutputNameFor(const std::string& path) {
-    return EndsInSuffix(path) ? StripSuffix(path) : path + kCipherSuffix;
+    return HasCipherSuffix(path) ? StripSuffix(path) : path + kCipherSuffix;
 }
 
 std::string StripSuffix(const std::string& text) {
-    return EndsInSuffix(text) ? text.substr(0, text.size() - std::strlen(kCipherSuffix)) : text;
+    return HasCipherSuffix(text) ? text.substr(0, text.size() - std::strlen(kCipherSuffix)) : text;
 }

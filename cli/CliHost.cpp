@@ -64,7 +64,7 @@ void CCliHost::RemoveEntries(const std::vector<std::size_t>& ascending) {
 std::size_t CCliHost::DecryptedCount() const {
     std::size_t count = 0;
     for (const std::size_t index : m_processed) {
-        if (index < m_paths.size() && EndsInSuffix(m_paths[index])) {
+        if (index < m_paths.size() && HasCipherSuffix(m_paths[index])) {
             ++count;
         }
     }

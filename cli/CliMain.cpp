@@ -15,17 +15,12 @@
 
 #include "batch/BatchMessages.h"
 #include "batch/BatchRun.h"
+#include "batch/FilterRun.h"
 #include "batch/ZltCheck.h"
-#include "cipher/ByteIo.h"
-#include "cipher/StreamCipher.h"
-#include "cipher/StrongCipher.h"
-#include "cipher/StrongFormat.h"
-#include "cipher/StrongKeys.h"
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
 #include "cli/EchoOff.h"
-#include "cli/Filter.h"
 #include "cli/FolderWalk.h"
 #include "cli/Gettext.h"
 #include "cli/LineInput.h"
@@ -35,6 +30,7 @@
 #include "cli/StopSignals.h"
 #include "cli/Terminal.h"
 #include "posix/PosixCalls.h"
+#include "posix/UniqueFd.h"
 
 namespace {
 
@@ -109,14 +105,14 @@ int ReadPassword(const SCliOptions& options, bool bFilter, CTerminal& terminal, 
     if (!options.passwordFile.empty()) {
         // Opened here, so that every program of a batch reads the file's first line.
         const std::string where = QuotedPath(options.passwordFile);
-        const int fd = RetryOnInterrupt(
-            [&] { return ::open(options.passwordFile.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); });
-        if (fd < 0) {
+        CUniqueFd fd(RetryOnInterrupt(
+            [&] { return ::open(options.passwordFile.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); }));
+        if (!fd.IsOpen()) {
             return ReadFailureStatus(ELineResult::kFailed, where);
         }
-        const ELineResult result = ReadFromDescriptor(fd, terminal, password);
+        const ELineResult result = ReadFromDescriptor(fd.Get(), terminal, password);
         const int error = errno;
-        ::close(fd);
+        fd.Reset();
         errno = error;
         if (result != ELineResult::kLine) {
             return ReadFailureStatus(result, where);
@@ -167,134 +163,34 @@ std::string SummaryLine(std::size_t encrypted, std::size_t decrypted, std::size_
                    std::to_string(bytes), Seconds(elapsed)});
 }
 
-// Reads up to size bytes of standard input (fewer only at its end), to tell its format; false
-// with errno set when a read fails or a stop signal came.
-bool ReadHead(std::string& head, std::size_t size) {
-    head.assign(size, '\0');
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(STDIN_FILENO, head.data() + got, size - got);
-        if (n < 0 && errno == EINTR && StopSignal() == 0) {
-            continue;
-        }
-        if (n < 0) {
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    head.resize(got);
-    return true;
-}
-
-// The strong format through the filter: its engine pulls from standard input itself.
-int RunStrongFilter(bool bEncrypt, const CSecret& password, const std::string& head,
-                    std::uint64_t& bytes) {
-    CStrongKeys keys;
-    if (!keys.SetPassword(password.Bytes().data(), password.Size())) {
-        TellLine(Tr("Not enough memory for the key."));
-        return kExitFailed;
-    }
-    keys.SetStopCheck([] { return StopSignal() != 0; });
-    CStrongCipher engine(keys);
-    engine.SetBlockHook([&bytes](std::size_t size) {
-        bytes += size;
-        return StopSignal() == 0;
-    });
-    const TStopCheck stop = [] { return StopSignal() != 0; };
-    CFdSource input(STDIN_FILENO, stop);
-    CFdSink output(STDOUT_FILENO, stop);
-    const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
-    if (bEncrypt ? engine.Encrypt(input, output)
-                 : engine.Decrypt(input, output, headBytes, head.size())) {
-        return kExitProcessed;
-    }
-    if (StopSignal() != 0) {
-        return StoppedStatus();
-    }
-    switch (engine.Result()) {
-        case EStrongResult::kStopped:
-            return StoppedStatus();
-        case EStrongResult::kWrongPassword:
-            TellLine(PrintableText(WrongPasswordText(Tr("standard input"))));
-            break;
-        case EStrongResult::kReadFailed:
-            TellLine(MessageLine(Tr("Could not read standard input."), ReasonText(input.Error())));
-            break;
-        case EStrongResult::kWriteFailed:
-            TellLine(
-                MessageLine(Tr("Could not write standard output."), ReasonText(output.Error())));
-            break;
-        case EStrongResult::kNoMemory:
-            TellLine(Tr("Not enough memory for the strong format."));
-            break;
-        default:
-            TellLine(PrintableText(DamagedText(Tr("standard input"))));
-            break;
-    }
-    return kExitFailed;
-}
-
-// Standard input onto standard output: encrypted in the format asked for, decrypted in the
-// format its first bytes show.
+// Standard input onto standard output: the run's filter entry.
 int RunFilterMode(const SCliOptions& options, const CSecret& password, Clock::time_point start) {
-    const bool bEncrypt = options.direction == EDirection::kEncrypt;
-    if (bEncrypt && !options.bStrong && ReadsTheSameBackwards(password.Bytes())) {
-        TellLine(PalindromeText());
-        return kExitUsage;
-    }
-    std::string head;
-    if (!bEncrypt && !options.bClassic && !ReadHead(head, kZltProbeSize)) {
-        if (StopSignal() != 0) {
-            return StoppedStatus();
-        }
-        TellLine(MessageLine(Tr("Could not read standard input."), ReasonText(errno)));
-        return kExitFailed;
-    }
-    const auto* headBytes = reinterpret_cast<const unsigned char*>(head.data());
-    const EZltKind kind =
-        bEncrypt || options.bClassic ? EZltKind::kClassic : ClassifyZlt(headBytes, head.size());
-    if (kind == EZltKind::kDamagedStrong) {
-        TellLine(PrintableText(DamagedText(Tr("standard input"))));
-        return kExitFailed;
-    }
-    SFilterResult result;
-    if (bEncrypt ? options.bStrong : kind == EZltKind::kStrong) {
-        const int status = RunStrongFilter(bEncrypt, password, head, result.bytesIn);
-        if (status != kExitProcessed) {
-            return status;
-        }
-    } else {
-        const std::unique_ptr<CFilterTransform> transform = MakeClassicFilter(password.Bytes());
-        if (!transform) {
-            TellLine(Tr("Not enough memory for the key."));
-            return kExitFailed;
-        }
-        result = RunFilter(
-            STDIN_FILENO, STDOUT_FILENO, *transform, [] { return StopSignal() != 0; }, head);
-    }
-    switch (result.outcome) {
-        case EFilterOutcome::kDone:
+    SFilterEntry entry;
+    entry.bEncrypt = options.direction == EDirection::kEncrypt;
+    entry.bStrong = options.bStrong;
+    entry.bClassic = options.bClassic;
+    entry.password = password.Bytes();
+    entry.input = STDIN_FILENO;
+    entry.output = STDOUT_FILENO;
+    entry.stop = [] { return StopSignal() != 0; };
+    const SFilterEntryResult result = RunFilterEntry(entry);
+    switch (result.end) {
+        case EFilterEnd::kDone:
             break;
-        case EFilterOutcome::kStopped:
+        case EFilterEnd::kStopped:
             return StoppedStatus();
-        case EFilterOutcome::kReadFailed:
-            TellLine(MessageLine(Tr("Could not read standard input."), ReasonText(result.error)));
-            return kExitFailed;
-        case EFilterOutcome::kWriteFailed:
-            TellLine(MessageLine(Tr("Could not write standard output."), ReasonText(result.error)));
-            return kExitFailed;
-        case EFilterOutcome::kRefused:
-            return kExitFailed;
-        case EFilterOutcome::kNoMemory:
-            TellLine(Tr("Not enough memory for the filter's block."));
+        case EFilterEnd::kRefused:
+            TellLine(result.text);
+            return kExitUsage;
+        case EFilterEnd::kFailed:
+            if (!result.text.empty()) {
+                TellLine(MessageLine(PrintableText(result.text), ReasonText(result.error)));
+            }
             return kExitFailed;
     }
     if (options.bVerbose) {
         TellLine(Tr("standard input -> standard output"));
-        TellLine(SummaryLine(bEncrypt ? 1 : 0, bEncrypt ? 0 : 1, 0, result.bytesIn,
+        TellLine(SummaryLine(entry.bEncrypt ? 1 : 0, entry.bEncrypt ? 0 : 1, 0, result.bytesIn,
                              Clock::now() - start));
     }
     return kExitProcessed;

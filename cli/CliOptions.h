@@ -3,12 +3,7 @@
 #include <string>
 #include <vector>
 
-// Which way the files go.
-enum class EDirection {
-    kByName,   // the name decides: .zlt is decrypted, anything else encrypted
-    kEncrypt,  // -e: every file encrypted; a name already ending in .zlt is left alone
-    kDecrypt,  // -d: only names ending in .zlt, decrypted; others left alone
-};
+#include "cipher/TargetName.h"  // EDirection
 
 // What the command line asked for.
 struct SCliOptions {

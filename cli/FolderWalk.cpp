@@ -7,19 +7,25 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <utility>
 
+#include "cipher/TargetName.h"
 #include "cli/CliText.h"
 #include "cli/Gettext.h"
 #include "posix/PosixCalls.h"
+#include "posix/UniqueFd.h"
 
 namespace {
 
-constexpr char kSuffix[] = ".zlt";
-
 bool Takes(const std::string& path, EDirection direction) {
-    return EndsInSuffix(path) == (direction == EDirection::kDecrypt);
+    return HasCipherSuffix(path) == (direction == EDirection::kDecrypt);
 }
+
+// Closes a folder stream (and the descriptor it owns).
+struct SCloseFolder {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
 
 struct SEntry {
     std::string name;
@@ -30,19 +36,20 @@ struct SEntry {
 // bFollow: the folder named by the user may be a link to one; the walk's own never are.
 bool ReadFolder(const std::string& path, bool bFollow, std::vector<SEntry>& entries) {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (bFollow ? 0 : O_NOFOLLOW);
-    const int fd = RetryOnInterrupt([&] { return ::open(path.c_str(), flags); });
-    if (fd < 0) {
+    CUniqueFd fd(RetryOnInterrupt([&] { return ::open(path.c_str(), flags); }));
+    if (!fd.IsOpen()) {
         return false;
     }
-    DIR* const folder = ::fdopendir(fd);
-    if (folder == nullptr) {
+    std::unique_ptr<DIR, SCloseFolder> folder(::fdopendir(fd.Get()));
+    if (!folder) {
         const int error = errno;
-        ::close(fd);
+        fd.Reset();
         errno = error;
         return false;
     }
+    static_cast<void>(fd.Release());  // the stream owns it now
     errno = 0;
-    while (const struct dirent* entry = ::readdir(folder)) {
+    while (const struct dirent* entry = ::readdir(folder.get())) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") {
             entries.push_back({name, entry->d_type});
@@ -50,7 +57,7 @@ bool ReadFolder(const std::string& path, bool bFollow, std::vector<SEntry>& entr
         errno = 0;
     }
     const int error = errno;
-    ::closedir(folder);
+    folder.reset();
     std::sort(entries.begin(), entries.end(),
               [](const SEntry& a, const SEntry& b) { return a.name < b.name; });
     errno = error;
@@ -106,15 +113,11 @@ void Walk(const std::string& path, bool bNamed, dev_t device, EDirection directi
 
 }  // namespace
 
-bool EndsInSuffix(const std::string& path) {
-    return path.ends_with(kSuffix);
-}
-
 std::string LeftAloneReason(const std::string& path, EDirection direction) {
-    if (direction == EDirection::kEncrypt && EndsInSuffix(path)) {
+    if (direction == EDirection::kEncrypt && HasCipherSuffix(path)) {
         return FillIn(Tr("%1 already ends in .zlt, left alone."), {QuotedPath(path)});
     }
-    if (direction == EDirection::kDecrypt && !EndsInSuffix(path)) {
+    if (direction == EDirection::kDecrypt && !HasCipherSuffix(path)) {
         return FillIn(Tr("%1 does not end in .zlt, left alone."), {QuotedPath(path)});
     }
     return std::string();

@@ -18,8 +18,5 @@ using TWalkTell = std::function<void(const std::string& line, bool bFailure)>;
 void WalkFolder(const std::string& folder, EDirection direction, std::vector<std::string>& files,
                 const TWalkTell& tell);
 
-// True when name ends in the encrypted suffix.
-bool EndsInSuffix(const std::string& path);
-
 // Why direction leaves the named file alone; empty when it takes it.
 std::string LeftAloneReason(const std::string& path, EDirection direction);

@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The window's rule for a password, however it is read: at least this many bytes.
-inline constexpr std::size_t kMinPasswordBytes = 6;
+#include "batch/BatchRun.h"  // kMinPasswordBytes: the window's rule
 
 enum class EPasswordVerdict {
     kAccepted,

@@ -16,21 +16,16 @@ constexpr std::size_t kMaxLineBytes = 65536;
 
 }  // namespace
 
-CTerminal::~CTerminal() {
-    if (m_bOwned) {
-        ::close(m_readFd);
-    }
-}
+CTerminal::~CTerminal() = default;
 
 bool CTerminal::Open(bool bStdinToo) {
     if (IsOpen()) {
         return true;
     }
-    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0) {
-        m_readFd = fd;
-        m_writeFd = fd;
-        m_bOwned = true;
+    m_tty.Reset(::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (m_tty.IsOpen()) {
+        m_readFd = m_tty.Get();
+        m_writeFd = m_tty.Get();
         return true;
     }
     if (bStdinToo && ::isatty(STDIN_FILENO) == 1) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/LineInput.h"
+#include "posix/UniqueFd.h"
 
 class CSecret;
 
@@ -32,7 +33,7 @@ public:
     ELineResult ReadAnswer(std::string_view prompt, CSecret& line) const;
 
 private:
+    CUniqueFd m_tty;  // our own /dev/tty, when it could be opened
     int m_readFd = -1;
     int m_writeFd = -1;
-    bool m_bOwned = false;  // the descriptor is our own /dev/tty, closed with the object
 };

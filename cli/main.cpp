@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cipher/SecretMemory.h"
+#include "batch/BatchRun.h"
 #include "cli/CliMain.h"
 #include "cli/Gettext.h"
 #include "cli/StopSignals.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     const int status = RunCli(std::vector<std::string>(argv + 1, argv + argc));
     // What the run left of its secrets below this frame, in the registers and on the
     // handlers' stack.
-    WipeStackBelow();
+    WipeRunSecrets();
     WipeSignalStack();
     DieByStopSignal();
     return status;

@@ -29,6 +29,7 @@ const char* RunHintText(ERunHint hint) {
         case ERunHint::kPasswordsDiffer:
             return QT_TRANSLATE_NOOP("CFileCipherDlg", "The passwords differ");
         case ERunHint::kPasswordTooShort:
+            static_assert(kMinPasswordBytes == 6, "the hint names the minimum");
             return QT_TRANSLATE_NOOP("CFileCipherDlg", "The password needs at least 6 bytes");
         case ERunHint::kNone:
             break;

@@ -3,14 +3,13 @@
 #include <cstddef>
 #include <string>
 
+#include "batch/BatchRun.h"  // kMinPasswordBytes
+
 // Which of the main window's two guarded buttons can be pressed.
 struct CButtonStates {
     bool m_bRun;
     bool m_bRemoveFile;
 };
-
-// The password must have at least this many bytes before Run can be pressed.
-inline constexpr std::size_t kMinPasswordBytes = 6;
 
 // Run: the list holds an entry, the two texts are equal byte for byte and the password has at
 // least kMinPasswordBytes bytes (in the locale's 8-bit encoding). Remove file: an entry is

@@ -9,17 +9,9 @@
 #include "FileTitle.h"
 #include "Translations.h"
 #include "cipher/TargetName.h"
+#include "posix/PosixCalls.h"
 
 namespace {
-
-// Everything before the path's last '/' ("/" for a file in the root); empty without a '/'.
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return std::string();
-    }
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
 
 // The names of the folders in folder, from the outermost.
 std::vector<std::string_view> FolderNames(const std::string& folder) {
@@ -53,7 +45,7 @@ std::string LastFolders(const std::vector<std::string_view>& names, std::size_t 
 }  // namespace
 
 EDirection DirectionOf(const std::string& path) {
-    return StripSuffix(path).size() != path.size() ? EDirection::kDecrypt : EDirection::kEncrypt;
+    return HasCipherSuffix(path) ? EDirection::kDecrypt : EDirection::kEncrypt;
 }
 
 ERunWork WorkOf(const std::vector<std::string>& paths) {
@@ -85,7 +77,9 @@ std::vector<std::string> DistinguishingFolders(const std::vector<std::string>& p
         std::vector<std::string> whole(group.size());
         std::size_t deepest = 0;
         for (std::size_t g = 0; g < group.size(); ++g) {
-            folderOf[g] = FolderOf(paths[group[g]]);
+            // A bare name has no folder to tell it by.
+            const std::string& path = paths[group[g]];
+            folderOf[g] = path.find('/') == std::string::npos ? std::string() : FolderOf(path);
             parts[g] = FolderNames(folderOf[g]);
             if (folderOf[g].starts_with('/')) {
                 whole[g] = '/';

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "cipher/TargetName.h"  // EDirection
+
 // The list's decisions, apart from the widgets that show them.
 
-// What Run does with the file at path, by the name rule: a path ending in ".zlt" is decrypted.
-enum class EDirection { kEncrypt, kDecrypt };
+// What Run does with the file at path, by the name rule: a path ending in ".zlt" is decrypted
+// (kDecrypt), any other encrypted (kEncrypt).
 EDirection DirectionOf(const std::string& path);
 
 // What a run over paths does as a whole: only encrypting, only decrypting, or both.

@@ -9,7 +9,7 @@ namespace Ui {
 class CHelpWindow;
 }
 
-// The program's short help: what it does, its two options and what .zlt means. Shown modally
+// The program's short help: what it does, its options and what .zlt means. Shown modally
 // over the window that asked for it; closes with its button or Escape.
 class CHelpWindow : public QDialog {
     Q_OBJECT

@@ -83,13 +83,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FullDiskTransform,
                              return row.param.name;
                          });
 
-TEST_F(FullDisk, CloseFailsWhenTheBufferedBytesDoNotFit) {
+// Byte by byte onto a full disk: the first byte that does not fit is refused at once (nothing
+// is held back), and the incomplete file's close fails too.
+TEST_F(FullDisk, CloseFailsWhenBytesDidNotFit) {
     const SRunResult run =
         RunProgram({"unshare", "-rm", kProbe, "fill", m_dir.Path("disk"), "100000"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto report = ParseReport(run.output);
-    EXPECT_EQ(Number(report, "put"), 1);  // still in the buffer
-    EXPECT_EQ(Number(report, "out_state"), kStreamGood);
+    EXPECT_EQ(Number(report, "put"), 0);
+    EXPECT_EQ(Number(report, "out_state"), kStreamFail | kStreamBad);
     EXPECT_EQ(Number(report, "close"), 0);
     EXPECT_EQ(Number(report, "closed_state") & kStreamFail, kStreamFail);
     EXPECT_EQ(Number(report, "open_after"), 0);

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "cipher/ByteIo.h"
 #include "cipher/ChunkPool.h"
 #include "cipher/FileStreams.h"
 #include "cipher/StrongCipher.h"
@@ -514,9 +513,8 @@ TEST(StrongCipher, AReadErrorAndARefusedWriteAreToldAsSuch) {
     CInputStream memory;
     ASSERT_TRUE(memory.Open("/proc/self/mem"));  // reading from address 0 fails with EIO
     CStrongCipher cipher(keys.keys);
-    CStreamSource source(memory);
     CStringSink sink;
-    EXPECT_FALSE(cipher.Encrypt(source, sink));
+    EXPECT_FALSE(cipher.Encrypt(memory, sink));
     EXPECT_EQ(cipher.Result(), EStrongResult::kReadFailed);
     EXPECT_EQ(memory.LastError(), EIO);
 

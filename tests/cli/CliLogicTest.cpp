@@ -15,7 +15,6 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
-#include "cli/Filter.h"
 #include "cli/LineInput.h"
 #include "cli/PasswordRule.h"
 #include "cli/ProgressLine.h"
@@ -571,35 +570,6 @@ TEST_F(CliHostTest, AnEntryLeftUnprocessedFailsTheRunEvenUntold) {
     host.RemoveEntries({0, 2});
     EXPECT_FALSE(host.AllProcessed());
     EXPECT_EQ(Written(), "");
-}
-
-// The filter's loop over descriptors: the bytes already read (head) and the rest of the input
-// are one stream to the format, key positions counted from its start; memory stays one block.
-TEST(FilterTest, HeadAndRestAreOneStream) {
-    const std::string plain = PatternBytes(300000, 4);  // more than two of the filter's blocks
-    const std::string password = "filter pw";
-    for (const std::size_t headSize : {std::size_t{0}, std::size_t{5}, std::size_t{200000}}) {
-        SCOPED_TRACE(headSize);
-        CTempFolder folder;
-        ASSERT_TRUE(WriteFile(folder.Path("rest"), plain.substr(headSize)));
-        const int input = ::open(folder.Path("rest").c_str(), O_RDONLY | O_CLOEXEC);
-        const int output = ::open(folder.Path("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(input, 0);
-        ASSERT_GE(output, 0);
-        const std::unique_ptr<CFilterTransform> classic = MakeClassicFilter(password);
-        ASSERT_TRUE(classic);
-
-        const SFilterResult result = RunFilter(
-            input, output, *classic, [] { return false; },
-            std::string_view(plain).substr(0, headSize));
-        ::close(input);
-        ::close(output);
-
-        EXPECT_EQ(result.outcome, EFilterOutcome::kDone);
-        EXPECT_EQ(result.bytesIn, plain.size());
-        EXPECT_TRUE(ReadFile(folder.Path("out")) == ReferenceCipher(plain, password));
-    }
-    EXPECT_FALSE(MakeClassicFilter("")) << "no key without a password";
 }
 
 }  // namespace

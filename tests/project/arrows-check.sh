@@ -60,4 +60,12 @@ for ((k = 1; k <= n; k++)); do
             fail "$library including $header failed for another reason: $out"
     fi
 done
+# A path relative to the including file would pass the probes above: no include climbs out.
+relative="$(cd "$src" && grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*/)?\.\.?/' \
+    --include='*.h' --include='*.cpp' "${folders[@]}" || true)"
+[ -z "$relative" ] || fail "an include by a relative path, past the arrows: $relative"
+# cli/ runs on batch/: of cipher/ it sees the name rule alone.
+beyond="$(cd "$src" && grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]cipher/' \
+    --include='*.h' --include='*.cpp' cli | grep -v '"cipher/TargetName.h"' || true)"
+[ -z "$beyond" ] || fail "cli/ includes cipher/ beyond the name rule: $beyond"
 echo "$n includes as the arrows allow"
