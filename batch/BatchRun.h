@@ -75,8 +75,16 @@ inline constexpr std::size_t kMinPasswordBytes = 6;
 bool RefusesClassicKey(const std::string& password, bool bStrong,
                        const std::vector<std::string>& paths);
 
-// The Run command: processes every entry of the host's list in order.
+// The Run command: processes every entry of the host's list in order, with RunWorkers()
+// workers.
 void RunBatch(CBatchHost& host);
+// The same with this many threads writing the next small files ahead, unnamed, while the run's
+// own thread takes each entry in list order (names, questions, messages, progress, deletions):
+// what the host sees and what is left on disk are the same for any number; 1 or 0 writes each
+// entry in its turn.
+void RunBatch(CBatchHost& host, unsigned workers);
+// The workers a run has on this process: one for each core it may use, at most a few.
+unsigned RunWorkers();
 
 // Zeroes the stack below the caller's frame, as deep as a run's calls go, and the vector
 // registers: what a run (or the password's reading before it) left of its secrets there.

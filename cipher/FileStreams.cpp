@@ -55,13 +55,14 @@ bool CInputStream::Open(const std::string& path) {
     return OpenAt(AT_FDCWD, path);
 }
 
-bool CInputStream::OpenAt(int folder, const std::string& name) {
+bool CInputStream::OpenAt(int folder, const std::string& name, bool bFollowLink) {
     if (IsOpen()) {
         m_state |= kStreamFail;
         return false;
     }
     struct stat info {};
-    CUniqueFd fd = OpenRegular(folder, name, O_RDONLY, &info, &m_error);
+    CUniqueFd fd =
+        OpenRegular(folder, name, O_RDONLY | (bFollowLink ? 0 : O_NOFOLLOW), &info, &m_error);
     if (!fd.IsOpen()) {
         m_state |= kStreamFail;
         return false;

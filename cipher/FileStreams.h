@@ -45,8 +45,9 @@ public:
     // Opens path for reading. On success the stream is open and good whatever flags an earlier
     // failure left; on failure (or when already open) it is left as it was and fail is set.
     [[nodiscard]] bool Open(const std::string& path);
-    // The same, with name looked up from the folder descriptor folder (or AT_FDCWD).
-    [[nodiscard]] bool OpenAt(int folder, const std::string& name);
+    // The same, with name looked up from the folder descriptor folder (or AT_FDCWD); with
+    // bFollowLink false a symbolic link at name is refused (ELOOP) rather than followed.
+    [[nodiscard]] bool OpenAt(int folder, const std::string& name, bool bFollowLink = true);
     // Reads the descriptor fd (borrowed, never closed; any kind of file: standard input), from
     // where it stands; a read a signal interrupts fails once stop says yes (EINTR). Same flag
     // rules as Open. Such a stream knows no file of its own: no size, no identity, no Peek.

@@ -3,7 +3,7 @@
 # arguments; run on its own (bash scripts/deps.sh [PACKAGE...]) it does the same.
 zeltrane_deps() {
     local wanted=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libxcb1-dev
-        libwayland-dev libsodium-dev libgtest-dev strace util-linux
+        libwayland-dev libsodium-dev libzxcvbn-dev libgtest-dev strace util-linux
         fonts-dejavu-core gettext qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
         shared-mime-info locales "$@")
     local missing=() p

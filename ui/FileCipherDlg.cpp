@@ -29,6 +29,7 @@
 #include "FileListRules.h"
 #include "FileTitle.h"
 #include "HelpWindow.h"
+#include "PasswordStrength.h"
 #include "ProgramIcon.h"
 #include "RunController.h"
 #include "ScreenPlacement.h"
@@ -207,6 +208,8 @@ CFileCipherDlg::CFileCipherDlg(QWidget* parent)
         widest = std::max(widest, m_ui->hint->sizeHint().width());
     }
     m_ui->hint->setMinimumWidth(widest);
+    // The strength's line is there from the start, so that nothing moves when it comes.
+    m_ui->strength->setMinimumHeight(m_ui->strength->fontMetrics().height());
     // A longer line (the warning about a password that reads the same backwards) wraps.
     m_ui->hint->setWordWrap(true);
     UpdateControls();
@@ -441,10 +444,23 @@ void CFileCipherDlg::UpdateControls() {
             : QString();
     const QString told = why.isEmpty() ? warning : why;
     m_ui->hint->setText(m_summary.isEmpty() ? told : m_summary);
-    // Run cannot take the focus while it is off: the boxes the user types in say why too.
+    // Advice while strong encryption is on: it enables and refuses nothing.
+    QString strength;
+    QString strengthTold;
+    if (m_ui->strongEncryption->isChecked() && !password.empty()) {
+        const EPasswordStrength estimate = StrengthOf(password);
+        strength = StrengthWord(estimate);
+        strengthTold = StrengthDescription(estimate);
+    }
+    if (m_ui->strength->text() != strength) {
+        m_ui->strength->setText(strength);
+    }
+    // Run cannot take the focus while it is off: the boxes the user types in say why too, or
+    // else how strong the password is.
+    const QString described = told.isEmpty() ? strengthTold : told;
     for (QLineEdit* box : {m_ui->password, m_ui->verify}) {
-        if (box->accessibleDescription() != told) {
-            box->setAccessibleDescription(told);
+        if (box->accessibleDescription() != described) {
+            box->setAccessibleDescription(described);
         }
     }
     m_ui->run->setAccessibleDescription(why.isEmpty() ? tr("Encrypt or decrypt every listed file")

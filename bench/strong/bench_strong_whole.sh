@@ -11,6 +11,7 @@
 #     STOPS, default 7; goal <= 0.1 s).
 #
 #   bench/strong/bench_strong_whole.sh [path to zeltrane-cli]
+# PARTS= a selection of `big many stop` (default all three).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bin=${1:-}
@@ -20,6 +21,8 @@ cmake --build --preset release --target zeltrane-cli bench_strong >/dev/null
 bench=build/release/bench/strong/bench_strong
 pairs=${PAIRS:-11}
 stops=${STOPS:-7}
+parts=${PARTS:-big many stop}
+part() { [[ " $parts " == *" $1 "* ]]; }
 . bench/common.sh
 size_mib=${SIZE_MIB:-1024}
 files=10000
@@ -99,22 +102,25 @@ results=()
 pair() {
     run_pairs "$1" "$2" "$3"
     results+=("  $1: $median_ratio${4:+ ($4)}")
-    rm -f "$work/big.zlt" "$work/sealed/big" "$work/copy"
+    rm -rf "$work/big.zlt" "$work/sealed/big" "$work/copy"
 }
-pair "$size_mib MiB strong encryption / cp --reflink=never" strong_enc big_cp "goal <= 1.3"
-enc_ratio=$median_ratio
-pair "$size_mib MiB strong decryption / cp --reflink=never" strong_dec big_cp "goal <= 1.3"
-pair "$size_mib MiB strong encryption / openssl enc -aes-256-ctr -pbkdf2" strong_enc openssl_enc "goal < 1"
-pair "$size_mib MiB strong decryption / openssl enc -d" strong_dec openssl_dec "goal < 1"
-if [ "$have_age" = 1 ]; then
-    pair "$size_mib MiB strong encryption / age -e -r" strong_enc age_enc "goal < 1"
-    pair "$size_mib MiB strong decryption / age -d -i" strong_dec age_dec "goal < 1"
-else
-    results+=("  age: not installed, not measured")
+if part big; then
+    pair "$size_mib MiB strong encryption / cp --reflink=never" strong_enc big_cp "goal <= 1.3"
+    pair "$size_mib MiB strong decryption / cp --reflink=never" strong_dec big_cp "goal <= 1.3"
+    pair "$size_mib MiB strong encryption / openssl enc -aes-256-ctr -pbkdf2" strong_enc openssl_enc "goal < 1"
+    pair "$size_mib MiB strong decryption / openssl enc -d" strong_dec openssl_dec "goal < 1"
+    if [ "$have_age" = 1 ]; then
+        pair "$size_mib MiB strong encryption / age -e -r" strong_enc age_enc "goal < 1"
+        pair "$size_mib MiB strong decryption / age -d -i" strong_dec age_dec "goal < 1"
+    else
+        results+=("  age: not installed, not measured")
+    fi
 fi
-pair "$files x 4 KiB strong -r -e / cp -r" many_strong many_cp "goal <= 1.6"
-find "$work/src" -name '*.zlt' -delete
-rm -rf "$work/copy"
+if part many; then
+    pair "$files x 4 KiB strong -r -e / cp -r" many_strong many_cp "goal <= 1.6"
+    find "$work/src" -name '*.zlt' -delete
+    rm -rf "$work/copy"
+fi
 
 # A header asking for the most the program accepts; the check and the chunk do not matter.
 printf '\x89ZLT\r\n\x1a\n\x03\x01\x00\x00\x0a\x00\x00\x00\x00\x00\x10\x00' >"$work/hostile.zlt"
@@ -146,6 +152,7 @@ stop_latency() {
     awk -v a="$sent" -v b="$ended" 'BEGIN { printf "%.4f", b - a }'
 }
 for mode in file filter; do
+    part stop || break
     latencies=()
     printf 'stop during a hostile derivation (%s):' "$mode"
     for ((i = 0; i < stops; i++)); do
@@ -156,10 +163,13 @@ for mode in file filter; do
     results+=("  stop during a hostile derivation, $mode: median $(median "${latencies[@]}") s of $stops (goal <= 0.1)")
 done
 
-enc_seconds=$(median "$(strong_enc)" "$(strong_enc)" "$(strong_enc)")
-rm -f "$work/big.zlt"
 echo
-echo "key derivation (default limits): median $derive s of 7; a whole $size_mib MiB strong" \
-    "encryption: median $enc_seconds s of 3, the derivation's share $(ratio "$derive" "$enc_seconds")"
+if part big; then
+    enc_seconds=$(median "$(strong_enc)" "$(strong_enc)" "$(strong_enc)")
+    rm -f "$work/big.zlt"
+    echo "key derivation (default limits): median $derive s of 7; a whole $size_mib MiB strong" \
+        "encryption: median $enc_seconds s of 3, the derivation's share" \
+        "$(ratio "$derive" "$enc_seconds")"
+fi
 echo "median ratios over $pairs pairs, whole processes (derivation included):"
 printf '%s\n' "${results[@]}"

@@ -57,15 +57,25 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config);
     QApplication app(argc, argv);
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
-    const fs::path huge = fs::path(argv[1]) / "bench-cancel-8GiB.bin";
+    const bool bDerivation = argc > 3 && std::string(argv[3]) == "derivation";
+    const fs::path huge =
+        fs::path(argv[1]) / (bDerivation ? "bench-cancel-hostile.zlt" : "bench-cancel-8GiB.bin");
     {
         std::FILE* f = std::fopen(huge.c_str(), "w");
         if (f == nullptr) {
             return 1;
         }
+        if (bDerivation) {
+            // Version 3, Argon2id, 10 passes, 1 GiB; the rest does not matter.
+            const std::string head("\x89ZLT\r\n\x1a\n\x03\x01\0\0\x0a\0\0\0\0\0\x10\0", 20);
+            const std::string file = head + std::string(164, 'h');
+            std::fwrite(file.data(), 1, file.size(), f);
+        }
         std::fclose(f);
     }
-    fs::resize_file(huge, std::uintmax_t{8} << 30);
+    if (!bDerivation) {
+        fs::resize_file(huge, std::uintmax_t{8} << 30);
+    }
 
     CFileCipherDlg dlg;
     dlg.show();

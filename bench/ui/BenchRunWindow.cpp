@@ -1,4 +1,4 @@
-// bench_run_window FOLDER [PAIRS]
+// bench_run_window [--strong] FOLDER [PAIRS]
 // What the window's way of running costs: Run pressed in the real window (the run on its worker
 // thread, every call into the window made on the window's thread, progress polled and shown
 // after half a second) against the same run called on the window's thread with the window as
@@ -6,9 +6,11 @@
 // file of FOLDER not ending in ".zlt" (ask before overwriting on, delete sources off), PAIRS
 // times each (default 7), alternating the order, each from a fresh state (no outputs, no copy).
 // Prints every round, the medians and the medians of the paired ratios. Put FOLDER on /dev/shm.
+// --strong ticks the strong-encryption box first.
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <algorithm>
@@ -102,8 +104,13 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool bStrong = argc > 1 && std::string(argv[1]) == "--strong";
+    if (bStrong) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_run_window FOLDER [PAIRS]\n");
+        std::fprintf(stderr, "usage: bench_run_window [--strong] FOLDER [PAIRS]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -127,6 +134,7 @@ int main(int argc, char** argv) {
     for (const char* name : {"password", "verify"}) {
         dlg.findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QStringLiteral("Tr0ub4dor&3"));
     }
+    dlg.findChild<QCheckBox*>(QStringLiteral("strongEncryption"))->setChecked(bStrong);
 
     std::vector<double> window, direct, cp, toDirect, toCp;
     std::printf("round  window s  direct s    cp s  window/direct  window/cp\n");

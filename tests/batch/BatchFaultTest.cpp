@@ -1,5 +1,6 @@
 // Faults provoked for real around the driver program: a full filesystem, failing system calls,
 // files the user may not delete or read. However a run fails, no source is deleted.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -71,15 +73,44 @@ bool AppendTo(const std::string& path, const std::string& text) {
     return static_cast<bool>(out << text) && static_cast<bool>(out.flush());
 }
 
-// The driver that strace (started by shell) runs, once seen held where held() says; -1 when
-// it never got there.
+// The driver that strace (started by shell) runs, once one of its threads (the run's own or
+// a worker that writes the next files) is seen held where held() says: that thread's id, which
+// /proc answers for as for a process; -1 when it never got there.
 int HeldDriver(const CBackgroundShell& shell, const std::function<bool(int driver)>& held) {
-    int driver = -1;
+    int thread = -1;
     const bool bSeen = WaitUntil([&] {
-        driver = ChildOf(shell.Pid());
-        return driver > 0 && held(driver);
+        const int driver = ChildOf(shell.Pid());
+        if (driver <= 0) {
+            return false;
+        }
+        for (const std::string& task : ListFolder("/proc/" + std::to_string(driver) + "/task")) {
+            thread = std::atoi(task.c_str());
+            if (thread > 0 && held(thread)) {
+                return true;
+            }
+        }
+        return false;
     });
-    return bSeen ? driver : -1;
+    return bSeen ? thread : -1;
+}
+
+// True when process pid holds path open by an O_PATH descriptor (as a source waiting for its
+// deletion is held).
+bool HoldsPathOnly(int pid, const std::string& path) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    for (const std::string& fd : ListFolder(proc + "/fd")) {
+        if (DescriptorPath(pid, std::atol(fd.c_str())) != path) {
+            continue;
+        }
+        std::ifstream info(proc + "/fdinfo/" + fd);
+        for (std::string line; std::getline(info, line);) {
+            if (line.starts_with("flags:") &&
+                (std::strtol(line.c_str() + 6, nullptr, 8) & O_PATH) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // "ASAN_OPTIONS=... exec strace ...": strace in the shell's own process, its child the driver.
@@ -425,10 +456,13 @@ TEST_F(BatchFaultTest, SourceAppendedToWhileItsGroupWaitsStays) {
                                (c.onSecond ? " -P " + ShellQuoted(second) : std::string()) +
                                " -e inject=" + c.injection + " " + ShellQuoted(BATCH_DRIVER) +
                                " --delete " + ShellQuoted(first) + " " + ShellQuoted(second));
-        // The held read is the one of the second source; the sync is the group's first.
+        // The held read is the one of the second source, once the first source's reading is
+        // over (it is held by its O_PATH descriptor: its entry waits for the group; the run's
+        // workers may read the second one earlier); the sync is the group's first.
         const auto held = [&](int pid) {
             return WaitsInCall(pid, c.call) &&
-                   (!c.onSecond || DescriptorPath(pid, CallArgument(pid, 0)) == second);
+                   (!c.onSecond || (DescriptorPath(pid, CallArgument(pid, 0)) == second &&
+                                    HoldsPathOnly(pid, first)));
         };
         const int driver = HeldDriver(shell, held);
         ASSERT_GT(driver, 0) << "never seen held";

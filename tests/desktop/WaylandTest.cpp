@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -63,6 +65,24 @@ pid_t Spawn(const std::vector<std::string>& command, const std::string& log) {
     const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return failed == 0 ? pid : 0;
+}
+
+// Whether a server listens on the Unix socket at path.
+bool TakesConnections(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    const bool taken =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return taken;
 }
 
 void Stop(pid_t pid) {
@@ -142,7 +162,9 @@ protected:
         }
         m_weston = Spawn(weston, m_runtime.Path("weston.log"));
         ASSERT_NE(m_weston, 0);
-        ASSERT_TRUE(PollFor([&] { return FileExists(m_runtime.Path(kSocket)); }, 20))
+        // The socket's file comes with its bind, before weston listens: a client is let in
+        // once a connection is taken.
+        ASSERT_TRUE(PollFor([&] { return TakesConnections(m_runtime.Path(kSocket)); }, 20))
             << ReadFile(m_runtime.Path("weston.log"));
         ::setenv("WAYLAND_DISPLAY", kSocket, 1);
     }

@@ -206,6 +206,35 @@ TEST_F(CHintTest, APalindromeIsToldAtOnceWhereAFileWouldBeEncryptedClassic) {
     EXPECT_EQ(boxText, palindrome);
 }
 
+// While strong encryption is on, a word under the boxes (and the boxes' description) tells how
+// strong the password is; it changes nothing the rule decides.
+TEST_F(CHintTest, TheStrengthOfThePasswordWhileStrongEncryptionIsOn) {
+    auto* strength = Control<QLabel>(*m_dlg, "strength");
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(Edit("password"))
+            ->text(QAccessible::Description);
+    };
+    m_dlg->AppendPath("/d/a.txt");
+    Check("strongEncryption")->setChecked(true);
+    EXPECT_EQ(strength->text(), QString()) << "nothing typed";
+    QTest::keyClicks(Edit("password"), QStringLiteral("password"));
+    EXPECT_EQ(strength->text(), QStringLiteral("weak"));
+    EXPECT_EQ(description(), QStringLiteral("The passwords differ")) << "the reason comes first";
+    QTest::keyClicks(Edit("verify"), QStringLiteral("password"));
+    EXPECT_TRUE(Button("run")->isEnabled()) << "advice only";
+    EXPECT_EQ(description(), QStringLiteral("Password strength: weak"));
+    for (QLineEdit* box : {Edit("password"), Edit("verify")}) {
+        box->setText(QStringLiteral("r7#Kq2!vXp9&mLw4$z"));
+    }
+    EXPECT_EQ(strength->text(), QStringLiteral("strong"));
+    EXPECT_EQ(description(), QStringLiteral("Password strength: strong"));
+    const QSize size = m_dlg->size();
+    Check("strongEncryption")->setChecked(false);
+    EXPECT_EQ(strength->text(), QString()) << "the classic format: no estimate";
+    EXPECT_EQ(description(), QString());
+    EXPECT_EQ(m_dlg->size(), size) << "nothing moved";
+}
+
 TEST_F(CHintTest, EachPasswordBoxShowsItsTextOnlyWhileItsEyeIsOn) {
     for (const char* name : {"password", "verify"}) {
         QLineEdit* box = Edit(name);

@@ -14,6 +14,7 @@
 #include "ui/FileListRules.h"
 #include "ui/FileTitle.h"
 #include "ui/ListedFiles.h"
+#include "ui/PasswordStrength.h"
 #include "ui/ProgressTexts.h"
 #include "ui/RunEndText.h"
 
@@ -231,6 +232,24 @@ TEST(FileListRules, TheSummaryCountsEachWay) {
     EXPECT_EQ(RunSummaryText(0, 1), "1 file decrypted");
     EXPECT_EQ(RunSummaryText(0, 10000), "10000 files decrypted");
     EXPECT_EQ(RunSummaryText(0, 0), "");
+}
+
+TEST(PasswordStrength, ZxcvbnsEstimateInThreeWords) {
+    EXPECT_EQ(StrengthOfBits(0), EPasswordStrength::kWeak);
+    EXPECT_EQ(StrengthOfBits(39.9), EPasswordStrength::kWeak);
+    EXPECT_EQ(StrengthOfBits(40), EPasswordStrength::kFair);
+    EXPECT_EQ(StrengthOfBits(63.9), EPasswordStrength::kFair);
+    EXPECT_EQ(StrengthOfBits(64), EPasswordStrength::kStrong);
+    // A common word, a keyboard walk and a dictionary word with the usual substitutions are
+    // weak however long; random characters are strong.
+    for (const char* weak : {"password", "qwertyuiop", "P@ssw0rd1", "123456789012"}) {
+        EXPECT_EQ(StrengthOf(weak), EPasswordStrength::kWeak) << weak;
+    }
+    EXPECT_EQ(StrengthOf("r7#Kq2!vXp9&mLw4$z"), EPasswordStrength::kStrong);
+    EXPECT_LT(PasswordEntropyBits("secret"), PasswordEntropyBits("r7#Kq2!vXp9&mLw4$z"));
+    EXPECT_EQ(StrengthWord(EPasswordStrength::kWeak), QStringLiteral("weak"));
+    EXPECT_EQ(StrengthWord(EPasswordStrength::kFair), QStringLiteral("fair"));
+    EXPECT_EQ(StrengthWord(EPasswordStrength::kStrong), QStringLiteral("strong"));
 }
 
 TEST(RunEndText, EveryRunSaysHowItEnded) {

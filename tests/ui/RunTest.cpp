@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "DialogFixture.h"
+#include "batch/BatchMessages.h"
 #include "tests/support/ReferenceCipher.h"
 #include "tests/support/TestFiles.h"
 #include "ui/RunHost.h"
@@ -210,6 +211,30 @@ TEST_F(CRunTest, ARunWithAFailureStillSaysWhatItDid) {
     EXPECT_EQ(Control<QLabel>(*m_dlg, "hint")->text(),
               QStringLiteral("4 files encrypted, 1 failed"));
     EXPECT_EQ(Paths(), std::vector<std::string>{PathOf("missing.txt")});
+}
+
+// A message with a path longer than the screen is wide wraps inside the path: the box fits the
+// screen and shows the message as it is.
+TEST_F(CRunTest, ABoxWithALongPathFitsTheScreen) {
+    std::string path = "/tmp";
+    for (int i = 0; i < 16; ++i) {
+        path += "/a-rather-long-folder-name-" + std::to_string(i);
+    }
+    path += "/missing.txt";
+    QRect boxFrame;
+    QRect screen;
+    QString shown;
+    m_answerer.Then([&](QWidget* box) {
+        boxFrame = box->frameGeometry();
+        screen = box->screen()->availableGeometry();
+        shown = qobject_cast<QMessageBox*>(box)->text();
+        box->close();
+    });
+    m_dlg->ShowError(InputNotOpenText(path), "");
+    ASSERT_TRUE(m_answerer.Done());
+    EXPECT_TRUE(screen.contains(boxFrame))
+        << boxFrame.width() << "x" << boxFrame.height() << " on " << screen.width();
+    EXPECT_EQ(shown, QString::fromStdString(InputNotOpenText(path)));
 }
 
 // A box that ends without either button (as when the program quits while it asks) is No.

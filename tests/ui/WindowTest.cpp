@@ -92,7 +92,8 @@ void ExpectNothingClipped(const QWidget& dlg, const std::string& context) {
         EXPECT_LE(needed, w->width()) << context << ": " << text.toStdString();
         EXPECT_GE(w->height(), metrics.height()) << context << ": " << text.toStdString();
     }
-    EXPECT_EQ(texts, 8) << context << ": four labels, the line under the boxes, three check boxes";
+    EXPECT_EQ(texts, 9) << context
+                        << ": four labels, the two lines under the boxes, three check boxes";
 }
 
 TEST(WindowFont, TheWindowGrowsWithTheFontAndClipsNothing) {
