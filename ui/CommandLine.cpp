@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "ZeltraneVersion.h"
+#include "batch/MessageText.h"
 
 namespace {
 
@@ -14,19 +15,20 @@ constexpr const char* kProgram = "zeltrane";
 constexpr int kUsageExitCode = 2;
 
 std::string HelpText() {
-    return std::string("Usage: ") + kProgram +
-           " [options] [file...]\n"
-           "Encrypts and decrypts files with a password.\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     Displays help on commandline options.\n"
-           "  -v, --version  Displays version information.\n"
-           "\n"
-           "Arguments:\n"
-           "  file           Files to put in the list, as if dropped on the window.\n"
-           "\n"
-           "Qt's settings come from its environment variables (QT_QPA_PLATFORM,\n"
-           "QT_SCALE_FACTOR, ...), not from options.\n";
+    return LookUpMessage(
+        ZT_("StartMessages",
+            "Usage: zeltrane [options] [file...]\n"
+            "Encrypts and decrypts files with a password.\n"
+            "\n"
+            "Options:\n"
+            "  -h, --help     Displays help on commandline options.\n"
+            "  -v, --version  Displays version information.\n"
+            "\n"
+            "Arguments:\n"
+            "  file           Files to put in the list, as if dropped on the window.\n"
+            "\n"
+            "Qt's settings come from its environment variables (QT_QPA_PLATFORM,\n"
+            "QT_SCALE_FACTOR, ...), not from options.\n"));
 }
 
 SCommandLine Refuse(const std::string& line, int exitCode) {
@@ -38,7 +40,9 @@ SCommandLine Refuse(const std::string& line, int exitCode) {
 }
 
 SCommandLine UnknownOption(const std::string& option) {
-    return Refuse("unknown option '" + option + "' (" + kProgram + " --help lists the options)",
+    return Refuse(FillIn(LookUpMessage(ZT_("StartMessages",
+                                           "unknown option '%1' (%2 --help lists the options)")),
+                         {option, kProgram}),
                   kUsageExitCode);
 }
 
@@ -61,7 +65,10 @@ SCommandLine ParseCommandLine(const std::vector<std::string>& args,
                 return UnknownOption(name);
             }
             if (name.size() != arg.size()) {
-                return Refuse("option '" + name + "' takes no value", kUsageExitCode);
+                return Refuse(
+                    FillIn(LookUpMessage(ZT_("StartMessages", "option '%1' takes no value")),
+                           {name}),
+                    kUsageExitCode);
             }
             (name == "--help" ? help : version) = true;
         } else {
@@ -88,12 +95,16 @@ SCommandLine ParseCommandLine(const std::vector<std::string>& args,
     }
     for (const std::string& name : names) {
         if (name.empty()) {
-            return Refuse("an empty file name names no file", kUsageExitCode);
+            return Refuse(LookUpMessage(ZT_("StartMessages", "an empty file name names no file")),
+                          kUsageExitCode);
         }
         if (name[0] == '/') {
             command.m_files.push_back(name);
         } else if (currentFolder.empty()) {
-            return Refuse("cannot make '" + name + "' a full path: the current folder is unknown",
+            return Refuse(FillIn(LookUpMessage(ZT_("StartMessages",
+                                                   "cannot make '%1' a full path: the current "
+                                                   "folder is unknown")),
+                                 {name}),
                           1);
         } else {
             command.m_files.push_back(currentFolder + (currentFolder.ends_with('/') ? "" : "/") +

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/MessageText.h"
+
 namespace {
 
 bool IsSet(const char* value) {
@@ -47,12 +49,15 @@ std::string Describe(EDisplayKind kind, const SSessionVariables& variables) {
         // Without WAYLAND_DISPLAY the Wayland library tries "wayland-0".
         const char* name =
             variables.m_pszWaylandDisplay ? variables.m_pszWaylandDisplay : "wayland-0";
-        return std::string("the Wayland display \"") + name + "\" (WAYLAND_DISPLAY)";
+        return FillIn(
+            LookUpMessage(ZT_("StartMessages", "the Wayland display \"%1\" (WAYLAND_DISPLAY)")),
+            {name});
     }
     if (!IsSet(variables.m_pszDisplay)) {
-        return "an X11 display (DISPLAY is not set)";
+        return LookUpMessage(ZT_("StartMessages", "an X11 display (DISPLAY is not set)"));
     }
-    return std::string("the X11 display \"") + variables.m_pszDisplay + "\" (DISPLAY)";
+    return FillIn(LookUpMessage(ZT_("StartMessages", "the X11 display \"%1\" (DISPLAY)")),
+                  {variables.m_pszDisplay});
 }
 
 }  // namespace
@@ -86,7 +91,7 @@ std::string StartProblem(const SSessionVariables& variables, const DisplayProbe&
     if (!HasDesktopSession(variables.m_pszDisplay, variables.m_pszWaylandDisplay,
                            variables.m_pszQtPlatform) &&
         !IsWaylandSession(variables)) {
-        return kNoDesktopMessage;
+        return LookUpMessage(kNoDesktopMessage);
     }
     std::string unreachable;
     for (const std::string& platform : PlatformsTried(variables)) {
@@ -101,7 +106,9 @@ std::string StartProblem(const SSessionVariables& variables, const DisplayProbe&
         if (canConnect(kind)) {
             return {};
         }
-        unreachable += (unreachable.empty() ? "" : " nor ") + Describe(kind, variables);
+        unreachable = unreachable.empty() ? Describe(kind, variables)
+                                          : FillIn(LookUpMessage(ZT_("StartMessages", "%1 nor %2")),
+                                                   {unreachable, Describe(kind, variables)});
     }
-    return "Zeltrane cannot reach " + unreachable + ".";
+    return FillIn(LookUpMessage(ZT_("StartMessages", "Zeltrane cannot reach %1.")), {unreachable});
 }

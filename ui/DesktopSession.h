@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "batch/MessageText.h"
+
 // Whether the window can be shown, decided before Qt starts: Qt aborts with a message about
 // reinstalling plugins when no display of the platforms it tries can be reached. Which platforms
 // Qt tries follows its own rule: QT_QPA_PLATFORM when set (a ';'-separated list), else Wayland
@@ -35,5 +37,6 @@ std::string StartProblem(const SSessionVariables& variables, const DisplayProbe&
 
 // The one line a start without a desktop session prints.
 inline constexpr const char* kNoDesktopMessage =
-    "Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor "
-    "WAYLAND_DISPLAY is set).";
+    ZT_("StartMessages",
+        "Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor "
+        "WAYLAND_DISPLAY is set).");

@@ -30,9 +30,13 @@ std::vector<std::unique_ptr<QTranslator>> g_catalogues;  // the program's first,
 
 std::string LookUp(const char* english) {
     for (const auto& catalogue : g_catalogues) {
-        const QString text = catalogue->translate("BatchMessages", english);
-        if (!text.isEmpty()) {
-            return text.toLocal8Bit().toStdString();
+        // The run's texts, and the words of the start before the window (its command line,
+        // the display it cannot reach).
+        for (const char* context : {"BatchMessages", "StartMessages"}) {
+            const QString text = catalogue->translate(context, english);
+            if (!text.isEmpty()) {
+                return text.toLocal8Bit().toStdString();
+            }
         }
     }
     return english;

@@ -28,6 +28,8 @@
 #include "UiTestSupport.h"
 #include "batch/BatchMessages.h"
 #include "ui/AboutDlg.h"
+#include "ui/CommandLine.h"
+#include "ui/DesktopSession.h"
 #include "ui/EnablingRule.h"
 #include "ui/FileCipherDlg.h"
 #include "ui/FileListRules.h"
@@ -341,6 +343,26 @@ TEST_F(CPseudoTranslationTest, MessageBoxesAndTheFileDialog) {
     for (double seconds : {1.0, 30.0, 59.5, 300.0, 7200.0}) {
         EXPECT_TRUE(QString::fromStdString(TimeLeftText(seconds)).startsWith(kOpen)) << seconds;
     }
+}
+
+TEST_F(CPseudoTranslationTest, TheStartsOwnWordsBeforeTheWindow) {
+    // What zeltrane prints before Qt starts: its help, a refused option, a missing display.
+    const SCommandLine help = ParseCommandLine({"--help"}, "/");
+    for (const QString& line : QString::fromStdString(help.m_text).split(u'\n')) {
+        const QString text = line.trimmed();
+        EXPECT_TRUE(text.isEmpty() || text.contains(kOpen)) << line.toStdString();
+    }
+    EXPECT_NE(help.m_text.find("-h, --help"), std::string::npos);  // option names as they are
+    const SCommandLine refused = ParseCommandLine({"--bogus"}, "/");
+    EXPECT_TRUE(refused.m_text.starts_with("zeltrane: \u27e6")) << refused.m_text;
+    EXPECT_NE(refused.m_text.find("--bogus"), std::string::npos) << refused.m_text;
+    const SSessionVariables none{nullptr, nullptr, nullptr, nullptr};
+    const auto unreachable = [](EDisplayKind) { return false; };
+    EXPECT_TRUE(StartProblem(none, unreachable).starts_with("\u27e6"));
+    const SSessionVariables both{":9", "wayland-9", nullptr, nullptr};
+    const std::string neither = StartProblem(both, unreachable);
+    EXPECT_TRUE(neither.starts_with("\u27e6")) << neither;
+    EXPECT_NE(neither.find(":9"), std::string::npos) << neither;
 }
 
 TEST(CLanguageDirectionTest, ArabicLaysTheWindowsOutRightToLeft) {

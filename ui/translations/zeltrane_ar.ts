@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>Could not open &quot;%1&quot; for input.</source>
-        <translation>تعذّر فتح «%1» للقراءة.</translation>
+        <translation>تعذّر فتح «⁦%1⁩» للقراءة.</translation>
     </message>
     <message>
         <source>Overwrite file &quot;%1&quot;?</source>
-        <translation>أأستبدل الملف «%1»؟</translation>
+        <translation>أأستبدل الملف «⁦%1⁩»؟</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot; for output.</source>
-        <translation>تعذّر فتح «%1» للكتابة.</translation>
+        <translation>تعذّر فتح «⁦%1⁩» للكتابة.</translation>
     </message>
     <message>
         <source>Unable to access file streams.</source>
@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>Unable to process &quot;%1&quot;.</source>
-        <translation>تعذّرت معالجة «%1».</translation>
+        <translation>تعذّرت معالجة «⁦%1⁩».</translation>
     </message>
     <message>
         <source>Could not delete &quot;%1&quot;.</source>
-        <translation>تعذّر حذف «%1».</translation>
+        <translation>تعذّر حذف «⁦%1⁩».</translation>
     </message>
     <message>
         <source>The password does not open &quot;%1&quot;.</source>
-        <translation>كلمة السر لا تفتح «%1».</translation>
+        <translation>كلمة السر لا تفتح «⁦%1⁩».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete.</source>
-        <translation>«%1» تالف أو غير مكتمل.</translation>
+        <translation>«⁦%1⁩» تالف أو غير مكتمل.</translation>
     </message>
     <message>
         <source>This password reads the same backwards, so it would leave the files unencrypted. Choose another password.</source>
@@ -281,15 +281,34 @@
     </message>
     <message>
         <source>File %1 of %2</source>
-        <translation>الملف %1 من %2</translation>
+        <translation>الملف %L1 من %L2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 من %2</translation>
+        <translation>‏%1 من %2</translation>
     </message>
     <message>
         <source>%1 – %2 %</source>
-        <translation>%1 – %2٪</translation>
+        <translation>%1 – %L2٪</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>ضعيفة</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>مقبولة</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>قوية</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>قوة كلمة السر: %1</translation>
     </message>
 </context>
 <context>
@@ -312,9 +331,9 @@
             <numerusform>أُنجز %1 من أصل لا شيء</numerusform>
             <numerusform>أُنجز %1 من ملف واحد</numerusform>
             <numerusform>أُنجز %1 من ملفين</numerusform>
-            <numerusform>أُنجز %1 من %n ملفات</numerusform>
-            <numerusform>أُنجز %1 من %n ملفًا</numerusform>
-            <numerusform>أُنجز %1 من %n ملف</numerusform>
+            <numerusform>أُنجز %1 من %Ln ملفات</numerusform>
+            <numerusform>أُنجز %1 من %Ln ملفًا</numerusform>
+            <numerusform>أُنجز %1 من %Ln ملف</numerusform>
         </translation>
     </message>
     <message>
@@ -327,9 +346,9 @@
             <numerusform>لم يفشل أي ملف</numerusform>
             <numerusform>فشل ملف واحد</numerusform>
             <numerusform>فشل ملفان</numerusform>
-            <numerusform>فشلت %n ملفات</numerusform>
-            <numerusform>فشل %n ملفًا</numerusform>
-            <numerusform>فشل %n ملف</numerusform>
+            <numerusform>فشلت %Ln ملفات</numerusform>
+            <numerusform>فشل %Ln ملفًا</numerusform>
+            <numerusform>فشل %Ln ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -338,9 +357,9 @@
             <numerusform>لم يفشل أي ملف</numerusform>
             <numerusform>فشل ملف واحد</numerusform>
             <numerusform>فشل ملفان</numerusform>
-            <numerusform>فشلت %n ملفات</numerusform>
-            <numerusform>فشل %n ملفًا</numerusform>
-            <numerusform>فشل %n ملف</numerusform>
+            <numerusform>فشلت %Ln ملفات</numerusform>
+            <numerusform>فشل %Ln ملفًا</numerusform>
+            <numerusform>فشل %Ln ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -349,9 +368,9 @@
             <numerusform>لم يُستبدل أي ملف</numerusform>
             <numerusform>لم يُستبدل ملف واحد</numerusform>
             <numerusform>لم يُستبدل ملفان</numerusform>
-            <numerusform>لم تُستبدل %n ملفات</numerusform>
-            <numerusform>لم يُستبدل %n ملفًا</numerusform>
-            <numerusform>لم يُستبدل %n ملف</numerusform>
+            <numerusform>لم تُستبدل %Ln ملفات</numerusform>
+            <numerusform>لم يُستبدل %Ln ملفًا</numerusform>
+            <numerusform>لم يُستبدل %Ln ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -360,9 +379,9 @@
             <numerusform>لم يُستبدل أي ملف</numerusform>
             <numerusform>لم يُستبدل ملف واحد</numerusform>
             <numerusform>لم يُستبدل ملفان</numerusform>
-            <numerusform>لم تُستبدل %n ملفات</numerusform>
-            <numerusform>لم يُستبدل %n ملفًا</numerusform>
-            <numerusform>لم يُستبدل %n ملف</numerusform>
+            <numerusform>لم تُستبدل %Ln ملفات</numerusform>
+            <numerusform>لم يُستبدل %Ln ملفًا</numerusform>
+            <numerusform>لم يُستبدل %Ln ملف</numerusform>
         </translation>
     </message>
 </context>
@@ -378,9 +397,9 @@
             <numerusform>لم يُشفَّر أي ملف</numerusform>
             <numerusform>شُفِّر ملف واحد</numerusform>
             <numerusform>شُفِّر ملفان</numerusform>
-            <numerusform>شُفِّرت %n ملفات</numerusform>
-            <numerusform>شُفِّر %n ملفًا</numerusform>
-            <numerusform>شُفِّر %n ملف</numerusform>
+            <numerusform>شُفِّرت %Ln ملفات</numerusform>
+            <numerusform>شُفِّر %Ln ملفًا</numerusform>
+            <numerusform>شُفِّر %Ln ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -389,9 +408,9 @@
             <numerusform>لم يُفكّ تشفير أي ملف</numerusform>
             <numerusform>فُكّ تشفير ملف واحد</numerusform>
             <numerusform>فُكّ تشفير ملفين</numerusform>
-            <numerusform>فُكّ تشفير %n ملفات</numerusform>
-            <numerusform>فُكّ تشفير %n ملفًا</numerusform>
-            <numerusform>فُكّ تشفير %n ملف</numerusform>
+            <numerusform>فُكّ تشفير %Ln ملفات</numerusform>
+            <numerusform>فُكّ تشفير %Ln ملفًا</numerusform>
+            <numerusform>فُكّ تشفير %Ln ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -400,10 +419,81 @@
             <numerusform>لم يُفكّ تشفير أي ملف</numerusform>
             <numerusform>فُكّ تشفير ملف واحد</numerusform>
             <numerusform>فُكّ تشفير ملفين</numerusform>
-            <numerusform>فُكّ تشفير %n ملفات</numerusform>
-            <numerusform>فُكّ تشفير %n ملفًا</numerusform>
-            <numerusform>فُكّ تشفير %n ملف</numerusform>
+            <numerusform>فُكّ تشفير %Ln ملفات</numerusform>
+            <numerusform>فُكّ تشفير %Ln ملفًا</numerusform>
+            <numerusform>فُكّ تشفير %Ln ملف</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>الاستخدام: zeltrane [خيارات] [ملف...]
+يشفّر الملفات ويفك تشفيرها بكلمة سر.
+
+الخيارات:
+  -h, --help     يعرض المساعدة عن خيارات سطر الأوامر.
+  -v, --version  يعرض معلومات الإصدار.
+
+المعاملات:
+  file           ملفات توضع في القائمة كأنها أُفلتت على النافذة.
+
+تأتي إعدادات Qt من متغيرات البيئة الخاصة به (QT_QPA_PLATFORM و
+QT_SCALE_FACTOR و...)، لا من الخيارات.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>خيار غير معروف &apos;%1&apos; (يسرد %2 --help الخيارات)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>الخيار &apos;%1&apos; لا يأخذ قيمة</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>اسم الملف الفارغ لا يسمّي أي ملف</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>يتعذّر جعل &apos;%1&apos; مسارًا كاملًا: المجلد الحالي غير معروف</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>شاشة Wayland «%1» (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>شاشة X11 (لم يُضبط DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>شاشة X11 «%1» (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ولا %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>يتعذّر على زلتران الوصول إلى %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>زلتران برنامج لسطح المكتب ويحتاج إلى جلسة سطح مكتب (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -414,9 +504,9 @@
             <numerusform>لم تبقَ أي ثانية</numerusform>
             <numerusform>بقيت ثانية واحدة</numerusform>
             <numerusform>بقيت ثانيتان</numerusform>
-            <numerusform>بقيت %n ثوانٍ</numerusform>
-            <numerusform>بقيت %n ثانية</numerusform>
-            <numerusform>بقيت %n ثانية</numerusform>
+            <numerusform>بقيت %Ln ثوانٍ</numerusform>
+            <numerusform>بقيت %Ln ثانية</numerusform>
+            <numerusform>بقيت %Ln ثانية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -425,9 +515,9 @@
             <numerusform>بقيت أقل من دقيقة</numerusform>
             <numerusform>بقيت دقيقة واحدة تقريبًا</numerusform>
             <numerusform>بقيت دقيقتان تقريبًا</numerusform>
-            <numerusform>بقيت %n دقائق تقريبًا</numerusform>
-            <numerusform>بقيت %n دقيقة تقريبًا</numerusform>
-            <numerusform>بقيت %n دقيقة تقريبًا</numerusform>
+            <numerusform>بقيت %Ln دقائق تقريبًا</numerusform>
+            <numerusform>بقيت %Ln دقيقة تقريبًا</numerusform>
+            <numerusform>بقيت %Ln دقيقة تقريبًا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -436,9 +526,9 @@
             <numerusform>بقيت أقل من ساعة</numerusform>
             <numerusform>بقيت ساعة واحدة تقريبًا</numerusform>
             <numerusform>بقيت ساعتان تقريبًا</numerusform>
-            <numerusform>بقيت %n ساعات تقريبًا</numerusform>
-            <numerusform>بقيت %n ساعة تقريبًا</numerusform>
-            <numerusform>بقيت %n ساعة تقريبًا</numerusform>
+            <numerusform>بقيت %Ln ساعات تقريبًا</numerusform>
+            <numerusform>بقيت %Ln ساعة تقريبًا</numerusform>
+            <numerusform>بقيت %Ln ساعة تقريبًا</numerusform>
         </translation>
     </message>
 </context>

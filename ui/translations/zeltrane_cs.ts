@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>slabé</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>přijatelné</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>silné</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Síla hesla: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -380,6 +399,77 @@
             <numerusform>%n soubory dešifrovány</numerusform>
             <numerusform>%n souborů dešifrováno</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Použití: zeltrane [přepínače] [soubor...]
+Šifruje a dešifruje soubory heslem.
+
+Přepínače:
+  -h, --help     Zobrazí nápovědu k přepínačům příkazového řádku.
+  -v, --version  Zobrazí informace o verzi.
+
+Argumenty:
+  file           Soubory do seznamu, jako by byly přetaženy do okna.
+
+Nastavení Qt pochází z jeho proměnných prostředí (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), ne z přepínačů.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>neznámý přepínač „%1“ (%2 --help vypíše přepínače)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>přepínač „%1“ nepřijímá hodnotu</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>prázdný název souboru neoznačuje žádný soubor</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>z „%1“ nelze udělat úplnou cestu: aktuální složka není známa</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>displeji Wayland „%1“ (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>displeji X11 (DISPLAY není nastaveno)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>displeji X11 „%1“ (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ani %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane se nemůže připojit k %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane je grafická aplikace a potřebuje grafické sezení (není nastaveno DISPLAY ani WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Passwortstärke: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -372,6 +391,77 @@
             <numerusform>%n Datei entschlüsselt</numerusform>
             <numerusform>%n Dateien entschlüsselt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Aufruf: zeltrane [Optionen] [Datei...]
+Ver- und entschlüsselt Dateien mit einem Passwort.
+
+Optionen:
+  -h, --help     Zeigt die Hilfe zu den Befehlszeilenoptionen.
+  -v, --version  Zeigt die Versionsinformationen.
+
+Argumente:
+  file           Dateien für die Liste, wie auf das Fenster gezogen.
+
+Die Einstellungen von Qt kommen aus seinen Umgebungsvariablen (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), nicht aus Optionen.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>unbekannte Option „%1“ (%2 --help nennt die Optionen)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>Option „%1“ nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>ein leerer Dateiname benennt keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>„%1“ kann nicht zu einem vollständigen Pfad werden: der aktuelle Ordner ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>die Wayland-Anzeige „%1“ (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>eine X11-Anzeige (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>die X11-Anzeige „%1“ (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 und auch %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane erreicht %1 nicht.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane ist ein Programm für die Arbeitsumgebung und braucht eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>aceptable</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Seguridad de la contraseña: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -372,6 +391,77 @@
             <numerusform>%n archivo descifrado</numerusform>
             <numerusform>%n archivos descifrados</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Uso: zeltrane [opciones] [archivo...]
+Cifra y descifra archivos con una contraseña.
+
+Opciones:
+  -h, --help     Muestra la ayuda sobre las opciones de la línea de órdenes.
+  -v, --version  Muestra la información de la versión.
+
+Argumentos:
+  file           Archivos para la lista, como si se arrastraran a la ventana.
+
+Los ajustes de Qt vienen de sus variables de entorno (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR...), no de opciones.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>opción desconocida «%1» (%2 --help enumera las opciones)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción «%1» no admite valor</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>un nombre de archivo vacío no nombra ningún archivo</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>no se puede hacer de «%1» una ruta completa: se desconoce la carpeta actual</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>la pantalla Wayland «%1» (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>una pantalla X11 (DISPLAY no está definido)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>la pantalla X11 «%1» (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ni %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane no puede conectar con %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane es un programa de escritorio y necesita una sesión gráfica (no están definidos ni DISPLAY ni WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Robustesse du mot de passe : %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -372,6 +391,77 @@
             <numerusform>%n fichier déchiffré</numerusform>
             <numerusform>%n fichiers déchiffrés</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Utilisation : zeltrane [options] [fichier...]
+Chiffre et déchiffre des fichiers avec un mot de passe.
+
+Options :
+  -h, --help     Affiche l’aide sur les options de la ligne de commande.
+  -v, --version  Affiche les informations de version.
+
+Arguments :
+  file           Fichiers à mettre dans la liste, comme déposés sur la fenêtre.
+
+Les réglages de Qt viennent de ses variables d’environnement (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR...), pas des options.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>option inconnue « %1 » (%2 --help liste les options)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option « %1 » ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>un nom de fichier vide ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>impossible de faire de « %1 » un chemin complet : le dossier courant est inconnu</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>l’affichage Wayland « %1 » (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>un affichage X11 (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>l’affichage X11 « %1 » (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ni %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane ne parvient pas à joindre %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane est un programme de bureau et nécessite une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>discreta</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Robustezza della password: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -372,6 +391,77 @@
             <numerusform>%n file decifrato</numerusform>
             <numerusform>%n file decifrati</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Uso: zeltrane [opzioni] [file...]
+Cifra e decifra file con una password.
+
+Opzioni:
+  -h, --help     Mostra l&apos;aiuto sulle opzioni della riga di comando.
+  -v, --version  Mostra le informazioni sulla versione.
+
+Argomenti:
+  file           File da mettere nell&apos;elenco, come se trascinati sulla finestra.
+
+Le impostazioni di Qt vengono dalle sue variabili d&apos;ambiente (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), non da opzioni.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>opzione sconosciuta «%1» (%2 --help elenca le opzioni)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l&apos;opzione «%1» non accetta valori</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>un nome di file vuoto non indica alcun file</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>impossibile rendere «%1» un percorso completo: la cartella corrente è sconosciuta</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>il display Wayland «%1» (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>un display X11 (DISPLAY non è impostato)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>il display X11 «%1» (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 né %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane non riesce a raggiungere %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane è un programma per il desktop e richiede una sessione grafica (non sono impostati né DISPLAY né WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>弱い</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>強い</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>パスワードの強度: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -364,6 +383,77 @@
         <translation>
             <numerusform>%n 個のファイルを復号しました</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>使い方: zeltrane [options] [file...]
+パスワードでファイルを暗号化・復号します。
+
+オプション:
+  -h, --help     コマンドラインオプションのヘルプを表示します。
+  -v, --version  バージョン情報を表示します。
+
+引数:
+  file           ウィンドウにドロップしたように一覧に入れるファイル。
+
+Qt の設定はオプションではなく、その環境変数 (QT_QPA_PLATFORM、
+QT_SCALE_FACTOR など) から取られます。
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>不明なオプション &apos;%1&apos; (%2 --help でオプションを一覧表示します)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>オプション &apos;%1&apos; は値を取りません</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>空のファイル名はどのファイルも指しません</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>&apos;%1&apos; を完全なパスにできません: 現在のフォルダーが不明です</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>Wayland ディスプレイ「%1」(WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>X11 ディスプレイ (DISPLAY が設定されていません)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>X11 ディスプレイ「%1」(DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 にも %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane は %1 に接続できません。</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane はデスクトッププログラムのため、デスクトップセッションが必要です (DISPLAY も WAYLAND_DISPLAY も設定されていません)。</translation>
     </message>
 </context>
 <context>

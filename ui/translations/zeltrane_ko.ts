@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>약함</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>강함</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>암호 강도: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -364,6 +383,77 @@
         <translation>
             <numerusform>파일 %n개 복호화됨</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>사용법: zeltrane [options] [file...]
+암호로 파일을 암호화하고 복호화합니다.
+
+옵션:
+  -h, --help     명령줄 옵션 도움말을 표시합니다.
+  -v, --version  버전 정보를 표시합니다.
+
+인수:
+  file           창에 끌어다 놓은 것처럼 목록에 넣을 파일.
+
+Qt의 설정은 옵션이 아니라 Qt의 환경 변수(QT_QPA_PLATFORM,
+QT_SCALE_FACTOR 등)에서 옵니다.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>알 수 없는 옵션 &apos;%1&apos;(%2 --help로 옵션 목록을 볼 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>&apos;%1&apos; 옵션은 값을 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>빈 파일 이름은 어떤 파일도 가리키지 않습니다</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>&apos;%1&apos;을(를) 전체 경로로 만들 수 없습니다: 현재 폴더를 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>Wayland 디스플레이 &apos;%1&apos;(WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>X11 디스플레이(DISPLAY가 설정되지 않음)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>X11 디스플레이 &apos;%1&apos;(DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane이 %1에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane은 데스크톱 프로그램이므로 데스크톱 세션이 필요합니다(DISPLAY도 WAYLAND_DISPLAY도 설정되지 않았습니다).</translation>
     </message>
 </context>
 <context>

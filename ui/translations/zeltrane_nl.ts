@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>zwak</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>redelijk</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>sterk</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Wachtwoordsterkte: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -372,6 +391,77 @@
             <numerusform>%n bestand ontsleuteld</numerusform>
             <numerusform>%n bestanden ontsleuteld</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Gebruik: zeltrane [opties] [bestand...]
+Versleutelt en ontsleutelt bestanden met een wachtwoord.
+
+Opties:
+  -h, --help     Toont hulp bij de opdrachtregelopties.
+  -v, --version  Toont de versie-informatie.
+
+Argumenten:
+  file           Bestanden voor de lijst, alsof ze naar het venster zijn gesleept.
+
+De instellingen van Qt komen uit zijn omgevingsvariabelen (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), niet uit opties.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>onbekende optie ‘%1’ (%2 --help toont de opties)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>optie ‘%1’ neemt geen waarde</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>een lege bestandsnaam noemt geen bestand</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>kan van ‘%1’ geen volledig pad maken: de huidige map is onbekend</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>het Wayland-scherm ‘%1’ (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>een X11-scherm (DISPLAY is niet ingesteld)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>het X11-scherm ‘%1’ (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 noch %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane kan %1 niet bereiken.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane is een bureaubladprogramma en heeft een grafische sessie nodig (DISPLAY noch WAYLAND_DISPLAY is ingesteld).</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>słabe</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>średnie</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>silne</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Siła hasła: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -380,6 +399,77 @@
             <numerusform>Odszyfrowano %n pliki</numerusform>
             <numerusform>Odszyfrowano %n plików</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Użycie: zeltrane [opcje] [plik...]
+Szyfruje i odszyfrowuje pliki hasłem.
+
+Opcje:
+  -h, --help     Wyświetla pomoc dotyczącą opcji wiersza poleceń.
+  -v, --version  Wyświetla informacje o wersji.
+
+Argumenty:
+  file           Pliki do listy, jak przeciągnięte na okno.
+
+Ustawienia Qt pochodzą z jego zmiennych środowiskowych (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), a nie z opcji.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>nieznana opcja „%1” (%2 --help wyświetla opcje)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>opcja „%1” nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>pusta nazwa pliku nie wskazuje żadnego pliku</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>nie można utworzyć pełnej ścieżki z „%1”: bieżący katalog jest nieznany</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>ekranem Wayland „%1” (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>ekranem X11 (nie ustawiono DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>ekranem X11 „%1” (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ani %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane nie może połączyć się z %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane jest programem graficznym i wymaga sesji graficznej (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>

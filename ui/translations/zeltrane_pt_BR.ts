@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>fraca</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>razoável</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Força da senha: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -372,6 +391,77 @@
             <numerusform>%n arquivo descriptografado</numerusform>
             <numerusform>%n arquivos descriptografados</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Uso: zeltrane [opções] [arquivo...]
+Criptografa e descriptografa arquivos com uma senha.
+
+Opções:
+  -h, --help     Mostra a ajuda sobre as opções da linha de comando.
+  -v, --version  Mostra as informações da versão.
+
+Argumentos:
+  file           Arquivos para a lista, como se soltos na janela.
+
+As configurações do Qt vêm das variáveis de ambiente dele (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), não de opções.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>opção desconhecida “%1” (%2 --help lista as opções)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>a opção “%1” não aceita valor</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>um nome de arquivo vazio não indica nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>não é possível transformar “%1” em um caminho completo: a pasta atual é desconhecida</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>a tela Wayland “%1” (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>uma tela X11 (DISPLAY não está definido)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>a tela X11 “%1” (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 nem %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>O Zeltrane não consegue acessar %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>O Zeltrane é um programa de área de trabalho e precisa de uma sessão gráfica (nem DISPLAY nem WAYLAND_DISPLAY está definido).</translation>
     </message>
 </context>
 <context>

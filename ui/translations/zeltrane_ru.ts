@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>слабый</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>средний</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>надёжный</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Надёжность пароля: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -380,6 +399,77 @@
             <numerusform>Расшифровано %n файла</numerusform>
             <numerusform>Расшифровано %n файлов</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Использование: zeltrane [параметры] [файл...]
+Шифрует и расшифровывает файлы паролем.
+
+Параметры:
+  -h, --help     Показывает справку по параметрам командной строки.
+  -v, --version  Показывает сведения о версии.
+
+Аргументы:
+  file           Файлы для списка, как если бы их перетащили в окно.
+
+Настройки Qt берутся из его переменных окружения (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), а не из параметров.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>неизвестный параметр «%1» (%2 --help перечисляет параметры)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>пустое имя файла не указывает ни на какой файл</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>не удаётся сделать «%1» полным путём: текущий каталог неизвестен</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>дисплею Wayland «%1» (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>дисплею X11 (DISPLAY не задан)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>дисплею X11 «%1» (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1, ни к %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane не может подключиться к %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane — графическая программа, ей нужен графический сеанс (не заданы ни DISPLAY, ни WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>

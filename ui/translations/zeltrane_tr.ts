@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>zayıf</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>orta</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>güçlü</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Parola gücü: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -364,6 +383,77 @@
         <translation>
             <numerusform>%n dosyanın şifresi çözüldü</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Kullanım: zeltrane [seçenekler] [dosya...]
+Dosyaları bir parolayla şifreler ve şifrelerini çözer.
+
+Seçenekler:
+  -h, --help     Komut satırı seçeneklerinin yardımını gösterir.
+  -v, --version  Sürüm bilgisini gösterir.
+
+Argümanlar:
+  file           Pencereye bırakılmış gibi listeye konacak dosyalar.
+
+Qt&apos;nin ayarları seçeneklerden değil, ortam değişkenlerinden gelir
+(QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...).
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>bilinmeyen seçenek “%1” (%2 --help seçenekleri listeler)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>“%1” seçeneği değer almaz</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>boş bir dosya adı hiçbir dosyayı adlandırmaz</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>“%1” tam bir yola dönüştürülemiyor: geçerli klasör bilinmiyor</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>Wayland ekranı “%1” (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>bir X11 ekranı (DISPLAY ayarlı değil)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>X11 ekranı “%1” (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane şuna ulaşamıyor: %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane bir masaüstü programıdır ve bir masaüstü oturumu gerektirir (ne DISPLAY ne de WAYLAND_DISPLAY ayarlı).</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>weak</source>
+        <translation>слабкий</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>середній</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>надійний</translation>
+    </message>
+    <message>
+        <source>Password strength: %1</source>
+        <translation>Надійність пароля: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -380,6 +399,77 @@
             <numerusform>Розшифровано %n файли</numerusform>
             <numerusform>Розшифровано %n файлів</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>Usage: zeltrane [options] [file...]
+Encrypts and decrypts files with a password.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  -v, --version  Displays version information.
+
+Arguments:
+  file           Files to put in the list, as if dropped on the window.
+
+Qt&apos;s settings come from its environment variables (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), not from options.
+</source>
+        <translation>Використання: zeltrane [параметри] [файл...]
+Шифрує й розшифровує файли паролем.
+
+Параметри:
+  -h, --help     Показує довідку щодо параметрів командного рядка.
+  -v, --version  Показує відомості про версію.
+
+Аргументи:
+  file           Файли для списку, наче їх перетягнули у вікно.
+
+Налаштування Qt беруться з його змінних середовища (QT_QPA_PLATFORM,
+QT_SCALE_FACTOR, ...), а не з параметрів.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (%2 --help lists the options)</source>
+        <translation>невідомий параметр «%1» (%2 --help перелічує параметри)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>параметр «%1» не приймає значення</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>порожня назва файла не вказує на жоден файл</translation>
+    </message>
+    <message>
+        <source>cannot make &apos;%1&apos; a full path: the current folder is unknown</source>
+        <translation>не вдається зробити «%1» повним шляхом: поточна тека невідома</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (WAYLAND_DISPLAY)</source>
+        <translation>дисплея Wayland «%1» (WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>an X11 display (DISPLAY is not set)</source>
+        <translation>дисплея X11 (DISPLAY не задано)</translation>
+    </message>
+    <message>
+        <source>the X11 display &quot;%1&quot; (DISPLAY)</source>
+        <translation>дисплея X11 «%1» (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1, ні до %2</translation>
+    </message>
+    <message>
+        <source>Zeltrane cannot reach %1.</source>
+        <translation>Zeltrane не може під&apos;єднатися до %1.</translation>
+    </message>
+    <message>
+        <source>Zeltrane is a desktop program and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Zeltrane — графічна програма, їй потрібен графічний сеанс (не задано ні DISPLAY, ні WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
