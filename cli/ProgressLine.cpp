@@ -7,11 +7,44 @@
 
 namespace {
 
-// Columns a UTF-8 text takes, counting one per character (continuation bytes take none).
+// The code point whose UTF-8 sequence starts at text[at]; a stray byte stands for itself.
+char32_t CodePointAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    if (at + length > text.size()) {
+        return lead;
+    }
+    char32_t point = length == 1 ? lead : static_cast<char32_t>(lead & (0x7fu >> length));
+    for (std::size_t i = 1; i < length; ++i) {
+        point = (point << 6) | static_cast<char32_t>(byte(at + i) & 0x3fu);
+    }
+    return point;
+}
+
+// Columns a terminal gives the character starting at text[at]: two for the East Asian wide
+// and full-width ones (Chinese, Japanese, Korean, full-width forms, most emoji), one for the
+// others, none for a continuation byte.
+std::size_t ColumnsAt(std::string_view text, std::size_t at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+        return 0;
+    }
+    const char32_t c = CodePointAt(text, at);
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+                      (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+                      (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
+                      (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
+// Columns a UTF-8 text takes.
 std::size_t ColumnsOf(std::string_view text) {
     std::size_t columns = 0;
-    for (const char c : text) {
-        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        columns += ColumnsAt(text, i);
     }
     return columns;
 }
@@ -20,9 +53,17 @@ std::size_t ColumnsOf(std::string_view text) {
 std::string_view TailOf(std::string_view text, std::size_t columns) {
     std::size_t start = text.size();
     std::size_t taken = 0;
-    while (start > 0 && taken < columns) {
-        --start;
-        taken += (static_cast<unsigned char>(text[start]) & 0xC0) != 0x80 ? 1u : 0u;
+    while (start > 0) {
+        std::size_t lead = start - 1;
+        while (lead > 0 && ColumnsAt(text, lead) == 0) {
+            --lead;
+        }
+        const std::size_t width = ColumnsAt(text, lead);
+        if (taken + width > columns) {
+            break;
+        }
+        taken += width;
+        start = lead;
     }
     return text.substr(start);
 }

@@ -413,6 +413,11 @@ TEST(ProgressLineTest, FileNumberNameBytesAndRateFitTheTerminal) {
     EXPECT_EQ(FormatProgressLine(progress, wide, -1, fits - 1),
               head + "...\xc3\xa9\xc3\xa9" + tail);
 
+    // A Chinese, Japanese or Korean character takes two columns.
+    const std::string cjk = "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e";  // 日本語, six columns
+    EXPECT_EQ(FormatProgressLine(progress, cjk, -1, fits), head + cjk + tail);
+    EXPECT_EQ(FormatProgressLine(progress, cjk, -1, fits - 1), head + "...\xe8\xaa\x9e" + tail);
+
     // Control bytes in a name cannot move the cursor.
     EXPECT_EQ(FormatProgressLine(progress, "a\rb", -1, 80),
               "file 2 of 5  a\\rb  512.0 MiB of 1.0 GiB");

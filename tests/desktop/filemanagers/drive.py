@@ -35,6 +35,10 @@ MANAGERS = {
     "caja": (["caja", "--no-desktop"], ["Actions"]),
 }
 
+# Thunar's Send To matches a file's exact type only, so its Encrypt entry names no type and is
+# offered for every selection, a folder's too (the window then reports the folder at Run).
+FOLDER_OFFERS = {"thunar": ENCRYPT}
+
 # Names chosen so that each has a word OCR reads well; spaces and a byte that is not UTF-8.
 FILES = {
     "alpha": b"alpha one.txt",
@@ -84,7 +88,9 @@ def screen_words(shot):
 def like(word, wanted):
     word = word.strip(".,:;|").lower()
     wanted = wanted.lower()
-    return word.startswith(wanted) or difflib.SequenceMatcher(None, word, wanted).ratio() >= 0.75
+    # The first letter read right: "Encrypt" and "Decrypt" differ little after it.
+    return word.startswith(wanted) or (word[:1] == wanted[:1] and difflib.SequenceMatcher(
+        None, word, wanted).ratio() >= 0.75)
 
 
 def find_phrase(words, phrase):
@@ -172,8 +178,11 @@ class Session:
                 time.sleep(1.5)  # the menu is up: its texts are what the screenshot shows
                 words = self.open_submenu(name, screen_words(self.screenshot(name + "-menu")))
                 shown = [p for p in phrases if find_phrase(words, p)]
-                if shown:
-                    raise Failure("the folder's menu offers " + " ".join(shown[0]))
+                allowed = [FOLDER_OFFERS[self.manager]] if self.manager in FOLDER_OFFERS else []
+                if shown != allowed:
+                    raise Failure(f"the folder's menu offers {shown}, not {allowed}")
+                if allowed:
+                    return f"only {' '.join(allowed[0])}, as Send To can offer it"
                 if len(words) < 5:
                     raise Failure("no menu on the screen")
                 return f"no entry in the menu ({len(words)} words read on the screen)"
