@@ -111,8 +111,10 @@ std::string KeptNameFor(int dir, const char* name) {
 }
 
 // The parked file is the one that was read, as its reading left it, and it has no other name:
-// the same file as the descriptor held since (device and inode), its size and modification
-// time. (Its change time moved with the rename.)
+// the same file as the descriptor held since (device and inode) and its size. Its times were
+// compared just before the rename, which moves them (the change time everywhere, fusefat sets
+// the modification time too); the held descriptor keeps its inode number on fusefat, which
+// numbers a file anew only on a fresh lookup.
 bool IsStillAsRead(const SRunEntry& entry, int dir, const std::string& parked) {
     struct stat info {};
     if (::fstatat(dir, parked.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) {
@@ -127,9 +129,7 @@ bool IsStillAsRead(const SRunEntry& entry, int dir, const std::string& parked) {
         read = FileIdOf(held);
     }
     return FileIdOf(info) == read && read == entry.source.identity &&
-           static_cast<std::uint64_t>(info.st_size) == entry.source.size &&
-           info.st_mtim.tv_sec == entry.source.mtime.tv_sec &&
-           info.st_mtim.tv_nsec == entry.source.mtime.tv_nsec && info.st_nlink == 1;
+           static_cast<std::uint64_t>(info.st_size) == entry.source.size && info.st_nlink == 1;
 }
 
 // Back to its name, only while the name is free; false with errno set when it stays kept.

@@ -823,6 +823,11 @@ TEST_F(BatchFaultTest, OnFuseFatEachOutputItsFolderAndEverythingAreSyncedBeforeA
     const std::string plain = PatternBytes(20000, 96);
     WriteFile(mount + "/first", plain);
     WriteFile(mount + "/second", plain);
+    // Written long ago: fusefat gives a file the time of now when it is renamed.
+    ASSERT_EQ(RunShell("touch -d 2020-01-01 " + ShellQuoted(mount + "/first") + " " +
+                       ShellQuoted(mount + "/second"))
+                  .exitCode,
+              0);
     const std::string logPath = m_folder.Path("trace.log");
     const SDriverRun run = Parse(RunShell(
         "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + ShellQuoted(logPath) +
