@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
         } else if (options && arg.starts_with("--stop-after-reports=")) {
             host.m_stopAfterReports = std::strtoul(argv[i] + 21, nullptr, 10);
         } else if (options && arg.starts_with("--append-at-report=")) {
-            const std::string_view spec = arg.substr(19);
-            appendAt = std::strtoul(std::string(spec).c_str(), nullptr, 10);
-            appendTo = std::string(spec.substr(spec.find(':') + 1));
+            const std::string_view reportAndPath = arg.substr(19);
+            appendAt = std::strtoul(std::string(reportAndPath).c_str(), nullptr, 10);
+            appendTo = std::string(reportAndPath.substr(reportAndPath.find(':') + 1));
         } else if (options && arg == "--peak-memory") {
             peakMemory = true;
         } else if (options && arg.starts_with("--answers=")) {
