@@ -86,10 +86,7 @@ protected:
     std::string m_plain;
     // The program is not dumpable: only a debugger with the right to trace any process reads
     // it. An ordinary user has that right in a user namespace of its own.
-    std::string m_userNamespace =
-        ::geteuid() != 0 && RunShell("unshare -r true >/dev/null 2>&1").exitCode == 0
-            ? "unshare -r "
-            : "";
+    std::string m_userNamespace = TracingRightsPrefix().value_or("");
 };
 
 TEST_F(CliMemoryTest, NoPasswordOrKeyLeftAfterARun) {

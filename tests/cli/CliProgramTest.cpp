@@ -565,15 +565,12 @@ TEST_F(CliProgramTest, MessagesGiveTheSystemsReason) {
     // A symbolic link to the program's own memory: a regular file whose reads at 0 fail. The
     // program makes itself non-dumpable, which gives that file to root; an ordinary user opens
     // it in a user namespace of its own, whose root the user is.
-    std::string userNamespace;
-    if (::geteuid() != 0) {
-        if (!Available("unshare -r true")) {
-            GTEST_SKIP() << "needs root or a user namespace (unshare -r) to open its own memory";
-        }
-        userNamespace = "unshare -r";
+    const std::optional<std::string> userNamespace = TracingRightsPrefix();
+    if (!userNamespace) {
+        GTEST_SKIP() << "needs root or a user namespace (unshare -r) to open its own memory";
     }
     ASSERT_EQ(::symlink("/proc/self/mem", Work("memory").c_str()), 0);
-    const SCliRun unreadable = Run(ShellQuoted(Work("memory")), kPassword + "\n", userNamespace);
+    const SCliRun unreadable = Run(ShellQuoted(Work("memory")), kPassword + "\n", *userNamespace);
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.errors, Lines{"zeltrane-cli: Unable to process \"" + Work("memory") +
                                        "\". (Input/output error)"});

@@ -596,16 +596,15 @@ TEST_F(CliUnixTest, TimesAndOwnerComeBeforeTheName) {
     // The program makes itself non-dumpable: only a tracer with the right to trace any process
     // reads its strings (the names). An ordinary user has that right in a user namespace of
     // its own, where the program then starts.
-    std::string userNamespace;
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(Work("data").c_str(), 65534, 65534), 0);  // not the run's own
-    } else if (Shell("unshare -r true").status == 0) {
-        userNamespace = "unshare -r ";
-    } else {
+    const std::optional<std::string> userNamespace = TracingRightsPrefix();
+    if (!userNamespace) {
         GTEST_SKIP() << "needs root or a user namespace (unshare -r) to read the program's calls";
     }
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(Work("data").c_str(), 65534, 65534), 0);  // not the run's own
+    }
     const SShellRun run = Shell(
-        "ASAN_OPTIONS=detect_leaks=0 " + userNamespace +
+        "ASAN_OPTIONS=detect_leaks=0 " + *userNamespace +
         "strace -f -qq -e trace=fchown,utimensat,linkat,renameat2 -o trace " + Cli() + " data");
     EXPECT_EQ(run.status, 0);
     const Lines trace = LinesOf(ReadFile(Work("trace")));

@@ -43,14 +43,11 @@ protected:
     // where it waits (/proc/PID/syscall). Root has it; an ordinary user has it over a user
     // namespace of its own, where the program then starts. False when neither can be had.
     bool Watchable(std::vector<std::string>& args) {
-        if (::geteuid() == 0) {
-            return true;
+        const std::optional<std::string> prefix = TracingRightsPrefix();
+        if (prefix && !prefix->empty()) {
+            args.insert(args.begin(), {"unshare", "-r"});
         }
-        if (RunShell("unshare -r true >/dev/null 2>&1").exitCode != 0) {
-            return false;
-        }
-        args.insert(args.begin(), {"unshare", "-r"});
-        return true;
+        return prefix.has_value();
     }
 
     CTempFolder m_folder;

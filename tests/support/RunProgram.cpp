@@ -123,6 +123,16 @@ bool HaveProgram(const std::string& name) {
     return RunShell("command -v '" + name + "' >/dev/null 2>&1").exitCode == 0;
 }
 
+std::optional<std::string> TracingRightsPrefix() {
+    if (::geteuid() == 0) {
+        return std::string();
+    }
+    if (RunShell("unshare -r true >/dev/null 2>&1").exitCode == 0) {
+        return std::string("unshare -r ");
+    }
+    return std::nullopt;
+}
+
 std::map<std::string, std::string> ParseReport(const std::string& text) {
     std::map<std::string, std::string> report;
     std::istringstream lines(text);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ std::vector<std::string> LinesOf(const std::string& text);
 
 // True when the program can be found on PATH.
 bool HaveProgram(const std::string& name);
+
+// What starts a command with the right to trace and read a process that is not dumpable, as the
+// programs make themselves: nothing for root, "unshare -r " (a user namespace of the user's own)
+// for an ordinary user; nullopt when neither can be had here.
+std::optional<std::string> TracingRightsPrefix();
 
 // The "key=value" lines a probe program prints, by key (the last one of a key wins).
 std::map<std::string, std::string> ParseReport(const std::string& text);
